@@ -1,0 +1,93 @@
+// The course of a game: start, throws, holds, choices, turns, undo and the end.
+#pragma once
+
+#include "dice.h"
+#include "game_state.h"
+#include "interfaces.h"
+
+#include <array>
+#include <string>
+
+namespace hexaroll {
+
+inline constexpr const char *kHiscoreFile = "hi.dat";
+inline constexpr const char *kWinsSuffix = " Wins!";
+inline constexpr const char *kNewChoiceMessage = "Make a new choice!";
+inline constexpr const char *kSoundThrow = "Play tern2.wav";
+inline constexpr const char *kSoundWinner = "Play tada.wav";
+inline constexpr const char *kSoundHiscore = "Play beet.wav";
+inline constexpr const char *kSoundUndo = "Play oh_ooh.wav";
+
+// The board's own flags of a throw in progress and of key selection.
+struct BoardFlags
+{
+    int RollPending = 0;
+    int SoundPending = 0;
+    int RollArmed = 0;
+    int KeySelect = 0;
+};
+
+// The game's procedures over the one GameState. The windows call these and nothing else
+// decides a move.
+class Game
+{
+public:
+    Game(GameState &state, BoardControls &board, WindowServices &windows, SoundCommand &sound,
+         DiceRandom &random, std::string hiscorePath = kHiscoreFile);
+
+    GameState &state() { return m_s; }
+    const GameState &state() const { return m_s; }
+    BoardFlags &flags() { return m_flags; }
+    const BoardFlags &flags() const { return m_flags; }
+    DiceRandom &random() { return m_random; }
+    const std::string &hiscorePath() const { return m_hiscorePath; }
+
+    void StartGame();
+    // The "Ok" of the player setup: sets PlayerCount when `chosen` is 1..4 and copies the
+    // names of the players taking part into the board's name boxes.
+    void ConfirmSetup(int chosen, const std::array<std::string, 4> &names);
+
+    // Throw button: true when the throw was accepted (the roll follows at the timer ticks).
+    bool ThrowCommand();
+    void Timer1Tick();
+    // Rolls the dice when a throw is armed; true when it rolled.
+    bool Timer2Tick();
+    // Click on die k: true when the hold changed.
+    bool ToggleHold(int k);
+    // A character key on the board: returns the die (1..6) that gets the focus, or 0.
+    int KeyPress(char key);
+    // Die k received the focus: toggles it when a key selected it. The board then hands the
+    // focus to the throw button.
+    void DieGotFocus(int k);
+    // Category button of `row`: true when the dice were entered.
+    bool ChooseCategory(int row);
+    void EndTurn();
+    void UpdateSums();
+    void UndoChoice();
+    void EndGame();
+
+    // Highlight of name box k (1..4) at the tick of Timer3.
+    bool nameHighlighted(int k) const;
+
+    // Sound switch: from the menu (toggles) and from the button (its new value).
+    void SoundMenuClick();
+    void SoundButtonClick(bool pressed);
+
+    void ShowHiscores();
+    void ResetHiscores();
+    void OpenHelp(); // the board's part of opening the help window: ResetHelpDice
+
+private:
+    void play(const char *command);
+    void drawBoardDie(int k, int style);
+
+    GameState &m_s;
+    BoardControls &m_board;
+    WindowServices &m_windows;
+    SoundCommand &m_sound;
+    DiceRandom &m_random;
+    std::string m_hiscorePath;
+    BoardFlags m_flags;
+};
+
+} // namespace hexaroll

@@ -1,0 +1,89 @@
+// The one record of the game in play, the scoreboard numbering and the number text of cells.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace hexaroll {
+
+inline constexpr int kDice = 6;
+inline constexpr int kMaxPlayers = 4;
+inline constexpr int kThrowsPerTurn = 3;
+inline constexpr int kCategoriesPerPlayer = 20;
+inline constexpr int kBonusThreshold = 83; // the upper sum must exceed this
+inline constexpr int kBonus = 50;
+inline constexpr int kHiscorePlaces = 5;
+inline constexpr int kCellCount = 23; // score cells 0..22 per column
+inline constexpr int kSumCell = 6;
+inline constexpr int kBonusCell = 7;
+inline constexpr int kTotalCell = 22;
+inline constexpr int kBonusRow = 7;
+
+// All fields use the game's own names; arrays are sized so that the game's 1-based indexes
+// can be used directly (index 0 is unused unless a comment says otherwise).
+struct GameState
+{
+    int PlayerCount = 0;   // 1..4 once the setup is confirmed
+    int CurrentPlayer = 0; // 1..PlayerCount
+    std::array<std::int16_t, 7> ThrowsLeft{};                 // [1..6]; 5 and 6 are never read
+    std::array<std::array<std::int16_t, 25>, 6> ScoreTable{}; // [player 0..5][row 1..24]
+    std::array<std::array<std::int16_t, 25>, 6> UsedTable{};  // 0 or 1
+    std::array<int, 7> DieValue{};                            // [1..6] 1..6, 0 before any throw
+    std::array<int, 7> DieWork{};                             // [1..6] 0..6, scratch of the rules
+    std::array<int, 7> DieHeld{};                             // [1..6] 0 or 1
+    int MayChoose = 0;
+    int UndoPlayer = 0; // -1 = nothing to undo
+    int UndoRow = 0;
+    int UndoCell = 0;
+    int SoundOff = 0;
+    std::int16_t KindResult = 0;
+    std::array<std::string, 6> HiName{};    // [1..5]
+    std::array<std::int16_t, 6> HiScore{}; // [1..5]
+};
+
+// Which scoring rule a category button enters.
+enum class Rule {
+    Upper,
+    OnePair,
+    TwoPair,
+    ThreePair,
+    OfAKind,
+    Straight15,
+    Straight26,
+    Straight16,
+    House,
+    Tower,
+    Cottage,
+    Chance,
+};
+
+// One category of the scoreboard, in the order of the board from top to bottom.
+struct Category
+{
+    int row;             // index of ScoreTable / UsedTable, 1..21 (7 is the bonus, no button)
+    int cell;            // index of the score cell arrays, 0..21
+    const char *button;  // control name of the category button on the board
+    const char *caption; // caption of that button
+    Rule rule;
+    int arg; // face for Upper, n for OfAKind, 0 otherwise
+};
+
+// The twenty categories in board order: "One" (row 1) first, "Grand" (row 21) last.
+const std::array<Category, kCategoriesPerPlayer> &categories();
+// The category of a row, or nullptr for row 7 and rows outside 1..21.
+const Category *categoryOfRow(int row);
+
+// A number as shown in a cell or in the remaining-throws box: one blank for the sign of a
+// non-negative number, then the digits (" 15", " 0"). Negative numbers show their minus sign.
+std::string numberText(int value);
+// The numeric value of a cell text: leading blanks skipped, then the digits read; anything
+// without leading digits reads 0. Saturates at the 16-bit limit instead of overflowing.
+int cellValue(std::string_view text);
+
+inline constexpr std::string_view kEmptyCell = " ";
+inline constexpr std::string_view kBonusText = "50";
+
+} // namespace hexaroll
