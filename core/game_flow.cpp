@@ -1,0 +1,296 @@
+#include "game_flow.h"
+
+#include "hiscore_store.h"
+#include "scoring.h"
+
+namespace hexaroll {
+
+Game::Game(GameState &state, BoardControls &board, WindowServices &windows, SoundCommand &sound,
+           DiceRandom &random, std::string hiscorePath)
+    : m_s(state)
+    , m_board(board)
+    , m_windows(windows)
+    , m_sound(sound)
+    , m_random(random)
+    , m_hiscorePath(std::move(hiscorePath))
+{
+}
+
+void Game::play(const char *command)
+{
+    if (m_s.SoundOff == 0) {
+        m_sound.mciExecute(command);
+    }
+}
+
+void Game::drawBoardDie(int k, int style)
+{
+    DrawDie(m_board.faceStrip(), m_board.die(k), m_s.DieValue[k], style);
+}
+
+void Game::StartGame()
+{
+    m_s.UndoPlayer = -1;
+    m_s.MayChoose = 0;
+    // A throw accepted just before the restart must not roll the dice of the new game.
+    m_flags.RollPending = 0;
+    m_flags.SoundPending = 0;
+    LoadHiscores(m_s, m_hiscorePath);
+    ResetBoardDice(m_s, m_board);
+    for (int k = 1; k <= 6; ++k) {
+        m_s.ThrowsLeft[k] = kThrowsPerTurn;
+    }
+    m_s.CurrentPlayer = 1;
+    for (auto &column : m_s.ScoreTable) {
+        column.fill(0);
+    }
+    for (auto &column : m_s.UsedTable) {
+        column.fill(0);
+    }
+    m_windows.showSetup();
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        for (int c = 0; c < kCellCount; ++c) {
+            m_board.setCell(p, c, std::string(kEmptyCell));
+        }
+    }
+    m_board.setThrowsText(numberText(m_s.ThrowsLeft[1]));
+}
+
+void Game::ConfirmSetup(int chosen, const std::array<std::string, 4> &names)
+{
+    if (chosen >= 1 && chosen <= kMaxPlayers) {
+        m_s.PlayerCount = chosen;
+    }
+    for (int k = 1; k <= kMaxPlayers; ++k) {
+        if (k == 1 || m_s.PlayerCount >= k) {
+            m_board.setPlayerName(k, names[k - 1]);
+        }
+    }
+}
+
+bool Game::ThrowCommand()
+{
+    const int p = m_s.CurrentPlayer;
+    if (p < 1 || p > kMaxPlayers || m_s.ThrowsLeft[p] <= 0 || m_flags.RollPending != 0) {
+        return false;
+    }
+    m_s.UndoPlayer = -1;
+    m_s.MayChoose = 1;
+    m_flags.SoundPending = 1;
+    m_flags.RollPending = 1;
+    --m_s.ThrowsLeft[p];
+    m_board.setThrowsText(numberText(m_s.ThrowsLeft[p]));
+    return true;
+}
+
+void Game::Timer1Tick()
+{
+    if (m_flags.SoundPending == 1) {
+        play(kSoundThrow);
+    }
+    m_flags.SoundPending = 0;
+    m_flags.RollArmed = 1;
+}
+
+bool Game::Timer2Tick()
+{
+    const bool roll = m_flags.RollArmed == 1 && m_flags.RollPending == 1;
+    if (roll) {
+        const std::array<PictureSurface *, 6> dice{&m_board.die(1), &m_board.die(2),
+                                                   &m_board.die(3), &m_board.die(4),
+                                                   &m_board.die(5), &m_board.die(6)};
+        for (int frame = 0; frame < kRollFrames; ++frame) {
+            RollDice(m_s, m_random, m_board.faceStrip(), kStyleFree, dice);
+        }
+    }
+    m_flags.RollPending = 0;
+    m_flags.RollArmed = 0;
+    return roll;
+}
+
+bool Game::ToggleHold(int k)
+{
+    if (k < 1 || k > kDice || m_s.DieWork[k] == 0) {
+        return false;
+    }
+    m_s.DieHeld[k] = m_s.DieHeld[k] == 0 ? 1 : 0;
+    drawBoardDie(k, m_s.DieHeld[k] == 1 ? kStyleHeld : kStyleFree);
+    return true;
+}
+
+int Game::KeyPress(char key)
+{
+    m_flags.KeySelect = 1;
+    return (key >= '1' && key <= '6') ? key - '0' : 0;
+}
+
+void Game::DieGotFocus(int k)
+{
+    if (m_flags.KeySelect == 1) {
+        ToggleHold(k);
+    }
+    m_flags.KeySelect = 0;
+}
+
+bool Game::ChooseCategory(int row)
+{
+    const Category *category = categoryOfRow(row);
+    const int p = m_s.CurrentPlayer;
+    // While a roll is pending the dice on show are not yet this throw's: entering them would
+    // score the previous throw and roll the next player's dice.
+    if (!category || p < 1 || p > kMaxPlayers || m_s.MayChoose == 0 ||
+        m_flags.RollPending != 0 || m_s.UsedTable[p][row] != 0) {
+        return false;
+    }
+    m_s.UsedTable[p][row] = 1;
+    m_s.UndoRow = row;
+    m_s.UndoCell = category->cell;
+    if (m_board.cell(p, category->cell) == kEmptyCell) {
+        applyRule(m_s, *category);
+        m_board.setCell(p, category->cell, numberText(m_s.ScoreTable[p][row]));
+    }
+    EndTurn();
+    return true;
+}
+
+void Game::EndTurn()
+{
+    const int p = m_s.CurrentPlayer;
+    m_s.UndoPlayer = p;
+    m_s.ThrowsLeft[p] += kThrowsPerTurn;
+    m_s.MayChoose = 0;
+    UpdateSums();
+    int used = 0;
+    for (int row = 1; row <= 21; ++row) {
+        used += m_s.UsedTable[p][row];
+    }
+    if (p == m_s.PlayerCount && used == kCategoriesPerPlayer) {
+        EndGame();
+        return;
+    }
+    m_s.CurrentPlayer = p + 1;
+    ResetBoardDice(m_s, m_board);
+    if (m_s.CurrentPlayer > m_s.PlayerCount) {
+        m_s.CurrentPlayer = 1;
+    }
+    m_board.setThrowsText(numberText(m_s.ThrowsLeft[m_s.CurrentPlayer]));
+    m_board.focusThrowButton();
+}
+
+void Game::UpdateSums()
+{
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        int sum = 0;
+        for (int row = 1; row <= 6; ++row) {
+            sum += m_s.ScoreTable[p][row];
+        }
+        m_board.setCell(p, kSumCell, numberText(sum));
+        // The bonus stays once granted, even if an undo takes the sum back below the line.
+        if (sum > kBonusThreshold) {
+            m_board.setCell(p, kBonusCell, std::string(kBonusText));
+        }
+    }
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        int total = 0;
+        for (int c = kSumCell; c < kTotalCell; ++c) {
+            total += cellValue(m_board.cell(p, c));
+        }
+        m_board.setCell(p, kTotalCell, numberText(total));
+    }
+}
+
+void Game::EndGame()
+{
+    std::array<int, 4> totals{};
+    std::array<std::string, 4> names;
+    for (int k = 1; k <= kMaxPlayers; ++k) {
+        totals[k - 1] = cellValue(m_board.cell(k, kTotalCell));
+        names[k - 1] = m_board.playerName(k);
+    }
+    // On a shared highest total the lowest-numbered of those players wins.
+    int winner = 1;
+    for (int k = 2; k <= kMaxPlayers; ++k) {
+        if (totals[k - 1] > totals[winner - 1]) {
+            winner = k;
+        }
+    }
+    m_board.setThrowsText("");
+    m_s.ThrowsLeft[m_s.CurrentPlayer] = 0;
+    play(kSoundWinner);
+    m_windows.messageBox(names[winner - 1] + kWinsSuffix);
+    const bool changed = InsertResults(m_s, totals, names);
+    // A failed save keeps the list in memory and leaves the old file whole; the game goes on.
+    SaveHiscores(m_s, m_hiscorePath);
+    if (changed) {
+        ShowHiscores();
+    }
+    m_s.UndoPlayer = -1;
+}
+
+void Game::UndoChoice()
+{
+    play(kSoundUndo);
+    const int p = m_s.UndoPlayer;
+    if (p < 1 || p > kMaxPlayers) {
+        return;
+    }
+    m_s.CurrentPlayer = p;
+    m_s.MayChoose = 1;
+    m_s.UsedTable[p][m_s.UndoRow] = 0;
+    m_s.ScoreTable[p][m_s.UndoRow] = 0;
+    m_board.setCell(p, m_s.UndoCell, std::string(kEmptyCell));
+    m_s.ThrowsLeft[p] -= kThrowsPerTurn;
+    for (int k = 1; k <= kDice; ++k) {
+        drawBoardDie(k, kStyleHeld);
+    }
+    m_board.focusTopCategory();
+    m_windows.messageBox(kNewChoiceMessage);
+    m_s.UndoPlayer = -1;
+    m_s.UndoRow = 0;
+}
+
+bool Game::nameHighlighted(int k) const
+{
+    if (m_s.PlayerCount == 1) {
+        return k == 1;
+    }
+    return m_s.PlayerCount > 1 && k == m_s.CurrentPlayer;
+}
+
+void Game::SoundMenuClick()
+{
+    m_s.SoundOff = m_s.SoundOff == 0 ? 1 : 0;
+}
+
+void Game::SoundButtonClick(bool pressed)
+{
+    m_s.SoundOff = pressed ? 1 : 0;
+}
+
+void Game::ShowHiscores()
+{
+    m_windows.showHiscoreWindow();
+    play(kSoundHiscore);
+    const HiscoreList list = readHiscoreFile(m_hiscorePath);
+    for (int j = 0; j < kHiscorePlaces; ++j) {
+        m_windows.setHiscoreRow(j, hiscoreRowText(list[j]));
+    }
+}
+
+void Game::ResetHiscores()
+{
+    const HiscoreList reset = resetHiscoreList();
+    writeHiscoreFile(m_hiscorePath, reset);
+    setHiscores(m_s, reset);
+    const HiscoreList shown = readHiscoreFile(m_hiscorePath);
+    for (int j = 0; j < kHiscorePlaces; ++j) {
+        m_windows.setHiscoreRow(j, hiscoreRowText(shown[j]));
+    }
+}
+
+void Game::OpenHelp()
+{
+    ResetHelpDice(m_s, m_board.faceStrip(), m_windows);
+}
+
+} // namespace hexaroll

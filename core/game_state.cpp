@@ -1,0 +1,69 @@
+#include "game_state.h"
+
+#include <limits>
+
+namespace hexaroll {
+
+const std::array<Category, kCategoriesPerPlayer> &categories()
+{
+    static const std::array<Category, kCategoriesPerPlayer> table{{
+        {1, 0, "E", "One", Rule::Upper, 1},
+        {2, 1, "Command3D2", "Two", Rule::Upper, 2},
+        {3, 2, "Command3D3", "Three", Rule::Upper, 3},
+        {4, 3, "Command3D4", "Four", Rule::Upper, 4},
+        {5, 4, "Command3D5", "Five", Rule::Upper, 5},
+        {6, 5, "Command3D6", "Six", Rule::Upper, 6},
+        {8, 8, "Command3D7", "1 Pair", Rule::OnePair, 0},
+        {9, 9, "Command3D8", "2 Pair", Rule::TwoPair, 0},
+        {10, 10, "Command3D9", "3 Pair", Rule::ThreePair, 0},
+        {11, 11, "Command3D10", "Threefold", Rule::OfAKind, 3},
+        {12, 12, "Command3D11", "Fourfold", Rule::OfAKind, 4},
+        {13, 13, "Command3D12", "Fivefold", Rule::OfAKind, 5},
+        {14, 14, "Command3D13", "1-5 ", Rule::Straight15, 0},
+        {15, 15, "Command3D14", "2-6 ", Rule::Straight26, 0},
+        {16, 16, "Command3D15", "1-6 ", Rule::Straight16, 0},
+        {17, 17, "Command3D16", "House", Rule::House, 0},
+        {18, 18, "Command3D17", "Tower", Rule::Tower, 0},
+        {19, 19, "Command3D1", "Cottage", Rule::Cottage, 0},
+        {20, 20, "Command3D28", "Chance", Rule::Chance, 0},
+        {21, 21, "Command3D29", "Grand", Rule::OfAKind, 6},
+    }};
+    return table;
+}
+
+const Category *categoryOfRow(int row)
+{
+    for (const Category &c : categories()) {
+        if (c.row == row) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+std::string numberText(int value)
+{
+    if (value < 0) {
+        return std::to_string(value);
+    }
+    return " " + std::to_string(value);
+}
+
+int cellValue(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') {
+        ++i;
+    }
+    constexpr int limit = std::numeric_limits<std::int16_t>::max();
+    int value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > limit) {
+            return limit;
+        }
+    }
+    return value;
+}
+
+} // namespace hexaroll

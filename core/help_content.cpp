@@ -1,0 +1,150 @@
+#include "help_content.h"
+
+#include "dice.h"
+
+namespace hexaroll {
+
+const std::array<HelpTopic, 7> &helpTopics()
+{
+    // Each text is its pieces joined as they stand; every blank comes from the pieces.
+    static const std::array<HelpTopic, 7> topics{{
+        {"Command3D18", "Basics", true,
+         std::string("Hexaroll is a dice game which is similar to old Yatzy. Some rules of "
+                     "Hexaroll differs ") +
+             "from Yatzy. First, Hexaroll uses six dices insteed of five, this" +
+             " makes it possible to have new combinations. And second, you can save unused "
+             "throws and use them in later turns, which makes it a" +
+             " little more strategic. Otherwise the rules are just like in Yatzy," +
+             " your goal is to get as many of the different combinations as possible by "
+             "throwing dices." +
+             " "},
+        {"Command3D15", "Remain", true,
+         std::string("Remain: shows how many throws you can use.") +
+             "Every turn you get three throws and if you have throws left from an earlier turn" +
+             " they are added to the current throws. If you only uses one throw in your first "
+             "turn" +
+             " then you have five throws turn two."},
+        {"Command3D16", "Bonus", true,
+         std::string("You get a Bonus if the first sum (the upper) exceeds 83 points.") +
+             "This is achieved by getting at least four of every (4 ones 4 twos 4 threes 4 "
+             "fours ...)"},
+        {"Command3D20", "Strategy", false,
+         std::string("If you get two sixes (as an example) on your first throw it would be wise "
+                     "to put them on a pair direct to gain throws.") +
+             "If you have two difficult combinations at the end of a game, it could some times "
+             "be wise to concentrate on just one of them." +
+             "As an example we say that you have a Grand and a House, then you could "
+             "concentrate on a House." +
+             "First throw the dices and put the result on Grand, then you have five throws to "
+             "use for a House."},
+        {"Command3D21", "Keys", false,
+         std::string(
+             "You can use the keys 1-6 for dice selection and SPACE for throwing the dice.") +
+             " The TAB key marks the top button on the scoreboard, then use DOWN key for "
+             "selection. " +
+             " SPACE activates the selected button."},
+        {"LJUD", "Sound", false,
+         std::string("You should turn the sound off if your computer don't can play WAV files. ") +
+             "The animation of the dices becomes smoother with sound off."},
+        {"Command3D17", "About", false,
+         std::string("Hexaroll is free for everyone to play, copy and share. We would love to "
+                     "hear what you think of it: tell us about bugs, ideas and your best "
+                     "scores by mail to hexaroll@example.org. Thank you for playing!")},
+    }};
+    return topics;
+}
+
+const std::array<HelpDemo, 14> &helpDemos()
+{
+    static const std::array<HelpDemo, 14> demos{{
+        {"Command3D9", "Pair", "Two dices of the same sort", "aarrrr"},
+        {"Command3D10", "2 pair", "Two pairs (see pair)", "aabbrr"},
+        {"Command3D11", "3 Pair", "Three pairs (see pair)", "aabbcc"},
+        {"Command3D12", "Threefold", "Three of a kind", "aaarrr"},
+        {"Command3D13", "Fourfold", "Four of a kind", "aaaarr"},
+        {"Command3D14", "Fivefold", "Five of a kind", "aaaaar"},
+        {"Command3D1", "1-5", "A straight from 1 to 5", "12345r"},
+        {"Command3D2", "2-6", "A straight from 2 to 6", "23456r"},
+        {"Command3D3", "1-6", "A straight from 1 to 6 (all dices)", "123456"},
+        {"Command3D4", "House", "Two three of a kind", "bbbaaa"},
+        {"Command3D5", "Tower", "One four of a kind + one pair", "aaaabb"},
+        {"Command3D6", "Cottage", "One pair and one three of a kind", "aaabbr"},
+        {"Command3D7", "Grand", "All dices have the same value", "aaaaaa"},
+        {"Command3D8", "Chance", "The sum of any six dices", "RRRRRR"},
+    }};
+    return demos;
+}
+
+std::array<DemoDie, 6> rollDemo(const HelpDemo &demo, DiceRandom &random)
+{
+    const std::string_view pattern(demo.pattern);
+    const bool usesB = pattern.find('b') != std::string_view::npos;
+    const bool usesC = pattern.find('c') != std::string_view::npos;
+    const bool usesA = usesB || pattern.find('a') != std::string_view::npos;
+
+    // a first, then b until it differs from a, then c until it differs from both.
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    if (usesA) {
+        a = random.nextDie();
+    }
+    if (usesB) {
+        do {
+            b = random.nextDie();
+        } while (b == a);
+    }
+    if (usesC) {
+        do {
+            c = random.nextDie();
+        } while (c == a || c == b);
+    }
+
+    std::array<DemoDie, 6> dice{};
+    for (std::size_t i = 0; i < dice.size(); ++i) {
+        const char mark = pattern[i];
+        switch (mark) {
+        case 'a':
+            dice[i] = {a, kStyleHeld};
+            break;
+        case 'b':
+            dice[i] = {b, kStyleHeld};
+            break;
+        case 'c':
+            dice[i] = {c, kStyleHeld};
+            break;
+        case 'r':
+            dice[i] = {random.nextDie(), kStyleNeutral};
+            break;
+        case 'R':
+            dice[i] = {random.nextDie(), kStyleHeld};
+            break;
+        default:
+            dice[i] = {mark - '0', kStyleHeld};
+            break;
+        }
+    }
+    return dice;
+}
+
+std::string ShowDemo(GameState &s, const PictureSurface &strip, WindowServices &windows,
+                     DiceRandom &random, const HelpDemo &demo)
+{
+    ResetHelpDice(s, strip, windows);
+    const std::array<DemoDie, 6> dice = rollDemo(demo, random);
+    for (int k = 1; k <= kDice; ++k) {
+        DrawDie(strip, windows.helpDie(k), dice[k - 1].face, dice[k - 1].style);
+    }
+    return demo.description;
+}
+
+std::string ShowTopic(GameState &s, const PictureSurface &strip, WindowServices &windows,
+                      const HelpTopic &topic)
+{
+    if (topic.resetsDice) {
+        ResetHelpDice(s, strip, windows);
+    }
+    return topic.text;
+}
+
+} // namespace hexaroll

@@ -1,0 +1,236 @@
+#include "hiscore_store.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <limits>
+#include <unistd.h>
+#include <vector>
+
+namespace hexaroll {
+
+namespace {
+
+// hi.dat is ten short lines; anything past this is not a list the game wrote, and reading
+// it whole would only cost memory.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+std::vector<std::string_view> splitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty() && lines.size() < 2 * kHiscorePlaces) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        lines.push_back(line);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+std::string_view unquote(std::string_view field)
+{
+    if (field.size() >= 2 && field.front() == '"' && field.back() == '"') {
+        return field.substr(1, field.size() - 2);
+    }
+    return field;
+}
+
+std::string_view trimBlanks(std::string_view field)
+{
+    while (!field.empty() && (field.front() == ' ' || field.front() == '\t')) {
+        field.remove_prefix(1);
+    }
+    while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) {
+        field.remove_suffix(1);
+    }
+    return field;
+}
+
+bool parseScore(std::string_view field, int &score)
+{
+    field = trimBlanks(field);
+    if (!field.empty() && field.front() == '+') {
+        field.remove_prefix(1);
+    }
+    if (field.empty()) {
+        return false;
+    }
+    std::int16_t value = 0;
+    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (ec != std::errc{} || end != field.data() + field.size()) {
+        return false;
+    }
+    score = value;
+    return true;
+}
+
+bool writeAll(int fd, const std::string &data)
+{
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void syncDirectoryOf(const std::string &path)
+{
+    std::filesystem::path dir = std::filesystem::path(path).parent_path();
+    if (dir.empty()) {
+        dir = ".";
+    }
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+HiscoreList resetHiscoreList()
+{
+    HiscoreList list;
+    for (HiscoreEntry &e : list) {
+        e = {kResetName, 0};
+    }
+    return list;
+}
+
+HiscoreList parseHiscores(std::string_view text)
+{
+    HiscoreList list = resetHiscoreList();
+    const std::vector<std::string_view> lines = splitLines(text);
+    for (int j = 0; j < kHiscorePlaces; ++j) {
+        const std::size_t nameLine = 2 * static_cast<std::size_t>(j);
+        int score = 0;
+        if (nameLine + 1 < lines.size() && parseScore(lines[nameLine + 1], score)) {
+            list[j] = {std::string(unquote(lines[nameLine])), score};
+        }
+    }
+    return list;
+}
+
+std::string formatHiscores(const HiscoreList &list)
+{
+    std::string text;
+    for (const HiscoreEntry &e : list) {
+        std::string name = e.name;
+        for (char &c : name) {
+            if (c == '\r' || c == '\n') {
+                c = ' ';
+            }
+        }
+        text += '"' + name + "\"\r\n" + std::to_string(e.score) + "\r\n";
+    }
+    return text;
+}
+
+HiscoreList readHiscoreFile(const std::string &path)
+{
+    std::FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        return resetHiscoreList();
+    }
+    std::string text;
+    char buffer[4096];
+    while (text.size() < kMaxFileBytes) {
+        const std::size_t n = std::fread(buffer, 1, sizeof buffer, f);
+        if (n == 0) {
+            break;
+        }
+        text.append(buffer, n);
+    }
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) {
+        return resetHiscoreList();
+    }
+    return parseHiscores(text);
+}
+
+bool writeHiscoreFile(const std::string &path, const HiscoreList &list)
+{
+    const std::string temp = path + ".new";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    bool ok = writeAll(fd, formatHiscores(list)) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) {
+        syncDirectoryOf(path);
+        return true;
+    }
+    std::remove(temp.c_str());
+    return false;
+}
+
+HiscoreList hiscoresOf(const GameState &s)
+{
+    HiscoreList list;
+    for (int j = 1; j <= kHiscorePlaces; ++j) {
+        list[j - 1] = {s.HiName[j], s.HiScore[j]};
+    }
+    return list;
+}
+
+void setHiscores(GameState &s, const HiscoreList &list)
+{
+    for (int j = 1; j <= kHiscorePlaces; ++j) {
+        s.HiName[j] = list[j - 1].name;
+        s.HiScore[j] = static_cast<std::int16_t>(list[j - 1].score);
+    }
+}
+
+void LoadHiscores(GameState &s, const std::string &path)
+{
+    setHiscores(s, readHiscoreFile(path));
+}
+
+bool InsertResults(GameState &s, const std::array<int, 4> &totals,
+                   const std::array<std::string, 4> &names)
+{
+    bool changed = false;
+    for (int i = 0; i < 4; ++i) {
+        int total = totals[i];
+        std::string name = names[i];
+        for (int j = 1; j <= kHiscorePlaces; ++j) {
+            if (total > s.HiScore[j]) {
+                changed = true;
+                const int carried = s.HiScore[j];
+                s.HiScore[j] = static_cast<std::int16_t>(total);
+                total = carried;
+                std::swap(name, s.HiName[j]);
+            }
+        }
+    }
+    return changed;
+}
+
+bool SaveHiscores(const GameState &s, const std::string &path)
+{
+    return writeHiscoreFile(path, hiscoresOf(s));
+}
+
+std::string hiscoreRowText(const HiscoreEntry &e)
+{
+    return std::to_string(e.score) + "  " + e.name;
+}
+
+} // namespace hexaroll
