@@ -1,0 +1,28 @@
+// The one 3-D look shared by the game's controls: light grey faces, white upper-left edges and
+// dark grey lower-right edges.
+#pragma once
+
+#include <QColor>
+#include <QRect>
+
+class QPainter;
+
+namespace hexaroll {
+
+inline const QColor kFaceGrey{192, 192, 192};
+inline const QColor kEdgeLight{255, 255, 255};
+inline const QColor kEdgeDark{128, 128, 128};
+inline const QColor kEdgeBlack{0, 0, 0};
+
+enum class Bevel { None, Raised, Inset };
+
+// Draws `width` bevel rings along the inside of r and returns the rectangle inside them.
+QRect drawBevel(QPainter &painter, const QRect &r, Bevel bevel, int width = 1);
+
+// An etched line pair (dark grey, then white one pixel further in), the border of a frame.
+void drawEtchedRect(QPainter &painter, const QRect &r);
+
+// The dotted focus mark drawn inside a control that holds the keyboard focus.
+void drawFocusMark(QPainter &painter, const QRect &r);
+
+} // namespace hexaroll

@@ -1,0 +1,1 @@
+#include "mci_sound.h"

@@ -1,0 +1,67 @@
+// A picture box: a small pixel surface (a die, or the face strip) that takes part in bit-block
+// transfers and repaints at once when refreshed.
+#pragma once
+
+#include "interfaces.h"
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+namespace hexaroll {
+
+class FramePacer;
+
+class PictureBox : public QWidget, public PictureSurface
+{
+    Q_OBJECT
+
+public:
+    // A 32 x 32 picture in the background colour, white until set otherwise.
+    explicit PictureBox(QWidget *parent = nullptr);
+    ~PictureBox() override;
+
+    // The pixels, always in QImage::Format_RGB32.
+    const QImage &image() const { return m_image; }
+    // Replaces the picture (converted to RGB32) and schedules a repaint.
+    void setImage(const QImage &image);
+
+    QColor backgroundColor() const { return m_background; }
+    // Sets the colour and clears the picture to it.
+    void setBackgroundColor(const QColor &color);
+
+    // Copies the w x h block at (sx, sy) of source, which must be a PictureBox, to (x, y). Only
+    // SRCCOPY is done; other operations and other sources are ignored. The block is clipped to
+    // both pictures, so any coordinates are safe. The copy shows at the next paint; refresh()
+    // paints it at once.
+    void bitBlt(int x, int y, int w, int h, const PictureSurface &source, int sx, int sy,
+                std::uint32_t rop) override;
+    // Paints the picture before returning. Successive refreshes of one box are paced one
+    // display frame apart (see FramePacer), so each frame of a roll reaches the screen.
+    void refresh() override;
+
+    // The pacer used by refresh(); FramePacer::shared() unless set. Not owned.
+    void setPacer(FramePacer *pacer);
+    FramePacer *pacer() const { return m_pacer; }
+
+    QSize sizeHint() const override;
+
+signals:
+    // A left-button press and release on the box.
+    void clicked();
+    void focusReceived();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    QImage m_image;
+    QColor m_background{Qt::white};
+    FramePacer *m_pacer;
+    bool m_pressed = false;
+};
+
+} // namespace hexaroll

@@ -1,0 +1,41 @@
+// The 3-D command button: a caption or a centred picture on a raised grey face.
+#pragma once
+
+#include <QPixmap>
+#include <QPushButton>
+
+namespace hexaroll {
+
+class SSCommand : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit SSCommand(QWidget *parent = nullptr);
+    explicit SSCommand(const QString &text, QWidget *parent = nullptr);
+
+    // A picture replaces the caption: it is drawn centred and no text is shown. The creator
+    // should give such a button an accessible name that says what it does.
+    void setPicture(const QPixmap &picture);
+    QPixmap picture() const { return m_picture; }
+
+    QSize sizeHint() const override;
+
+signals:
+    // The pointer moved over the button (with or without a mouse button held).
+    void pointerMoved();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    // Down and Up move the focus to the next and previous button of the same container in Tab
+    // order, wrapping around at the ends; everything else is QPushButton's (SPACE presses).
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void moveFocusAmongSiblings(bool forward);
+
+    QPixmap m_picture;
+};
+
+} // namespace hexaroll

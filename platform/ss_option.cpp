@@ -1,0 +1,1 @@
+#include "ss_option.h"
