@@ -1,0 +1,397 @@
+#include "game_flow.h"
+
+#include "fakes.h"
+#include "hiscore_store.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+using namespace hexaroll;
+using namespace hexaroll::testing;
+
+namespace {
+
+class Flow : public ::testing::Test
+{
+protected:
+    void start(int players, std::array<std::string, 4> names = {"Ann", "Bob", "Cid", "Dot"})
+    {
+        g.StartGame();
+        g.ConfirmSetup(players, names);
+    }
+    // One turn: a throw with `dice`, then the category of `row`.
+    void turn(int row, const std::array<int, 6> &dice = {1, 2, 3, 4, 5, 6})
+    {
+        rig.throwDice(dice);
+        ASSERT_TRUE(g.ChooseCategory(row)) << "row " << row;
+    }
+    std::string cell(int p, int c) const { return rig.board.cells[p][c]; }
+
+    GameRig rig;
+    Game &g = rig.game;
+    GameState &s = rig.state;
+};
+
+// The rows in the order a scripted game fills them.
+constexpr std::array<int, 20> kRows{1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+
+} // namespace
+
+TEST_F(Flow, StartGameResetsStateBoardAndOpensTheSetup)
+{
+    s.DieHeld[3] = 1;
+    s.UsedTable[1][5] = 1;
+    g.StartGame();
+    EXPECT_EQ(rig.windows.setupShown, 1);
+    EXPECT_EQ(s.UndoPlayer, -1);
+    EXPECT_EQ(s.CurrentPlayer, 1);
+    EXPECT_EQ(s.ThrowsLeft[1], 3);
+    EXPECT_EQ(s.UsedTable[1][5], 0);
+    EXPECT_EQ(s.DieHeld[3], 0);
+    EXPECT_EQ(rig.board.throwsText, " 3");
+    for (int p = 1; p <= 4; ++p) {
+        for (int c = 0; c < kCellCount; ++c) {
+            ASSERT_EQ(cell(p, c), " ");
+        }
+    }
+    EXPECT_EQ(s.HiName[1], "ABC") << "no hi.dat yet: the reset list";
+}
+
+TEST_F(Flow, SetupCopiesOnlyTheNamesOfThePlayersTakingPart)
+{
+    rig.board.names[4] = "kept";
+    g.StartGame();
+    g.ConfirmSetup(3, {"", " x ", "Cid", "Dot"});
+    EXPECT_EQ(s.PlayerCount, 3);
+    EXPECT_EQ(rig.board.names[1], "");
+    EXPECT_EQ(rig.board.names[2], " x ");
+    EXPECT_EQ(rig.board.names[3], "Cid");
+    EXPECT_EQ(rig.board.names[4], "kept");
+    g.ConfirmSetup(0, {"Z", "", "", ""});
+    EXPECT_EQ(s.PlayerCount, 3) << "no choice keeps the number of players";
+}
+
+TEST_F(Flow, ThrowAndCategoryRefusals)
+{
+    start(1);
+    EXPECT_FALSE(g.ChooseCategory(1)) << "no throw yet";
+    EXPECT_FALSE(g.ToggleHold(1)) << "dice not thrown yet";
+    ASSERT_TRUE(g.ThrowCommand());
+    EXPECT_FALSE(g.ThrowCommand()) << "the roll is still pending";
+    EXPECT_FALSE(g.ChooseCategory(1)) << "the dice of this throw are not rolled yet";
+    EXPECT_EQ(s.ThrowsLeft[1], 2);
+    rig.scriptThrow({1, 1, 1, 2, 2, 2});
+    g.Timer1Tick();
+    g.Timer2Tick();
+    rig.throwDice({1, 1, 1, 2, 2, 2});
+    rig.throwDice({1, 1, 1, 2, 2, 2});
+    EXPECT_EQ(s.ThrowsLeft[1], 0);
+    EXPECT_FALSE(g.ThrowCommand()) << "no throws left";
+    EXPECT_EQ(rig.board.throwsText, " 0");
+    EXPECT_FALSE(g.ChooseCategory(7)) << "the bonus row has no button";
+    ASSERT_TRUE(g.ChooseCategory(6));
+    EXPECT_EQ(cell(1, 5), " 0") << "a pattern not present scores 0 and uses the category";
+    EXPECT_EQ(cell(1, 6), " 0");
+    rig.throwDice({6, 6, 6, 6, 6, 6});
+    EXPECT_FALSE(g.ChooseCategory(6)) << "used";
+    EXPECT_EQ(s.MayChoose, 1) << "the turn goes on";
+}
+
+TEST_F(Flow, TimersPlayTheSoundAndRollOnlyForAPendingThrow)
+{
+    start(1);
+    g.Timer1Tick();
+    EXPECT_FALSE(g.Timer2Tick());
+    EXPECT_TRUE(rig.sound.played.empty());
+
+    // Click between a tick of Timer1 and the following one of Timer2: the roll runs first.
+    g.Timer1Tick();
+    ASSERT_TRUE(g.ThrowCommand());
+    rig.scriptThrow({3, 3, 3, 3, 3, 3});
+    EXPECT_TRUE(g.Timer2Tick());
+    EXPECT_TRUE(rig.sound.played.empty());
+    g.Timer1Tick();
+    EXPECT_EQ(rig.sound.played, std::vector<std::string>{"Play tern2.wav"});
+
+    // A tick of Timer2 with nothing armed clears the pending roll without rolling.
+    s.SoundOff = 1;
+    g.Timer2Tick();
+    ASSERT_TRUE(g.ThrowCommand());
+    EXPECT_FALSE(g.Timer2Tick());
+    EXPECT_EQ(g.flags().RollPending, 0);
+    g.Timer1Tick();
+    EXPECT_EQ(rig.sound.played.size(), 1u) << "sound off";
+}
+
+TEST_F(Flow, HeldDiceKeepValueAndStyleAndAreReleasedByTheNextTurn)
+{
+    start(2);
+    rig.throwDice({6, 5, 4, 3, 2, 1});
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(rig.board.shown(k).style, kStyleFree);
+    }
+    ASSERT_TRUE(g.ToggleHold(1));
+    ASSERT_TRUE(g.ToggleHold(2));
+    ASSERT_TRUE(g.ToggleHold(2));
+    rig.throwDice({0, 1, 1, 1, 1, 1});
+    EXPECT_EQ(s.DieValue, (std::array<int, 7>{0, 6, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(rig.board.shown(1).face, 6);
+    EXPECT_EQ(rig.board.shown(1).style, kStyleHeld);
+    EXPECT_EQ(rig.board.shown(2).style, kStyleFree);
+
+    // All six held: the throw draws nothing and changes no value, but uses a throw.
+    for (int k = 2; k <= 6; ++k) {
+        g.ToggleHold(k);
+    }
+    const auto before = s.DieValue;
+    rig.throwDice({2, 2, 2, 2, 2, 2});
+    EXPECT_EQ(s.DieValue, before);
+    EXPECT_EQ(s.ThrowsLeft[1], 0);
+
+    ASSERT_TRUE(g.ChooseCategory(20));
+    EXPECT_EQ(cell(1, 20), " 11") << "Chance takes every die, held or not";
+    EXPECT_EQ(s.DieHeld, (std::array<int, 7>{}));
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(rig.board.shown(k).face, k);
+        EXPECT_EQ(rig.board.shown(k).style, kStyleNeutral);
+    }
+    EXPECT_EQ(rig.board.focus, "Command3D24");
+}
+
+TEST_F(Flow, KeysSelectDiceThroughTheFocus)
+{
+    start(1);
+    rig.throwDice({1, 2, 3, 4, 5, 6});
+    EXPECT_EQ(g.KeyPress('3'), 3);
+    g.DieGotFocus(3);
+    EXPECT_EQ(s.DieHeld[3], 1);
+    EXPECT_EQ(g.KeyPress('7'), 0);
+    EXPECT_EQ(g.KeyPress('a'), 0);
+    EXPECT_EQ(g.flags().KeySelect, 1) << "stays set until a die next gets the focus";
+    g.DieGotFocus(3);
+    EXPECT_EQ(s.DieHeld[3], 0);
+    g.DieGotFocus(3);
+    EXPECT_EQ(s.DieHeld[3], 0) << "a focus that no key asked for toggles nothing";
+}
+
+TEST_F(Flow, ThrowsCarryOverAndPlayersWrap)
+{
+    start(3);
+    const struct
+    {
+        int throws;     // throws the current player uses
+        int player;     // whose turn it is
+        int throwsLeftAfterChoice;
+    } turns[] = {
+        {1, 1, 5}, {3, 2, 3}, {2, 3, 4}, {5, 1, 3}, {1, 2, 5},
+    };
+    int row = 0;
+    for (const auto &t : turns) {
+        SCOPED_TRACE(t.player);
+        EXPECT_EQ(s.CurrentPlayer, t.player);
+        for (int i = 0; i < t.throws; ++i) {
+            rig.throwDice({1, 2, 3, 4, 5, 6});
+        }
+        ASSERT_TRUE(g.ChooseCategory(kRows[row / 3]));
+        ++row;
+        EXPECT_EQ(s.ThrowsLeft[t.player], t.throwsLeftAfterChoice);
+    }
+    EXPECT_EQ(s.CurrentPlayer, 3);
+    EXPECT_EQ(rig.board.throwsText, numberText(s.ThrowsLeft[3]));
+    // After the first round the columns of absent players show " 0" in their sums.
+    EXPECT_EQ(cell(4, kSumCell), " 0");
+    EXPECT_EQ(cell(4, kTotalCell), " 0");
+}
+
+TEST_F(Flow, UpdateSumsGrantsTheBonusAbove83AndKeepsIt)
+{
+    start(2);
+    const struct
+    {
+        int upper;
+        const char *bonus;
+        const char *total;
+    } cases[] = {{83, " ", " 83"}, {84, "50", " 134"}, {60, "50", " 110"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.upper);
+        s.ScoreTable[2][6] = static_cast<std::int16_t>(c.upper);
+        g.UpdateSums();
+        EXPECT_EQ(cell(2, kSumCell), numberText(c.upper));
+        EXPECT_EQ(cell(2, kBonusCell), c.bonus);
+        EXPECT_EQ(cell(2, kTotalCell), c.total);
+    }
+    EXPECT_EQ(cell(1, kBonusCell), " ");
+}
+
+TEST_F(Flow, UndoGivesTheTurnBackOnceAndOnlyUntilTheNextThrow)
+{
+    start(2);
+    rig.throwDice({5, 5, 5, 5, 2, 2});
+    ASSERT_TRUE(g.ChooseCategory(5));
+    EXPECT_EQ(cell(1, 4), " 20");
+    EXPECT_EQ(s.CurrentPlayer, 2);
+    EXPECT_EQ(s.ThrowsLeft[1], 5);
+
+    g.UndoChoice();
+    EXPECT_EQ(s.CurrentPlayer, 1);
+    EXPECT_EQ(s.MayChoose, 1);
+    EXPECT_EQ(cell(1, 4), " ");
+    EXPECT_EQ(s.UsedTable[1][5], 0);
+    EXPECT_EQ(s.ThrowsLeft[1], 2) << "the throws left before the choice";
+    EXPECT_EQ(rig.board.focus, "E");
+    EXPECT_EQ(rig.windows.messages, std::vector<std::string>{"Make a new choice!"});
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(rig.board.shown(k).face, s.DieValue[k]);
+        EXPECT_EQ(rig.board.shown(k).style, kStyleHeld);
+    }
+    EXPECT_FALSE(g.ToggleHold(1)) << "no die can be held before the next throw";
+
+    g.UndoChoice();
+    EXPECT_EQ(rig.sound.played.back(), "Play oh_ooh.wav");
+    EXPECT_EQ(rig.windows.messages.size(), 1u) << "a second undo only plays its sound";
+
+    ASSERT_TRUE(g.ChooseCategory(12));
+    EXPECT_EQ(cell(1, 12), " 20") << "the same dice, entered anew";
+    rig.throwDice({1, 1, 1, 1, 1, 1});
+    g.UndoChoice();
+    EXPECT_EQ(s.CurrentPlayer, 2) << "once the next player has thrown, undo only plays";
+    EXPECT_EQ(cell(1, 12), " 20");
+}
+
+TEST_F(Flow, RestartMidTurnAllowsNoChoiceBeforeTheFirstThrow)
+{
+    start(1);
+    rig.throwDice({2, 2, 2, 2, 2, 2});
+    ASSERT_TRUE(g.ThrowCommand());
+    g.StartGame();
+    g.ConfirmSetup(1, {"Ann", "", "", ""});
+    EXPECT_FALSE(g.ChooseCategory(1));
+    g.Timer1Tick();
+    EXPECT_FALSE(g.Timer2Tick()) << "the throw of the dropped game does not roll";
+    EXPECT_FALSE(g.ToggleHold(1));
+}
+
+TEST_F(Flow, WholeGamesPlayToTheWinnerAndTheHiscoreFile)
+{
+    const struct
+    {
+        int players;
+        std::array<std::array<int, 6>, 4> dice; // every turn of player p throws dice[p]
+        std::array<const char *, 4> totals;
+        const char *winner;
+        std::vector<std::string> rows;
+    } cases[] = {
+        // Six sixes: Six 36, 1 Pair 12, the kinds 18 + 24 + 30, Chance 36 and Grand 50.
+        {1, {{{6, 6, 6, 6, 6, 6}}}, {" 206", " 0", " 0", " 0"}, "Ann Wins!",
+         {"206  Ann", "0  ABC", "0  ABC", "0  ABC", "0  ABC"}},
+        {4,
+         {{{1, 2, 3, 4, 5, 6}, {6, 6, 6, 6, 6, 6}, {6, 6, 6, 6, 6, 6}, {1, 1, 1, 1, 1, 1}}},
+         {" 102", " 206", " 206", " 76"}, "Bob Wins!",
+         {"206  Bob", "206  Cid", "102  Ann", "76  Dot", "0  ABC"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.players);
+        GameRig rig;
+        Game &g = rig.game;
+        g.StartGame();
+        g.ConfirmSetup(c.players, {"Ann", "Bob", "Cid", "Dot"});
+        for (int row : kRows) {
+            for (int p = 1; p <= c.players; ++p) {
+                ASSERT_EQ(rig.state.CurrentPlayer, p);
+                ASSERT_TRUE(rig.windows.messages.empty()) << "the game ended early";
+                rig.throwDice(c.dice[p - 1]);
+                ASSERT_TRUE(g.ChooseCategory(row));
+            }
+        }
+        for (int p = 1; p <= 4; ++p) {
+            EXPECT_EQ(rig.board.cells[p][kTotalCell], c.totals[p - 1]) << "player " << p;
+        }
+        EXPECT_EQ(rig.windows.messages, std::vector<std::string>{c.winner});
+        EXPECT_EQ(rig.sound.played.back(), "Play beet.wav");
+        EXPECT_NE(std::find(rig.sound.played.begin(), rig.sound.played.end(), "Play tada.wav"),
+                  rig.sound.played.end());
+        EXPECT_EQ(rig.board.throwsText, "");
+        EXPECT_EQ(rig.windows.hiscoreShown, 1);
+        EXPECT_EQ(std::vector<std::string>(rig.windows.rows.begin(), rig.windows.rows.end()),
+                  c.rows);
+        EXPECT_EQ(readHiscoreFile(rig.hiPath)[0].score, 206);
+        // Game over: nothing more can be thrown or entered; an undo only plays its sound.
+        EXPECT_FALSE(g.ThrowCommand());
+        EXPECT_FALSE(g.ChooseCategory(1));
+        g.UndoChoice();
+        EXPECT_EQ(rig.windows.messages.size(), 1u);
+    }
+}
+
+TEST_F(Flow, WinnerOnASharedHighestTotalIsTheLowestNumberedOfThem)
+{
+    const struct
+    {
+        std::array<const char *, 4> totals;
+        const char *winner;
+    } cases[] = {
+        {{" 50", " 80", " 80", " 0"}, "Bob Wins!"},
+        {{" 80", " 50", " 80", " 80"}, "Ann Wins!"},
+        {{" 10", " 20", " 30", " 40"}, "Dot Wins!"},
+        {{" 0", " 0", " 0", " 0"}, "Ann Wins!"},
+    };
+    for (const auto &c : cases) {
+        GameRig rig;
+        rig.game.StartGame();
+        rig.game.ConfirmSetup(4, {"Ann", "Bob", "Cid", "Dot"});
+        for (int p = 1; p <= 4; ++p) {
+            rig.board.cells[p][kTotalCell] = c.totals[p - 1];
+        }
+        rig.game.EndGame();
+        EXPECT_EQ(rig.windows.messages, std::vector<std::string>{c.winner});
+    }
+}
+
+TEST_F(Flow, EndGameRewritesTheFileEvenWhenNothingEntersAndShowsNoList)
+{
+    start(1);
+    ASSERT_TRUE(writeHiscoreFile(rig.hiPath, {{{"A", 900}, {"B", 800}, {"C", 700}, {"D", 600}, {"E", 500}}}));
+    g.StartGame();
+    g.ConfirmSetup(1, {"Ann", "", "", ""});
+    std::filesystem::remove(rig.hiPath);
+    rig.board.cells[1][kTotalCell] = " 10";
+    g.EndGame();
+    EXPECT_EQ(rig.windows.hiscoreShown, 0);
+    EXPECT_EQ(readHiscoreFile(rig.hiPath)[0].name, "A");
+}
+
+TEST_F(Flow, HighlightAndSoundSwitch)
+{
+    start(1);
+    EXPECT_TRUE(g.nameHighlighted(1));
+    EXPECT_FALSE(g.nameHighlighted(2));
+    g.ConfirmSetup(3, {"a", "b", "c", ""});
+    s.CurrentPlayer = 2;
+    EXPECT_FALSE(g.nameHighlighted(1));
+    EXPECT_TRUE(g.nameHighlighted(2));
+    s.PlayerCount = 0;
+    EXPECT_FALSE(g.nameHighlighted(1)) << "before the first setup every box is grey";
+
+    g.SoundMenuClick();
+    EXPECT_EQ(s.SoundOff, 1);
+    g.SoundButtonClick(true); // the button's own click after the menu set it: no change
+    EXPECT_EQ(s.SoundOff, 1);
+    g.SoundButtonClick(false);
+    EXPECT_EQ(s.SoundOff, 0);
+}
+
+TEST_F(Flow, ResetHiscoresWritesAndShowsFiveNeutralRows)
+{
+    start(1);
+    ASSERT_TRUE(writeHiscoreFile(rig.hiPath, {{{"A", 900}, {"B", 800}, {"C", 700}, {"D", 600}, {"E", 500}}}));
+    for (int twice = 0; twice < 2; ++twice) {
+        g.ResetHiscores();
+        for (const std::string &row : rig.windows.rows) {
+            EXPECT_EQ(row, "0  ABC");
+        }
+        EXPECT_EQ(s.HiScore[1], 0);
+        EXPECT_EQ(readHiscoreFile(rig.hiPath)[0].name, "ABC");
+    }
+}

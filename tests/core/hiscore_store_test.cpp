@@ -1,0 +1,130 @@
+#include "hiscore_store.h"
+
+#include "fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace hexaroll;
+using namespace hexaroll::testing;
+
+namespace {
+
+std::string fixture(const char *name)
+{
+    return std::string(HEXAROLL_FIXTURES) + "/" + name;
+}
+
+std::string slurp(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+HiscoreList list(std::initializer_list<HiscoreEntry> entries)
+{
+    HiscoreList l;
+    std::copy(entries.begin(), entries.end(), l.begin());
+    return l;
+}
+
+void expectList(const HiscoreList &got, const HiscoreList &want)
+{
+    for (int j = 0; j < kHiscorePlaces; ++j) {
+        EXPECT_EQ(got[j].name, want[j].name) << "place " << j + 1;
+        EXPECT_EQ(got[j].score, want[j].score) << "place " << j + 1;
+    }
+}
+
+const HiscoreEntry abc{"ABC", 0};
+
+} // namespace
+
+TEST(HiscoreFile, ReadsFixtures)
+{
+    const struct
+    {
+        const char *file;
+        HiscoreList want;
+    } cases[] = {
+        {"crlf_quoted.dat", list({{"A", 100}, {"B", 80}, {"C", 80}, {"D", 50}, {"E", 20}})},
+        {"lf_bare.dat", list({{"Anna", 95}, {"Bo", 60}, {"Cy", 40}, {"Dee", 30}, {"Ed", 10}})},
+        {"short.dat", list({{"A", 100}, {"B", 80}, abc, abc, abc})},
+        // Not a number, out of the 16-bit range, negative (readable), trailing junk, blanks.
+        {"garbled.dat", list({abc, abc, {"C", -7}, abc, {"E", 5}})},
+        {"binary.dat", list({abc, abc, abc, abc, abc})},
+        {"does-not-exist.dat", list({abc, abc, abc, abc, abc})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        expectList(readHiscoreFile(fixture(c.file)), c.want);
+    }
+}
+
+TEST(HiscoreFile, WritesTenCrlfLinesWithQuotedNamesAndReadsThemBack)
+{
+    GameRig rig;
+    const HiscoreList l =
+        list({{"A", 100}, {"say \"hi\"", 80}, {"two\r\nlines", 70}, {"", 0}, {"E", -3}});
+    ASSERT_TRUE(writeHiscoreFile(rig.hiPath, l));
+    EXPECT_EQ(slurp(rig.hiPath), "\"A\"\r\n100\r\n\"say \"hi\"\"\r\n80\r\n\"two  lines\"\r\n70\r\n"
+                                 "\"\"\r\n0\r\n\"E\"\r\n-3\r\n");
+    expectList(readHiscoreFile(rig.hiPath),
+               list({{"A", 100}, {"say \"hi\"", 80}, {"two  lines", 70}, {"", 0}, {"E", -3}}));
+    EXPECT_FALSE(std::filesystem::exists(rig.hiPath + ".new"));
+}
+
+TEST(HiscoreFile, AFailedSaveLeavesTheOldFileWhole)
+{
+    GameRig rig;
+    const HiscoreList old = list({{"Old", 9}, abc, abc, abc, abc});
+    ASSERT_TRUE(writeHiscoreFile(rig.hiPath, old));
+    const std::string before = slurp(rig.hiPath);
+    // The new file cannot be created where a folder of that name stands.
+    std::filesystem::create_directory(rig.hiPath + ".new");
+    EXPECT_FALSE(writeHiscoreFile(rig.hiPath, resetHiscoreList()));
+    EXPECT_EQ(slurp(rig.hiPath), before);
+    // Nor can a file be saved into a folder that does not exist.
+    EXPECT_FALSE(writeHiscoreFile(rig.dir + "/missing/hi.dat", old));
+}
+
+TEST(HiscoreList, InsertResultsMergesInPlayerOrder)
+{
+    const HiscoreList base = list({{"A", 100}, {"B", 80}, {"C", 80}, {"D", 50}, {"E", 20}});
+    const struct
+    {
+        const char *what;
+        HiscoreList start;
+        std::array<int, 4> totals;
+        bool changed;
+        HiscoreList want;
+    } cases[] = {
+        {"carried entry passes an equal score", base, {90, 0, 0, 0}, true,
+         list({{"A", 100}, {"F", 90}, {"C", 80}, {"B", 80}, {"D", 50}})},
+        {"an equal total goes below", base, {80, 0, 0, 0}, true,
+         list({{"A", 100}, {"B", 80}, {"C", 80}, {"F", 80}, {"D", 50}})},
+        {"equal qualifying totals: lower player first", base, {60, 60, 0, 0}, true,
+         list({{"A", 100}, {"B", 80}, {"C", 80}, {"F", 60}, {"G", 60}})},
+        {"nothing enters", base, {20, 10, 0, 0}, false, base},
+        {"after a reset any total above 0 enters", resetHiscoreList(), {1, 0, 0, 0}, true,
+         list({{"F", 1}, abc, abc, abc, abc})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        GameState s;
+        setHiscores(s, c.start);
+        EXPECT_EQ(InsertResults(s, c.totals, {"F", "G", "H", "I"}), c.changed);
+        expectList(hiscoresOf(s), c.want);
+    }
+}
+
+TEST(HiscoreList, RowTextIsScoreTwoBlanksName)
+{
+    EXPECT_EQ(hiscoreRowText({"X", 123}), "123  X");
+    EXPECT_EQ(hiscoreRowText({"ABC", 0}), "0  ABC");
+}
