@@ -49,15 +49,9 @@ void ResetHelpDice(GameState &s, const PictureSurface &strip, WindowServices &wi
     }
 }
 
-SystemDiceRandom::SystemDiceRandom()
-    : m_engine(std::random_device{}())
-{
-}
+SystemDiceRandom::SystemDiceRandom() : m_engine(std::random_device{}()) {}
 
-SystemDiceRandom::SystemDiceRandom(std::uint64_t seed)
-    : m_engine(seed)
-{
-}
+SystemDiceRandom::SystemDiceRandom(std::uint64_t seed) : m_engine(seed) {}
 
 int SystemDiceRandom::nextDie()
 {

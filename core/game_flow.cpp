@@ -7,14 +7,9 @@ namespace hexaroll {
 
 Game::Game(GameState &state, BoardControls &board, WindowServices &windows, SoundCommand &sound,
            DiceRandom &random, std::string hiscorePath)
-    : m_s(state)
-    , m_board(board)
-    , m_windows(windows)
-    , m_sound(sound)
-    , m_random(random)
-    , m_hiscorePath(std::move(hiscorePath))
-{
-}
+    : m_s(state), m_board(board), m_windows(windows), m_sound(sound), m_random(random),
+      m_hiscorePath(std::move(hiscorePath))
+{}
 
 void Game::play(const char *command)
 {
@@ -138,8 +133,8 @@ bool Game::ChooseCategory(int row)
     const int p = m_s.CurrentPlayer;
     // While a roll is pending the dice on show are not yet this throw's: entering them would
     // score the previous throw and roll the next player's dice.
-    if (!category || p < 1 || p > kMaxPlayers || m_s.MayChoose == 0 ||
-        m_flags.RollPending != 0 || m_s.UsedTable[p][row] != 0) {
+    if (!category || p < 1 || p > kMaxPlayers || m_s.MayChoose == 0 || m_flags.RollPending != 0 ||
+        m_s.UsedTable[p][row] != 0) {
         return false;
     }
     m_s.UsedTable[p][row] = 1;

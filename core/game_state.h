@@ -26,8 +26,8 @@ inline constexpr int kBonusRow = 7;
 // can be used directly (index 0 is unused unless a comment says otherwise).
 struct GameState
 {
-    int PlayerCount = 0;   // 1..4 once the setup is confirmed
-    int CurrentPlayer = 0; // 1..PlayerCount
+    int PlayerCount = 0;                                      // 1..4 once the setup is confirmed
+    int CurrentPlayer = 0;                                    // 1..PlayerCount
     std::array<std::int16_t, 7> ThrowsLeft{};                 // [1..6]; 5 and 6 are never read
     std::array<std::array<std::int16_t, 25>, 6> ScoreTable{}; // [player 0..5][row 1..24]
     std::array<std::array<std::int16_t, 25>, 6> UsedTable{};  // 0 or 1
@@ -40,7 +40,7 @@ struct GameState
     int UndoCell = 0;
     int SoundOff = 0;
     std::int16_t KindResult = 0;
-    std::array<std::string, 6> HiName{};    // [1..5]
+    std::array<std::string, 6> HiName{};   // [1..5]
     std::array<std::int16_t, 6> HiScore{}; // [1..5]
 };
 

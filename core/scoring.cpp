@@ -14,8 +14,7 @@ std::int16_t &rowOf(GameState &s, int row)
 // One pass over the sorted work copy: an entry is cleared when the number of entries equal to
 // it, counted as the array stands at that moment, fails `keep`. Clearing earlier copies first
 // is what leaves exactly the wanted number of copies of each value.
-template <typename Keep>
-void filterWork(GameState &s, Keep keep, int dropValue = -1)
+template <typename Keep> void filterWork(GameState &s, Keep keep, int dropValue = -1)
 {
     for (int i = 1; i <= kDice; ++i) {
         if (s.DieWork[i] == dropValue) {
@@ -57,7 +56,8 @@ bool firstNonZero(const GameState &s, int first)
 void scoreStraight(GameState &s, int row, int dropValue, int top, int value)
 {
     LoadWork(s);
-    filterWork(s, [](int m) { return m <= 1; }, dropValue);
+    filterWork(
+        s, [](int m) { return m <= 1; }, dropValue);
     SortWork(s);
     int k = 0;
     for (int i = 1; i <= 5; ++i) {

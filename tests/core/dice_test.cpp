@@ -2,7 +2,6 @@
 #include "fakes.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 using namespace hexaroll;
@@ -20,7 +19,8 @@ TEST(Dice, DrawDieCopiesExactlyTheStripCellOfFaceAndStyle)
             EXPECT_EQ(die.refreshes, 1);
             for (int y = 0; y < kFaceSize; ++y) {
                 for (int x = 0; x < kFaceSize; ++x) {
-                    ASSERT_EQ(die.pixel(x, y), strip.pixel(32 * (style - 1) + x, 32 * (face - 1) + y))
+                    ASSERT_EQ(die.pixel(x, y),
+                              strip.pixel(32 * (style - 1) + x, 32 * (face - 1) + y))
                         << "face " << face << " style " << style << " at " << x << "," << y;
                 }
             }

@@ -6,11 +6,8 @@
 namespace hexaroll::testing {
 
 FakeSurface::FakeSurface(int w, int h)
-    : width(w)
-    , height(h)
-    , pixels(static_cast<std::size_t>(w * h), 0)
-{
-}
+    : width(w), height(h), pixels(static_cast<std::size_t>(w * h), 0)
+{}
 
 void FakeSurface::bitBlt(int x, int y, int w, int h, const PictureSurface &source, int sx, int sy,
                          std::uint32_t rop)
@@ -50,8 +47,7 @@ Shown shownOn(const FakeSurface &die)
     return {static_cast<int>(code / 16), static_cast<int>(code % 16)};
 }
 
-FakeBoard::FakeBoard()
-    : strip(makeCodedStrip())
+FakeBoard::FakeBoard() : strip(makeCodedStrip())
 {
     for (auto &column : cells) {
         column.fill("design");
@@ -71,18 +67,17 @@ int ScriptedRandom::nextDie()
 namespace {
 std::string makeTempDir()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hexaroll-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "hexaroll-test-XXXXXX").string();
     const char *made = ::mkdtemp(pattern.data());
     return made ? std::string(made) : std::string(".");
 }
 } // namespace
 
 GameRig::GameRig()
-    : dir(makeTempDir())
-    , hiPath(dir + "/hi.dat")
-    , game(state, board, windows, sound, random, hiPath)
-{
-}
+    : dir(makeTempDir()), hiPath(dir + "/hi.dat"),
+      game(state, board, windows, sound, random, hiPath)
+{}
 
 GameRig::~GameRig()
 {

@@ -1,12 +1,10 @@
-#include "game_flow.h"
-
 #include "fakes.h"
+#include "game_flow.h"
 #include "hiscore_store.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace hexaroll;
 using namespace hexaroll::testing;
@@ -35,7 +33,8 @@ protected:
 };
 
 // The rows in the order a scripted game fills them.
-constexpr std::array<int, 20> kRows{1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+constexpr std::array<int, 20> kRows{1,  2,  3,  4,  5,  6,  8,  9,  10, 11,
+                                    12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
 
 } // namespace
 
@@ -181,8 +180,8 @@ TEST_F(Flow, ThrowsCarryOverAndPlayersWrap)
     start(3);
     const struct
     {
-        int throws;     // throws the current player uses
-        int player;     // whose turn it is
+        int throws; // throws the current player uses
+        int player; // whose turn it is
         int throwsLeftAfterChoice;
     } turns[] = {
         {1, 1, 5}, {3, 2, 3}, {2, 3, 4}, {5, 1, 3}, {1, 2, 5},
@@ -284,11 +283,15 @@ TEST_F(Flow, WholeGamesPlayToTheWinnerAndTheHiscoreFile)
         std::vector<std::string> rows;
     } cases[] = {
         // Six sixes: Six 36, 1 Pair 12, the kinds 18 + 24 + 30, Chance 36 and Grand 50.
-        {1, {{{6, 6, 6, 6, 6, 6}}}, {" 206", " 0", " 0", " 0"}, "Ann Wins!",
+        {1,
+         {{{6, 6, 6, 6, 6, 6}}},
+         {" 206", " 0", " 0", " 0"},
+         "Ann Wins!",
          {"206  Ann", "0  ABC", "0  ABC", "0  ABC", "0  ABC"}},
         {4,
          {{{1, 2, 3, 4, 5, 6}, {6, 6, 6, 6, 6, 6}, {6, 6, 6, 6, 6, 6}, {1, 1, 1, 1, 1, 1}}},
-         {" 102", " 206", " 206", " 76"}, "Bob Wins!",
+         {" 102", " 206", " 206", " 76"},
+         "Bob Wins!",
          {"206  Bob", "206  Cid", "102  Ann", "76  Dot", "0  ABC"}},
     };
     for (const auto &c : cases) {
@@ -352,7 +355,8 @@ TEST_F(Flow, WinnerOnASharedHighestTotalIsTheLowestNumberedOfThem)
 TEST_F(Flow, EndGameRewritesTheFileEvenWhenNothingEntersAndShowsNoList)
 {
     start(1);
-    ASSERT_TRUE(writeHiscoreFile(rig.hiPath, {{{"A", 900}, {"B", 800}, {"C", 700}, {"D", 600}, {"E", 500}}}));
+    ASSERT_TRUE(writeHiscoreFile(rig.hiPath,
+                                 {{{"A", 900}, {"B", 800}, {"C", 700}, {"D", 600}, {"E", 500}}}));
     g.StartGame();
     g.ConfirmSetup(1, {"Ann", "", "", ""});
     std::filesystem::remove(rig.hiPath);
@@ -385,7 +389,8 @@ TEST_F(Flow, HighlightAndSoundSwitch)
 TEST_F(Flow, ResetHiscoresWritesAndShowsFiveNeutralRows)
 {
     start(1);
-    ASSERT_TRUE(writeHiscoreFile(rig.hiPath, {{{"A", 900}, {"B", 800}, {"C", 700}, {"D", 600}, {"E", 500}}}));
+    ASSERT_TRUE(writeHiscoreFile(rig.hiPath,
+                                 {{{"A", 900}, {"B", 800}, {"C", 700}, {"D", 600}, {"E", 500}}}));
     for (int twice = 0; twice < 2; ++twice) {
         g.ResetHiscores();
         for (const std::string &row : rig.windows.rows) {

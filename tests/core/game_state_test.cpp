@@ -18,8 +18,17 @@ TEST(CellValue, SkipsLeadingBlanksAndReadsTheDigits)
         const char *text;
         int value;
     } cases[] = {
-        {" 15", 15}, {" 0", 0}, {" ", 0},   {"", 0},        {"50", 50},       {"   7", 7},
-        {" 12abc", 12}, {"abc", 0}, {" -5", 0}, {"\t5", 0}, {"99999999999", 32767},
+        {" 15", 15},
+        {" 0", 0},
+        {" ", 0},
+        {"", 0},
+        {"50", 50},
+        {"   7", 7},
+        {" 12abc", 12},
+        {"abc", 0},
+        {" -5", 0},
+        {"\t5", 0},
+        {"99999999999", 32767},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(cellValue(c.text), c.value) << '"' << c.text << '"';

@@ -1,9 +1,7 @@
+#include "fakes.h"
 #include "help_content.h"
 
-#include "fakes.h"
-
 #include <gtest/gtest.h>
-
 #include <set>
 
 using namespace hexaroll;

@@ -1,11 +1,9 @@
-#include "hiscore_store.h"
-
 #include "fakes.h"
-
-#include <gtest/gtest.h>
+#include "hiscore_store.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 using namespace hexaroll;
@@ -104,14 +102,26 @@ TEST(HiscoreList, InsertResultsMergesInPlayerOrder)
         bool changed;
         HiscoreList want;
     } cases[] = {
-        {"carried entry passes an equal score", base, {90, 0, 0, 0}, true,
+        {"carried entry passes an equal score",
+         base,
+         {90, 0, 0, 0},
+         true,
          list({{"A", 100}, {"F", 90}, {"C", 80}, {"B", 80}, {"D", 50}})},
-        {"an equal total goes below", base, {80, 0, 0, 0}, true,
+        {"an equal total goes below",
+         base,
+         {80, 0, 0, 0},
+         true,
          list({{"A", 100}, {"B", 80}, {"C", 80}, {"F", 80}, {"D", 50}})},
-        {"equal qualifying totals: lower player first", base, {60, 60, 0, 0}, true,
+        {"equal qualifying totals: lower player first",
+         base,
+         {60, 60, 0, 0},
+         true,
          list({{"A", 100}, {"B", 80}, {"C", 80}, {"F", 60}, {"G", 60}})},
         {"nothing enters", base, {20, 10, 0, 0}, false, base},
-        {"after a reset any total above 0 enters", resetHiscoreList(), {1, 0, 0, 0}, true,
+        {"after a reset any total above 0 enters",
+         resetHiscoreList(),
+         {1, 0, 0, 0},
+         true,
          list({{"F", 1}, abc, abc, abc, abc})},
     };
     for (const auto &c : cases) {

@@ -1,8 +1,7 @@
 #include "scoring.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <numeric>
 
 using namespace hexaroll;
@@ -50,7 +49,12 @@ int expected(const Dice &dice, int row)
     }
     const bool all5 = count[1] && count[2] && count[3] && count[4] && count[5];
     switch (row) {
-    case 1: case 2: case 3: case 4: case 5: case 6:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
         return row * count[row];
     case 8:
         return 2 * highestWithCount(2);
