@@ -288,4 +288,14 @@ void Game::OpenHelp()
     ResetHelpDice(m_s, m_board.faceStrip(), m_windows);
 }
 
+std::string Game::ShowHelpDemo(const HelpDemo &demo)
+{
+    return ShowDemo(m_s, m_board.faceStrip(), m_windows, m_random, demo);
+}
+
+std::string Game::ShowHelpTopic(const HelpTopic &topic)
+{
+    return ShowTopic(m_s, m_board.faceStrip(), m_windows, topic);
+}
+
 } // namespace hexaroll

@@ -3,6 +3,7 @@
 
 #include "dice.h"
 #include "game_state.h"
+#include "help_content.h"
 #include "interfaces.h"
 
 #include <array>
@@ -76,6 +77,9 @@ public:
     void ShowHiscores();
     void ResetHiscores();
     void OpenHelp(); // the board's part of opening the help window: ResetHelpDice
+    // The help window's buttons: each returns the text for its panel or text box.
+    std::string ShowHelpDemo(const HelpDemo &demo);
+    std::string ShowHelpTopic(const HelpTopic &topic);
 
 private:
     void play(const char *command);
