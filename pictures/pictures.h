@@ -1,0 +1,45 @@
+// The game's pictures: their resource names, sizes and colour depths.
+//
+// The pictures are drawn by hexaroll_picture_gen at build time and compiled into the
+// hexaroll_pictures library as Qt resources, so a QPixmap or QImage loads them by path,
+// e.g. QImage(picturePath(Picture::FaceStrip)).
+#pragma once
+
+#include <array>
+
+namespace hexaroll {
+
+enum class Picture {
+    FaceStrip,      // DiePic: 3 styles x 6 faces of 32 x 32
+    Icon,           // window icon: a red die in perspective
+    SoundOn,        // GroupPush3D1 up: loudspeaker with sound waves
+    SoundOff,       // GroupPush3D1 down: loudspeaker without waves
+    Undo,           // Command3D19: a red and white life buoy
+    NewGame,        // Command3D25: a score sheet with a yellow pencil
+    Throw,          // Command3D24: a red die with a green curved arrow
+    WarningStripes, // HISCORE Picture1 and Picture2
+    About,          // OM background: logo, notice of use, contact details
+    Portrait,       // OM Picture1: a portrait in grey levels
+};
+
+struct PictureInfo
+{
+    Picture id;
+    const char *fileName; // file written by the generator, also the resource's name
+    const char *path;     // resource path to load it from
+    int width;
+    int height;
+    int maxColours; // colours the picture may use, a transparent entry included
+    bool grey;      // grey levels only
+};
+
+inline constexpr int kPictureCount = 10;
+
+const std::array<PictureInfo, kPictureCount> &pictureTable();
+const PictureInfo &pictureInfo(Picture id);
+inline const char *picturePath(Picture id)
+{
+    return pictureInfo(id).path;
+}
+
+} // namespace hexaroll

@@ -1,0 +1,243 @@
+// The pictures as the game loads them: from the compiled resources.
+#include "palette.h"
+#include "pictures.h"
+#include "pixel_font.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using hexaroll::Picture;
+using hexaroll::PictureInfo;
+
+QImage load(Picture id)
+{
+    return QImage(QString::fromLatin1(hexaroll::picturePath(id)))
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+namespace hexaroll {
+void PrintTo(const PictureInfo &info, std::ostream *os)
+{
+    *os << info.fileName;
+}
+} // namespace hexaroll
+
+namespace {
+
+class EveryPicture : public testing::TestWithParam<PictureInfo>
+{
+};
+
+TEST_P(EveryPicture, LoadsWithItsSizeAndColourDepth)
+{
+    const PictureInfo &info = GetParam();
+    EXPECT_EQ(std::string(info.path), std::string(":/pictures/") + info.fileName);
+    const QImage image = load(info.id);
+    ASSERT_FALSE(image.isNull()) << info.path;
+    EXPECT_EQ(image.width(), info.width);
+    EXPECT_EQ(image.height(), info.height);
+    EXPECT_LE(hexaroll::art::distinctColours(image), info.maxColours);
+    EXPECT_GE(hexaroll::art::distinctColours(image), 2) << "a blank picture";
+    if (info.grey) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                ASSERT_TRUE(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c)) << x << "," << y;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, EveryPicture, testing::ValuesIn(hexaroll::pictureTable()),
+                         [](const testing::TestParamInfo<PictureInfo> &p) {
+                             std::string name = p.param.fileName;
+                             name.resize(name.find('.'));
+                             std::erase(name, '_');
+                             return name;
+                         });
+
+// Button pictures and the icon lie on whatever face the control has, so their corners must
+// be see-through; the window pictures are opaque.
+TEST(Pictures, ButtonPicturesHaveTransparentCorners)
+{
+    const struct
+    {
+        Picture id;
+        bool transparent;
+    } cases[] = {
+        {Picture::Icon, true},       {Picture::SoundOn, true},         {Picture::SoundOff, true},
+        {Picture::Undo, true},       {Picture::NewGame, true},         {Picture::Throw, true},
+        {Picture::FaceStrip, false}, {Picture::WarningStripes, false}, {Picture::About, false},
+        {Picture::Portrait, false},
+    };
+    for (const auto &c : cases) {
+        const QImage image = load(c.id);
+        const QPoint corners[] = {{0, 0},
+                                  {image.width() - 1, 0},
+                                  {0, image.height() - 1},
+                                  {image.width() - 1, image.height() - 1}};
+        for (QPoint corner : corners) {
+            EXPECT_EQ(qAlpha(image.pixel(corner)) == 0, c.transparent)
+                << hexaroll::pictureInfo(c.id).fileName << " at " << corner.x() << ","
+                << corner.y();
+        }
+    }
+}
+
+// What a die face shows: the colour of its body and the number of separate pips.
+struct FaceLook
+{
+    QRgb body;
+    int pips;
+};
+
+FaceLook lookOf(const QImage &strip, int face, int style)
+{
+    const QImage cell = strip.copy(32 * (style - 1), 32 * (face - 1), 32, 32);
+    const auto isPip = [&](int x, int y) {
+        const QRgb c = cell.pixel(x, y);
+        return style == 1 ? qGray(c) < 100 : qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
+    };
+    // Count pips as connected groups inside the die's flat face, clear of the outline.
+    constexpr int lo = 4;
+    constexpr int hi = 27;
+    std::vector<bool> seen(32 * 32, false);
+    int pips = 0;
+    for (int y = lo; y <= hi; ++y) {
+        for (int x = lo; x <= hi; ++x) {
+            if (seen[static_cast<std::size_t>(y * 32 + x)] || !isPip(x, y)) {
+                continue;
+            }
+            ++pips;
+            std::vector<QPoint> todo{{x, y}};
+            seen[static_cast<std::size_t>(y * 32 + x)] = true;
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                const QPoint next[] = {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1),
+                                       p - QPoint(0, 1)};
+                for (QPoint n : next) {
+                    if (n.x() < lo || n.x() > hi || n.y() < lo || n.y() > hi) {
+                        continue;
+                    }
+                    const auto i = static_cast<std::size_t>(n.y() * 32 + n.x());
+                    if (!seen[i] && isPip(n.x(), n.y())) {
+                        seen[i] = true;
+                        todo.push_back(n);
+                    }
+                }
+            }
+        }
+    }
+    return {cell.pixel(4, 16), pips};
+}
+
+TEST(FaceStrip, RowIsTheFaceAndColumnTheStyle)
+{
+    const QImage strip = load(Picture::FaceStrip);
+    ASSERT_EQ(strip.size(), QSize(96, 192));
+    for (int style = 1; style <= 3; ++style) {
+        for (int face = 1; face <= 6; ++face) {
+            SCOPED_TRACE(testing::Message() << "face " << face << " style " << style);
+            const FaceLook look = lookOf(strip, face, style);
+            EXPECT_EQ(look.pips, face);
+            const int r = qRed(look.body);
+            const int g = qGreen(look.body);
+            const int b = qBlue(look.body);
+            switch (style) {
+            case 1: // white die
+                EXPECT_TRUE(r > 200 && g > 200 && b > 200) << r << "," << g << "," << b;
+                break;
+            case 2: // green die
+                EXPECT_TRUE(g > r + 80 && g > b + 80) << r << "," << g << "," << b;
+                break;
+            case 3: // red die
+                EXPECT_TRUE(r > g + 80 && r > b + 80) << r << "," << g << "," << b;
+                break;
+            }
+        }
+    }
+}
+
+// The die pictures sit on light grey panels: the rounded corners of every face show that
+// grey exactly, so a face drawn into a die picture leaves no seam.
+TEST(FaceStrip, CornersArePanelGrey)
+{
+    const QImage strip = load(Picture::FaceStrip);
+    for (int cy = 0; cy < 6; ++cy) {
+        for (int cx = 0; cx < 3; ++cx) {
+            const QPoint corners[] = {{0, 0}, {31, 0}, {0, 31}, {31, 31}};
+            for (QPoint c : corners) {
+                EXPECT_EQ(strip.pixel(cx * 32 + c.x(), cy * 32 + c.y()), qRgb(192, 192, 192))
+                    << "cell " << cx << "," << cy;
+            }
+        }
+    }
+}
+
+TEST(SoundButton, OnlyTheUpPictureHasWaves)
+{
+    const QImage on = load(Picture::SoundOn);
+    const QImage off = load(Picture::SoundOff);
+    const auto opaqueRightOfSpeaker = [](const QImage &image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 21; x < image.width(); ++x) {
+                count += qAlpha(image.pixel(x, y)) != 0 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(opaqueRightOfSpeaker(on), 30);
+    EXPECT_EQ(opaqueRightOfSpeaker(off), 0);
+    // The speaker itself is the same in both.
+    EXPECT_EQ(on.copy(0, 0, 20, 33), off.copy(0, 0, 20, 33));
+}
+
+TEST(PixelFont, DrawnTextIsAsWideAsMeasured)
+{
+    const char *texts[] = {"Hexaroll", "i", "W", "1.31", "a b", "hexaroll@example.org"};
+    for (int scale : {1, 3}) {
+        for (const char *text : texts) {
+            QImage image(400, 40, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            const int end = hexaroll::art::drawText(image, 10, 5, text, Qt::white, scale);
+            int first = image.width();
+            int last = -1;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (qAlpha(image.pixel(x, y)) != 0) {
+                        first = std::min(first, x);
+                        last = std::max(last, x);
+                    }
+                }
+            }
+            EXPECT_EQ(first, 10) << text;
+            EXPECT_EQ(last - first + 1, hexaroll::art::textWidth(text, scale)) << text;
+            EXPECT_EQ(end, 10 + hexaroll::art::textWidth(text, scale) + scale) << text;
+        }
+    }
+}
+
+TEST(PixelFont, EveryPrintableCharacterHasItsOwnGlyph)
+{
+    std::set<std::vector<bool>> shapes;
+    for (char c = '!'; c <= '~'; ++c) {
+        std::vector<bool> shape;
+        for (int row = 0; row < 9; ++row) {
+            for (int col = 0; col < 5; ++col) {
+                shape.push_back(hexaroll::art::glyphPixel(c, col, row));
+            }
+        }
+        EXPECT_TRUE(shapes.insert(shape).second) << "'" << c << "' looks like another glyph";
+    }
+}
+
+} // namespace
