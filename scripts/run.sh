@@ -4,7 +4,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
-build="$top/build"
+build="$top/build-run"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DHEXAROLL_TESTS=OFF -DHEXAROLL_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target hexaroll
-exec "$top/app/hexaroll-launcher" "$build/app/hexaroll" "$top/sounds"
+exec "$build/app/hexaroll-run" "$@"
