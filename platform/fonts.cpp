@@ -1,1 +1,74 @@
 #include "fonts.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace hexaroll {
+
+namespace {
+
+constexpr double kDesignDpi = 96.0;
+constexpr double kPointsPerInch = 72.0;
+
+// Each design font, with free faces of the same kind, best first. The last entry of each list
+// is a face every Debian desktop has, so the name never falls through to fontconfig's own
+// guess (a dingbat face for "Impact" when the URW fonts are installed).
+const QHash<QString, QStringList> &fontMap()
+{
+    static const QHash<QString, QStringList> map{
+        {QStringLiteral("MS Sans Serif"),
+         {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+          QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("Arial"),
+         {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+          QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("Times New Roman"),
+         {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
+          QStringLiteral("DejaVu Serif")}},
+        // A condensed heavy display face.
+        {QStringLiteral("Impact"),
+         {QStringLiteral("Bebas Neue"), QStringLiteral("Liberation Sans Narrow"),
+          QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")}},
+        // A brush script with capitals.
+        {QStringLiteral("Matura MT Script Capitals"),
+         {QStringLiteral("Kaushan Script"), QStringLiteral("URW Chancery L"),
+          QStringLiteral("Z003"), QStringLiteral("DejaVu Serif")}},
+    };
+    return map;
+}
+
+} // namespace
+
+void installGameFonts()
+{
+    static bool installed = false;
+    if (installed) {
+        return;
+    }
+    installed = true;
+    const QHash<QString, QStringList> &map = fontMap();
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        QFont::insertSubstitutions(it.key(), it.value());
+    }
+}
+
+QStringList gameFontSubstitutes(const QString &family)
+{
+    return fontMap().value(family);
+}
+
+int pointsToPixels(double points)
+{
+    return int(std::lround(points * kDesignDpi / kPointsPerInch));
+}
+
+QFont gameFont(const QString &family, double points, bool bold)
+{
+    installGameFonts();
+    QFont font(family);
+    font.setPixelSize(std::max(1, pointsToPixels(points)));
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace hexaroll

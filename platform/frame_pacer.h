@@ -62,7 +62,6 @@ private:
     Duration m_period;
     std::unordered_map<const void *, TimePoint> m_lastPresent;
     TimePoint m_frameStart{};
-    bool m_anyFrame = false;
     int m_presents = 0;
     int m_frames = 0;
     int m_waits = 0;

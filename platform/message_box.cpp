@@ -1,1 +1,20 @@
 #include "message_box.h"
+
+#include <QMessageBox>
+
+namespace hexaroll {
+
+void messageBox(QWidget *parent, const QString &text)
+{
+    QMessageBox box(parent);
+    box.setObjectName(QLatin1String(kMessageBoxName));
+    box.setWindowTitle(QLatin1String(kMessageBoxTitle));
+    box.setText(text);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace hexaroll

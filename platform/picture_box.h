@@ -40,9 +40,10 @@ public:
     // display frame apart (see FramePacer), so each frame of a roll reaches the screen.
     void refresh() override;
 
-    // The pacer used by refresh(); FramePacer::shared() unless set. Not owned.
+    // The pacer used by refresh(); FramePacer::shared() unless set. Not owned: it must outlive
+    // the box.
     void setPacer(FramePacer *pacer);
-    FramePacer *pacer() const { return m_pacer; }
+    FramePacer *pacer() const;
 
     QSize sizeHint() const override;
 
@@ -60,7 +61,8 @@ protected:
 private:
     QImage m_image;
     QColor m_background{Qt::white};
-    FramePacer *m_pacer;
+    // Null until the first refresh picks the shared pacer or the creator sets one.
+    mutable FramePacer *m_pacer = nullptr;
     bool m_pressed = false;
 };
 

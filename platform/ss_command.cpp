@@ -1,1 +1,129 @@
 #include "ss_command.h"
+
+#include "bevel.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace hexaroll {
+
+namespace {
+
+// The button face inside the black outline and the bevel, where caption and picture go.
+constexpr int kFrameWidth = 3;
+
+} // namespace
+
+SSCommand::SSCommand(QWidget *parent) : SSCommand(QString(), parent) {}
+
+SSCommand::SSCommand(const QString &text, QWidget *parent) : QPushButton(text, parent)
+{
+    // Hints follow the pointer, so moves must arrive without a mouse button held.
+    setMouseTracking(true);
+    setAutoDefault(false);
+}
+
+void SSCommand::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    updateGeometry();
+    update();
+}
+
+QSize SSCommand::sizeHint() const
+{
+    if (m_picture.isNull()) {
+        return QPushButton::sizeHint();
+    }
+    return m_picture.deviceIndependentSize().toSize() +
+           QSize(2 * kFrameWidth + 4, 2 * kFrameWidth + 4);
+}
+
+void SSCommand::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, palette().color(QPalette::Button));
+    p.setPen(kEdgeBlack);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+
+    const QRect inner = r.adjusted(1, 1, -1, -1);
+    const bool sunken = isDown() || isChecked();
+    if (sunken) {
+        // Pushed in: a single shadow line on the upper left, contents shifted by one pixel.
+        p.setPen(kEdgeDark);
+        p.drawLine(inner.topLeft(), inner.topRight());
+        p.drawLine(inner.topLeft(), inner.bottomLeft());
+    } else {
+        drawBevel(p, inner, Bevel::Raised, 2);
+    }
+    QRect content = r.adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
+    if (sunken) {
+        content.translate(1, 1);
+    }
+
+    if (!m_picture.isNull()) {
+        QPixmap shown = m_picture;
+        if (!isEnabled()) {
+            QStyleOption option;
+            option.initFrom(this);
+            shown = style()->generatedIconPixmap(QIcon::Disabled, m_picture, &option);
+        }
+        QRect target(QPoint(0, 0), shown.deviceIndependentSize().toSize());
+        target.moveCenter(content.center());
+        p.drawPixmap(target, shown);
+    } else {
+        p.setFont(font());
+        p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : kEdgeDark);
+        p.drawText(content, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    }
+
+    if (hasFocus()) {
+        drawFocusMark(p, content.adjusted(1, 1, -1, -1));
+    }
+}
+
+void SSCommand::mouseMoveEvent(QMouseEvent *event)
+{
+    QPushButton::mouseMoveEvent(event);
+    emit pointerMoved();
+    // QAbstractButton ignores moves without a pressed button; those would travel on to the
+    // parent panel, whose own hint would replace this button's at once.
+    event->accept();
+}
+
+void SSCommand::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier &&
+        (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+        moveFocusAmongSiblings(event->key() == Qt::Key_Down);
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void SSCommand::moveFocusAmongSiblings(bool forward)
+{
+    // The focus chain is the Tab order of the whole window and is circular, so walking it until
+    // we are back at this button visits every sibling once and wraps around at the ends.
+    QWidget *candidate = this;
+    for (;;) {
+        candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (candidate == nullptr || candidate == this) {
+            return;
+        }
+        if (candidate->parentWidget() == parentWidget() &&
+            qobject_cast<QAbstractButton *>(candidate) != nullptr && candidate->isVisible() &&
+            candidate->isEnabled() && (candidate->focusPolicy() & Qt::TabFocus) != 0) {
+            candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+} // namespace hexaroll

@@ -17,7 +17,6 @@ public:
     explicit SSPanel(QWidget *parent = nullptr);
 
     QString text() const { return m_text; }
-    // Repaints at once, so a hint written in a pointer-move handler is seen before the next move.
     void setText(const QString &text);
 
     Qt::Alignment alignment() const { return m_alignment; }
