@@ -1,5 +1,6 @@
-// The pictures as the game loads them: from the compiled resources.
+// The pictures as the game loads them, from the compiled resources, and their generator.
 #include "palette.h"
+#include "picture_art.h"
 #include "pictures.h"
 #include "pixel_font.h"
 
@@ -62,6 +63,24 @@ INSTANTIATE_TEST_SUITE_P(Pictures, EveryPicture, testing::ValuesIn(hexaroll::pic
                              std::erase(name, '_');
                              return name;
                          });
+
+// The kept files are the generator's own. A few pixels may come out differently where
+// another Qt version smooths an edge otherwise; a changed drawing differs in far more.
+TEST_P(EveryPicture, IsWhatTheGeneratorDraws)
+{
+    const PictureInfo &info = GetParam();
+    const QImage kept = load(info.id);
+    const QImage drawn = hexaroll::art::drawPicture(info.id).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(kept.size(), drawn.size());
+    int differing = 0;
+    for (int y = 0; y < kept.height(); ++y) {
+        for (int x = 0; x < kept.width(); ++x) {
+            differing += kept.pixel(x, y) != drawn.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_LE(differing, kept.width() * kept.height() / 200)
+        << differing << " pixels differ: build hexaroll_regenerate_pictures and commit";
+}
 
 // Button pictures and the icon lie on whatever face the control has, so their corners must
 // be see-through; the window pictures are opaque.
