@@ -1,0 +1,22 @@
+// Hexaroll: a six-dice game for one to four players who share one desktop.
+#include "composition.h"
+#include "fonts.h"
+#include "look.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Hexaroll"));
+    QApplication::setApplicationVersion(QStringLiteral("1.31"));
+    // Closing the last visible window (the setup window while the board is hidden) must not
+    // end the game on its own; every way out goes through the game's own end.
+    QApplication::setQuitOnLastWindowClosed(false);
+    hexaroll::installGameFonts();
+    hexaroll::applyGameLook(app);
+
+    hexaroll::Composition program;
+    program.start();
+    return QApplication::exec();
+}
