@@ -30,22 +30,22 @@ FramePacer::Duration FramePacer::periodForRefreshRate(double hertz)
     return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(1.0 / hertz));
 }
 
-void FramePacer::pace(const void *surface)
+void FramePacer::present(const void *surface, const std::function<void()> &show)
 {
-    TimePoint now = m_now();
     if (m_enabled) {
         const auto last = m_lastPresent.find(surface);
         if (last != m_lastPresent.end()) {
-            const Duration since = now - last->second;
+            const TimePoint before = m_now();
+            const Duration since = before - last->second;
             if (since < m_period) {
                 m_sleep(m_period - since);
-                const TimePoint woken = m_now();
                 ++m_waits;
-                m_waited += woken - now;
-                now = woken;
+                m_waited += m_now() - before;
             }
         }
     }
+    show();
+    const TimePoint now = m_now();
     ++m_presents;
     if (m_frames == 0 || now - m_frameStart >= m_period) {
         ++m_frames;

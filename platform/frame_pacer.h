@@ -33,11 +33,13 @@ public:
     void setFramePeriod(Duration period);
     static Duration periodForRefreshRate(double hertz);
 
-    // Call right before presenting `surface`: if it was presented less than one frame period
-    // ago, sleeps out the rest of the period. Then records the present. The wait is a plain
-    // sleep on purpose: no event is handled meanwhile, so no input can start a second roll in
-    // the middle of this one.
-    void pace(const void *surface);
+    // Presents a frame of `surface` by calling show(), which must put it on the screen before
+    // returning. If the surface's last frame went out less than one frame period ago, first
+    // sleeps out the rest of the period. The time is taken after show() returns, when the frame
+    // has been sent, so a slow present does not shorten the next gap. The wait is a plain sleep
+    // on purpose: no event is handled meanwhile, so no input can start a second roll in the
+    // middle of this one.
+    void present(const void *surface, const std::function<void()> &show);
     // Drops what is known about a surface that goes away.
     void forget(const void *surface);
 

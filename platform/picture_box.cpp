@@ -88,8 +88,9 @@ void PictureBox::refresh()
     if (!isVisible()) {
         return;
     }
-    pacer()->pace(this);
-    repaint();
+    // repaint() paints through the backing store and flushes it to the window system before it
+    // returns (on xcb the frame is at the X server then), so it is the present itself.
+    pacer()->present(this, [this] { repaint(); });
 }
 
 void PictureBox::setPacer(FramePacer *pacer)

@@ -31,8 +31,8 @@ const FramePacer::Duration kPeriod = 16667us;
 
 } // namespace
 
-// Ten frames of six dice, each die drawn in 0.2 ms: a die's frames must lie one refresh apart,
-// so the roll spans nine periods and shows ten frames.
+// Ten frames of six dice, each die drawn in 0.2 ms: the frames of a die must go out at least
+// one refresh apart, so the roll spans nine periods (plus the drawing) and shows ten frames.
 TEST(FramePacer, SpacesTheFramesOfARollOneRefreshApart)
 {
     FakeTime time;
@@ -44,9 +44,8 @@ TEST(FramePacer, SpacesTheFramesOfARollOneRefreshApart)
     const FramePacer::TimePoint start = time.now;
     for (int frame = 0; frame < 10; ++frame) {
         for (int &die : dice) {
-            pacer.pace(&die);
+            pacer.present(&die, [&time] { time.now += 200us; });
             shown[&die].push_back(time.now);
-            time.now += 200us;
         }
     }
 
@@ -59,8 +58,7 @@ TEST(FramePacer, SpacesTheFramesOfARollOneRefreshApart)
     EXPECT_EQ(pacer.presents(), 60);
     EXPECT_EQ(pacer.frames(), 10);
     EXPECT_EQ(pacer.waits(), 9); // the first die of frames 2..10; the others are late enough
-    const auto span = shown[&dice[0]].back() - start;
-    EXPECT_EQ(span, 9 * kPeriod);
+    EXPECT_EQ(shown[&dice[0]].back() - start, 9 * kPeriod + 10 * 200us);
 }
 
 TEST(FramePacer, WaitsOnlyForTheSameSurfaceAndOnlyTheRestOfTheFrame)
@@ -69,22 +67,23 @@ TEST(FramePacer, WaitsOnlyForTheSameSurfaceAndOnlyTheRestOfTheFrame)
     FramePacer pacer = time.pacer();
     pacer.setFramePeriod(kPeriod);
     int a = 0, b = 0;
+    const auto nothing = [] {};
 
-    pacer.pace(&a);
-    pacer.pace(&b); // another surface: no wait
+    pacer.present(&a, nothing);
+    pacer.present(&b, nothing); // another surface: no wait
     EXPECT_TRUE(time.sleeps.empty());
 
     time.now += 10ms;
-    pacer.pace(&a);
+    pacer.present(&a, nothing);
     ASSERT_EQ(time.sleeps.size(), 1u);
     EXPECT_EQ(time.sleeps[0], kPeriod - 10ms);
 
     time.now += 1s; // long after: no wait
-    pacer.pace(&a);
+    pacer.present(&a, nothing);
     EXPECT_EQ(time.sleeps.size(), 1u);
 
     pacer.forget(&a);
-    pacer.pace(&a);
+    pacer.present(&a, nothing);
     EXPECT_EQ(time.sleeps.size(), 1u);
 }
 
@@ -94,9 +93,11 @@ TEST(FramePacer, DisabledNeverWaits)
     FramePacer pacer = time.pacer();
     pacer.setEnabled(false);
     int die = 0;
+    int shown = 0;
     for (int frame = 0; frame < 10; ++frame) {
-        pacer.pace(&die);
+        pacer.present(&die, [&shown] { ++shown; });
     }
+    EXPECT_EQ(shown, 10);
     EXPECT_TRUE(time.sleeps.empty());
     EXPECT_EQ(pacer.presents(), 10);
 }
