@@ -80,11 +80,11 @@ QImage globe(int radius)
             }
             const double light = std::max(0.0, nx * lx + ny * ly + nz * lz);
             const double shade = 0.25 + 0.85 * light;
-            const double spec = std::pow(light, 24) * 120;
+            const double gleam = std::pow(light, 24) * 120;
             const auto clamp = [](double v) { return std::clamp(static_cast<int>(v), 0, 255); };
             big.setPixel(
                 px, py,
-                qRgb(clamp(r * shade + spec), clamp(g * shade + spec), clamp(b * shade + spec)));
+                qRgb(clamp(r * shade + gleam), clamp(g * shade + gleam), clamp(b * shade + gleam)));
         }
     }
     return big.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
