@@ -82,7 +82,7 @@ void SSCommand::paintEvent(QPaintEvent *)
     }
 
     if (hasFocus()) {
-        drawFocusMark(p, content.adjusted(1, 1, -1, -1));
+        drawFocusMark(p, content);
     }
 }
 
