@@ -1,0 +1,243 @@
+#include "help_content.h"
+#include "windows_test_rig.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace hexaroll::testing {
+namespace {
+
+using Dice = std::array<Shown, 6>;
+
+const Dice kNeutralOneToSix{{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}};
+
+class HelpWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        showWindow(rig.board());
+        rig.help.open();
+    }
+
+    QWidget *button(const char *name) const { return rig.control(&rig.help, name); }
+    QString text1() const { return rig.control(&rig.help, "Text1")->property("text").toString(); }
+    QString panel1() const { return rig.control(&rig.help, "Panel1")->property("text").toString(); }
+    PictureBox *die(int k) const
+    {
+        return rig.control<PictureBox>(&rig.help, QStringLiteral("Die%1").arg(k).toLatin1());
+    }
+    // What the six help dice show, read off their pixels.
+    Dice dice() const
+    {
+        Dice shown;
+        for (int k = 1; k <= 6; ++k) {
+            shown[k - 1] = shownOn(die(k)->image(), rig.boardControls.stripImage());
+        }
+        return shown;
+    }
+
+    WindowsRig rig;
+};
+
+struct Demo
+{
+    const char *button;
+    const char *caption;
+    const char *description;
+    // Per die: a, b, c the click's values (green), digits fixed faces (green), r a free white
+    // die, R a free green die.
+    const char *pattern;
+};
+
+const Demo kDemos[] = {
+    {"Command3D9", "Pair", "Two dices of the same sort", "aarrrr"},
+    {"Command3D10", "2 pair", "Two pairs (see pair)", "aabbrr"},
+    {"Command3D11", "3 Pair", "Three pairs (see pair)", "aabbcc"},
+    {"Command3D12", "Threefold", "Three of a kind", "aaarrr"},
+    {"Command3D13", "Fourfold", "Four of a kind", "aaaarr"},
+    {"Command3D14", "Fivefold", "Five of a kind", "aaaaar"},
+    {"Command3D1", "1-5", "A straight from 1 to 5", "12345r"},
+    {"Command3D2", "2-6", "A straight from 2 to 6", "23456r"},
+    {"Command3D3", "1-6", "A straight from 1 to 6 (all dices)", "123456"},
+    {"Command3D4", "House", "Two three of a kind", "bbbaaa"},
+    {"Command3D5", "Tower", "One four of a kind + one pair", "aaaabb"},
+    {"Command3D6", "Cottage", "One pair and one three of a kind", "aaabbr"},
+    {"Command3D7", "Grand", "All dices have the same value", "aaaaaa"},
+    {"Command3D8", "Chance", "The sum of any six dices", "RRRRRR"},
+};
+
+class HelpDemoTest : public HelpWindowTest, public ::testing::WithParamInterface<Demo>
+{
+};
+
+TEST_P(HelpDemoTest, EveryClickShowsAnExampleOfTheCategory)
+{
+    const Demo &demo = GetParam();
+    const std::string pattern(demo.pattern);
+    QWidget *demoButton = button(demo.button);
+    ASSERT_NE(demoButton, nullptr);
+    EXPECT_EQ(demoButton->property("text").toString(), QLatin1String(demo.caption));
+
+    std::map<char, std::set<int>> seen; // every value each mark took over the clicks
+    for (int clickNo = 0; clickNo < 150; ++clickNo) {
+        click(demoButton);
+        const Dice shown = dice();
+        ASSERT_EQ(panel1(), QLatin1String(demo.description));
+        std::map<char, int> value;
+        for (int i = 0; i < 6; ++i) {
+            const char mark = pattern[i];
+            SCOPED_TRACE(::testing::Message() << "click " << clickNo << ", Die" << i + 1);
+            ASSERT_NE(shown[i].face, 0) << "not a face of the strip";
+            EXPECT_EQ(shown[i].style, mark == 'r' ? kStyleNeutral : kStyleHeld);
+            if (mark >= '1' && mark <= '6') {
+                EXPECT_EQ(shown[i].face, mark - '0');
+            }
+            if (mark >= 'a' && mark <= 'c') {
+                const auto [it, first] = value.try_emplace(mark, shown[i].face);
+                EXPECT_EQ(shown[i].face, it->second) << "the dice of one value differ";
+            }
+            seen[mark].insert(shown[i].face);
+        }
+        std::set<int> distinct;
+        for (const auto &[mark, face] : value) {
+            distinct.insert(face);
+        }
+        EXPECT_EQ(distinct.size(), value.size()) << "two named values are equal";
+    }
+    // The values are drawn afresh on each click, not fixed.
+    for (const auto &[mark, faces] : seen) {
+        if (mark < '1' || mark > '6') {
+            EXPECT_EQ(faces.size(), 6u) << "mark " << mark;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Categories, HelpDemoTest, ::testing::ValuesIn(kDemos),
+                         [](const ::testing::TestParamInfo<Demo> &info) {
+                             return std::string(info.param.button);
+                         });
+
+TEST_F(HelpWindowTest, TopicsSetTheirTextAndOnlyTheRulesTopicsResetTheDice)
+{
+    const std::set<std::string> resetting{"Command3D18", "Command3D15", "Command3D16"};
+    for (const HelpTopic &topic : helpTopics()) {
+        SCOPED_TRACE(topic.caption);
+        click(button("Command3D7")); // six green dice and a description to keep
+        const Dice before = dice();
+        ASSERT_EQ(before[0].style, kStyleHeld);
+
+        click(button(topic.button));
+        EXPECT_EQ(button(topic.button)->property("text").toString(), QLatin1String(topic.caption));
+        EXPECT_EQ(text1(), QString::fromStdString(topic.text));
+        EXPECT_EQ(dice(), resetting.count(topic.button) ? kNeutralOneToSix : before);
+        EXPECT_EQ(panel1(), QStringLiteral("All dices have the same value"));
+    }
+}
+
+TEST_F(HelpWindowTest, TextsAreShownExactlyAsJoined)
+{
+    click(button("Command3D21"));
+    // Two blanks before the last SPACE, where two pieces meet.
+    EXPECT_EQ(text1(), QStringLiteral("You can use the keys 1-6 for dice selection and SPACE for "
+                                      "throwing the dice. The TAB key marks the top button on "
+                                      "the scoreboard, then use DOWN key for selection.  SPACE "
+                                      "activates the selected button."));
+    click(button("Command3D16"));
+    EXPECT_TRUE(text1().contains(QStringLiteral("83 points.This is")));
+    click(button("Command3D18"));
+    EXPECT_TRUE(text1().endsWith(QStringLiteral("throwing dices. ")));
+}
+
+TEST_F(HelpWindowTest, CategoryClickKeepsTheTopicText)
+{
+    click(button("Command3D20"));
+    const QString strategy = text1();
+    click(button("Command3D4"));
+    EXPECT_EQ(text1(), strategy);
+}
+
+TEST_F(HelpWindowTest, OpeningShowsNeutralDiceAndBackReturnsToTheThrowButton)
+{
+    EXPECT_FALSE(rig.board()->isVisible());
+    EXPECT_TRUE(rig.help.isVisible());
+    EXPECT_EQ(dice(), kNeutralOneToSix);
+
+    click(button("Command3D4"));
+    click(button("Command3D17"));
+    click(button("Command3D19"));
+    EXPECT_FALSE(rig.help.isVisible());
+    EXPECT_TRUE(rig.board()->isVisible());
+    EXPECT_TRUE(waitForFocus(rig.throwButton()));
+
+    // The next opening resets the dice only; texts stay.
+    rig.help.open();
+    EXPECT_EQ(dice(), kNeutralOneToSix);
+    EXPECT_EQ(panel1(), QStringLiteral("Two three of a kind"));
+    EXPECT_EQ(text1(), QString::fromStdString(helpTopics()[6].text));
+}
+
+TEST_F(HelpWindowTest, OpeningInATurnClearsTheWorkingDice)
+{
+    rig.help.hide();
+    rig.state.DieWork = {0, 3, 3, 4, 5, 6, 1};
+    rig.help.open();
+    EXPECT_EQ(rig.state.DieWork, (std::array<int, 7>{}));
+}
+
+TEST_F(HelpWindowTest, TitleBarCloseActsAsBack)
+{
+    closeFromTitleBar(&rig.help);
+    EXPECT_FALSE(rig.help.isVisible());
+    EXPECT_TRUE(rig.board()->isVisible());
+    EXPECT_TRUE(waitForFocus(rig.throwButton()));
+}
+
+TEST_F(HelpWindowTest, DiceTellScreenReadersTheirFaceAndStyle)
+{
+    const auto spoken = [this](int k) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(die(k));
+        return face != nullptr ? face->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(spoken(3), QStringLiteral("Die 3: three, neutral"));
+
+    rig.random.push({5, 2}); // Pair of fives, then a two on the first free die
+    click(button("Command3D9"));
+    EXPECT_EQ(spoken(1), QStringLiteral("Die 1: five, held"));
+    EXPECT_EQ(spoken(3), QStringLiteral("Die 3: two, neutral"));
+}
+
+TEST_F(HelpWindowTest, TopicTextIsReadableButOutOfReach)
+{
+    QWidget *text = rig.control(&rig.help, "Text1");
+    click(button("Command3D21"));
+    EXPECT_FALSE(text->isEnabled());
+    click(text);
+    EXPECT_FALSE(text->hasFocus());
+
+    // Dark blue on grey, not the greyed text of a disabled control.
+    const QImage shot = text->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int blue = 0;
+    int other = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c == QColor(0, 0, 128)) {
+                ++blue;
+            } else if (c != QColor(192, 192, 192) && c.red() == c.green() && c.red() == c.blue() &&
+                       c.red() < 160 && x > 2 && y > 2 && x < shot.width() - 3 &&
+                       y < shot.height() - 3) {
+                ++other; // grey glyph pixels inside the frame
+            }
+        }
+    }
+    EXPECT_GT(blue, 50);
+    EXPECT_EQ(other, 0);
+}
+
+} // namespace
+} // namespace hexaroll::testing

@@ -1,0 +1,102 @@
+#include "hiscore_store.h"
+#include "windows_test_rig.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace hexaroll::testing {
+namespace {
+
+class HiscoreWindowTest : public ::testing::Test
+{
+protected:
+    QStringList rows() const
+    {
+        QStringList shown;
+        for (int j = 0; j < HiscoreWindow::kRows; ++j) {
+            // The panels are found by name, as everything outside the window finds them.
+            const auto *panel = rig.control(
+                &rig.hiscore, QStringLiteral("Panel3D1[%1]").arg(j).toLatin1().constData());
+            shown << (panel != nullptr ? panel->property("text").toString() : QStringLiteral("?"));
+        }
+        return shown;
+    }
+    QByteArray fileText() const
+    {
+        QFile file(QString::fromStdString(rig.hiPath));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    WindowsRig rig;
+};
+
+const QStringList kResetRows(5, QStringLiteral("0  ABC"));
+
+TEST_F(HiscoreWindowTest, RowsShowScoreTwoBlanksAndNameFromTheFile)
+{
+    EXPECT_EQ(rows(), QStringList(5, QStringLiteral(" ")));
+
+    writeHiscoreFile(rig.hiPath, {{{"Ann", 312}, {"Bo Bo", 80}, {"Cy", 80}, {"", 50}, {"Ed", 0}}});
+    showWindow(rig.board());
+    rig.game.ShowHiscores();
+
+    EXPECT_TRUE(rig.hiscore.isVisible());
+    EXPECT_FALSE(rig.board()->isVisible());
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("312  Ann"), QStringLiteral("80  Bo Bo"),
+                                   QStringLiteral("80  Cy"), QStringLiteral("50  "),
+                                   QStringLiteral("0  Ed")}));
+}
+
+TEST_F(HiscoreWindowTest, ResetWritesFiveNeutralEntriesToFileMemoryAndRows)
+{
+    writeHiscoreFile(rig.hiPath,
+                     {{{"Ann", 312}, {"Bo", 200}, {"Cy", 100}, {"Di", 50}, {"Ed", 10}}});
+    rig.game.StartGame(); // loads the list into memory
+    rig.game.ShowHiscores();
+    const QByteArray expectedFile = QByteArray::fromStdString(formatHiscores(resetHiscoreList()));
+
+    // A second reset changes nothing further.
+    for (int round = 1; round <= 2; ++round) {
+        click(rig.control(&rig.hiscore, "Command3D2"));
+        EXPECT_EQ(rows(), kResetRows) << "round " << round;
+        EXPECT_EQ(fileText(), expectedFile) << "round " << round;
+        for (int place = 1; place <= kHiscorePlaces; ++place) {
+            EXPECT_EQ(rig.state.HiScore[place], 0);
+            EXPECT_EQ(rig.state.HiName[place], "ABC");
+        }
+    }
+    EXPECT_TRUE(rig.services.messages.empty()); // no question asked
+}
+
+TEST_F(HiscoreWindowTest, BackAfterResetReturnsToTheGameInPlay)
+{
+    rig.game.StartGame();
+    rig.state.PlayerCount = 2;
+    rig.state.CurrentPlayer = 2;
+    rig.state.ThrowsLeft[2] = 5;
+    rig.state.DieValue = {0, 6, 5, 4, 3, 2, 1};
+    rig.state.DieHeld = {0, 1, 0, 0, 1, 0, 0};
+    const GameState before = rig.state;
+    showWindow(rig.board());
+    rig.game.ShowHiscores();
+    click(rig.control(&rig.hiscore, "Command3D2"));
+
+    click(rig.control(&rig.hiscore, "Command3D1"));
+    EXPECT_FALSE(rig.hiscore.isVisible());
+    EXPECT_TRUE(rig.board()->isVisible());
+    EXPECT_EQ(rig.state.CurrentPlayer, before.CurrentPlayer);
+    EXPECT_EQ(rig.state.ThrowsLeft, before.ThrowsLeft);
+    EXPECT_EQ(rig.state.DieValue, before.DieValue);
+    EXPECT_EQ(rig.state.DieHeld, before.DieHeld);
+    EXPECT_EQ(rig.state.ScoreTable, before.ScoreTable);
+}
+
+TEST_F(HiscoreWindowTest, TitleBarCloseEndsTheProgram)
+{
+    rig.game.ShowHiscores();
+    closeFromTitleBar(&rig.hiscore);
+    EXPECT_TRUE(noWindowShown());
+}
+
+} // namespace
+} // namespace hexaroll::testing

@@ -1,0 +1,105 @@
+#include "windows_test_rig.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace hexaroll::testing {
+namespace {
+
+struct WindowCase
+{
+    const char *name;
+    const char *title;
+    QRect client; // on the screen, in pixels
+};
+
+TEST(WindowLayout, WindowsCarryTheirNamesCaptionsAndPlaces)
+{
+    WindowsRig rig;
+    const WindowCase cases[] = {
+        {"INSKR", "Hexaroll 1.31", {162, 129, 241, 257}},
+        {"HISCORE", "Hexaroll ", {114, 102, 313, 315}},
+        {"HELP", "Help", {58, 66, 439, 384}},
+        {"OM", "Hexaroll", {114, 126, 416, 230}},
+    };
+    const QWidget *windows[] = {&rig.setup, &rig.hiscore, &rig.help, &rig.about};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(windows[i]->objectName(), QLatin1String(cases[i].name));
+        EXPECT_EQ(windows[i]->windowTitle(), QLatin1String(cases[i].title));
+        EXPECT_EQ(windows[i]->geometry(), cases[i].client);
+        EXPECT_EQ(windows[i]->minimumSize(), windows[i]->maximumSize()); // not resizable
+    }
+}
+
+struct ControlCase
+{
+    const char *window;
+    const char *control;
+    const char *text;
+};
+
+// Controls are found by name by everything outside their window, so every one must carry its
+// name and show its caption through the text property.
+const ControlCase kControls[] = {
+    {"INSKR", "Label1", "Hexaroll"},
+    {"INSKR", "Option3D1", "1 Player"},
+    {"INSKR", "Option3D2", "2 Players"},
+    {"INSKR", "Option3D3", "3 Players"},
+    {"INSKR", "Option3D4", "4 Players"},
+    {"INSKR", "Command3D1", "Ok"},
+    {"INSKR", "Text4", ""},
+    {"INSKR", "Frame3D1", ""},
+    {"HISCORE", "Frame3D1", "Hi-scores"},
+    {"HISCORE", "Panel3D1[4]", " "},
+    {"HISCORE", "Command3D1", "<< Back"},
+    {"HISCORE", "Command3D2", "Reset"},
+    {"HELP", "Command3D19", "<< Back"},
+    {"HELP", "Command3D17", "About"},
+    {"HELP", "LJUD", "Sound"},
+    {"HELP", "Command3D11", "3 Pair"},
+    {"HELP", "Text1", ""},
+    {"HELP", "Panel1", ""},
+    {"OM", "Command3D1", "Ok"},
+};
+
+TEST(WindowLayout, ControlsCarryTheirNamesAndCaptions)
+{
+    WindowsRig rig;
+    const std::map<std::string, QWidget *> windows{
+        {"INSKR", &rig.setup}, {"HISCORE", &rig.hiscore}, {"HELP", &rig.help}, {"OM", &rig.about}};
+    for (const ControlCase &c : kControls) {
+        SCOPED_TRACE(::testing::Message() << c.window << " " << c.control);
+        const QWidget *control = rig.control(windows.at(c.window), c.control);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->property("text").toString(), QLatin1String(c.text));
+    }
+    for (const char *name : {"Picture1", "Picture2"}) {
+        EXPECT_NE(rig.control<PictureBox>(&rig.hiscore, name), nullptr) << name;
+    }
+    EXPECT_NE(rig.control<PictureBox>(&rig.about, "Picture1"), nullptr);
+    QWidget *dicePanel = rig.control(&rig.help, "Panel3D1");
+    for (int k = 1; k <= 6; ++k) {
+        const auto *die =
+            rig.control<PictureBox>(dicePanel, QStringLiteral("Die%1").arg(k).toLatin1());
+        ASSERT_NE(die, nullptr) << k;
+        EXPECT_EQ(die->geometry(), QRect(8 + 40 * (k - 1), 8, 32, 32));
+    }
+}
+
+TEST(WindowLayout, ResetLiesBetweenTheStripes)
+{
+    WindowsRig rig;
+    QWidget *reset = rig.control(&rig.hiscore, "Command3D2");
+    QWidget *upper = rig.control(&rig.hiscore, "Picture1");
+    QWidget *lower = rig.control(&rig.hiscore, "Picture2");
+    QWidget *frame = reset->parentWidget();
+    // The button is drawn over both pictures, which show just above and below it.
+    EXPECT_EQ(frame->childAt(reset->geometry().center()), reset);
+    EXPECT_EQ(frame->childAt(reset->geometry().center().x(), reset->geometry().top() - 2), upper);
+    EXPECT_EQ(frame->childAt(reset->geometry().center().x(), reset->geometry().bottom() + 2),
+              lower);
+}
+
+} // namespace
+} // namespace hexaroll::testing

@@ -1,0 +1,38 @@
+// OM, the about box: the about picture on black, a portrait and "Ok".
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+namespace hexaroll {
+
+class AboutWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // board is the main window that "Ok" shows again, throwButton the control that then gets
+    // the focus.
+    AboutWindow(QWidget *board, QWidget *throwButton, QWidget *parent = nullptr);
+
+    void setBoard(QWidget *board, QWidget *throwButton);
+
+    // Shows the window without waiting; the caller hides the board.
+    void open();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    // Closing the window from its title bar ends the program.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void ok();
+
+    QPointer<QWidget> m_board;
+    QPointer<QWidget> m_throwButton;
+    QImage m_background;
+    QWidget *m_ok = nullptr;
+};
+
+} // namespace hexaroll

@@ -1,0 +1,225 @@
+#include "help_window.h"
+
+#include "dice.h"
+#include "fonts.h"
+#include "game_flow.h"
+#include "help_content.h"
+#include "ss_command.h"
+#include "ss_panel.h"
+#include "twips.h"
+#include "window_services.h"
+#include "window_support.h"
+
+#include <QCloseEvent>
+#include <QTextOption>
+
+namespace hexaroll {
+
+namespace {
+
+const QColor kGrey{192, 192, 192};
+const QColor kDarkBlue{0, 0, 128};
+
+// The buttons in reading order, which is also their focus order.
+constexpr TwipsPlace kButtons[] = {
+    {"Command3D18", 360, 240, 1215, 375},   {"Command3D15", 1680, 240, 1215, 375},
+    {"Command3D16", 3000, 240, 975, 375},   {"Command3D20", 4080, 240, 1215, 375},
+    {"LJUD", 5400, 240, 975, 375},          {"Command3D9", 360, 2400, 1095, 375},
+    {"Command3D12", 1560, 2400, 1215, 375}, {"Command3D1", 2880, 2400, 1095, 375},
+    {"Command3D5", 4080, 2400, 1095, 375},  {"Command3D7", 5280, 2400, 1095, 375},
+    {"Command3D10", 360, 2880, 1095, 375},  {"Command3D13", 1560, 2880, 1215, 375},
+    {"Command3D2", 2880, 2880, 1095, 375},  {"Command3D4", 4080, 2880, 1095, 375},
+    {"Command3D8", 5280, 2880, 1095, 375},  {"Command3D11", 360, 3360, 1095, 375},
+    {"Command3D14", 1560, 3360, 1215, 375}, {"Command3D3", 2880, 3360, 1095, 375},
+    {"Command3D6", 4080, 3360, 1095, 375},  {"Command3D21", 5280, 3360, 1095, 375},
+    {"Command3D19", 120, 5160, 1455, 495},  {"Command3D17", 5400, 5160, 975, 495},
+};
+
+constexpr TwipsPlace kAreas[] = {
+    {"Text1", 360, 720, 6015, 1575},
+    {"Panel1", 1200, 3840, 4455, 375},
+    {"Panel3D1", 1200, 4320, 3735, 735},
+};
+
+constexpr char kBackButton[] = "Command3D19";
+
+// Die n within Panel3D1.
+constexpr int kDieLeft = 120;
+constexpr int kDieStep = 600;
+constexpr int kDieTop = 120;
+constexpr int kDieSide = 480;
+
+const char *styleWord(int style)
+{
+    switch (style) {
+    case kStyleNeutral:
+        return "neutral";
+    case kStyleHeld:
+        return "held";
+    case kStyleFree:
+        return "free";
+    default:
+        return "";
+    }
+}
+
+} // namespace
+
+HelpDie::HelpDie(int number, QWidget *parent) : PictureBox(parent), m_number(number) {}
+
+void HelpDie::bitBlt(int x, int y, int w, int h, const PictureSurface &source, int sx, int sy,
+                     std::uint32_t rop)
+{
+    PictureBox::bitBlt(x, y, w, h, source, sx, sy, rop);
+    // A whole face cell of the strip names the face by its row and the style by its column.
+    const bool wholeCell = rop == SRCCOPY && x == 0 && y == 0 && w == kFaceSize && h == kFaceSize &&
+                           sx % kFaceSize == 0 && sy % kFaceSize == 0;
+    if (wholeCell) {
+        describe(sy / kFaceSize + 1, sx / kFaceSize + 1);
+    }
+}
+
+void HelpDie::describe(int face, int style)
+{
+    if (face < 1 || face > 6 || style < 1 || style > 3) {
+        return;
+    }
+    setAccessibleName(QStringLiteral("Die %1: %2, %3")
+                          .arg(m_number)
+                          .arg(QLatin1String(faceWord(face)), QLatin1String(styleWord(style))));
+}
+
+HelpTextBox::HelpTextBox(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setEnabled(false);
+    setWordWrapMode(QTextOption::WordWrap);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every colour group alike, so that being disabled does not grey the text.
+    QPalette pal = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Base, kGrey);
+        pal.setColor(group, QPalette::Window, kGrey);
+        pal.setColor(group, QPalette::Text, kDarkBlue);
+    }
+    setPalette(pal);
+}
+
+void HelpTextBox::setText(const QString &text)
+{
+    setPlainText(text);
+}
+
+HelpWindow::HelpWindow(Game &game, QWidget *board, QWidget *throwButton, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_game(game), m_board(board), m_throwButton(throwButton)
+{
+    setObjectName(QStringLiteral("HELP"));
+    setWindowTitle(QStringLiteral("Help"));
+    setGameIcon(this);
+    setFaceColor(this, kGrey);
+
+    const QFont buttonFont = gameFont(QStringLiteral("MS Sans Serif"), 12);
+    for (const TwipsPlace &place : kButtons) {
+        auto *button = new SSCommand(this);
+        button->setObjectName(QLatin1String(place.name));
+        button->setFont(buttonFont);
+        const std::string_view name(place.name);
+        if (name == kBackButton) {
+            button->setText(QStringLiteral("<< Back"));
+            connect(button, &QAbstractButton::clicked, this, &HelpWindow::back);
+            continue;
+        }
+        for (const HelpTopic &topic : helpTopics()) {
+            if (name == topic.button) {
+                button->setText(QLatin1String(topic.caption));
+                connect(button, &QAbstractButton::clicked, this, [this, &topic] {
+                    m_text->setText(QString::fromStdString(m_game.ShowHelpTopic(topic)));
+                });
+            }
+        }
+        for (const HelpDemo &demo : helpDemos()) {
+            if (name == demo.button) {
+                button->setText(QLatin1String(demo.caption));
+                connect(button, &QAbstractButton::clicked, this, [this, &demo] {
+                    m_description->setText(QString::fromStdString(m_game.ShowHelpDemo(demo)));
+                });
+            }
+        }
+        Q_ASSERT_X(!button->text().isEmpty(), "HelpWindow", place.name);
+    }
+
+    m_text = new HelpTextBox(this);
+    m_text->setObjectName(QStringLiteral("Text1"));
+    m_text->setAccessibleName(QStringLiteral("Help text"));
+
+    m_description = new SSPanel(this);
+    m_description->setObjectName(QStringLiteral("Panel1"));
+    m_description->setFont(gameFont(QStringLiteral("MS Sans Serif"), 9.75));
+
+    auto *dicePanel = new SSPanel(this);
+    dicePanel->setObjectName(QStringLiteral("Panel3D1"));
+    // Until the window is first opened each die shows the red one, as at design time.
+    const QImage strip = windowPicture(WindowPicture::FaceStrip);
+    const QRect redOne(QPoint(stripCell(1, kStyleFree).x, stripCell(1, kStyleFree).y),
+                       QSize(kFaceSize, kFaceSize));
+    for (int k = 1; k <= 6; ++k) {
+        auto *die = new HelpDie(k, dicePanel);
+        die->setObjectName(QStringLiteral("Die%1").arg(k));
+        placeTwips(die, kDieLeft + kDieStep * (k - 1), kDieTop, kDieSide, kDieSide);
+        if (!strip.isNull()) {
+            die->setImage(strip.copy(redOne));
+        }
+        die->describe(1, kStyleFree);
+        m_dice[k - 1] = die;
+    }
+
+    placeWindowTwips(this, 870, 990, 6585, 5760);
+    placeControls(this, kButtons);
+    placeControls(this, kAreas);
+}
+
+void HelpWindow::setBoard(QWidget *board, QWidget *throwButton)
+{
+    m_board = board;
+    m_throwButton = throwButton;
+}
+
+void HelpWindow::open()
+{
+    if (m_board != nullptr) {
+        hideWindow(m_board);
+    }
+    showWindow(this);
+    m_game.OpenHelp();
+}
+
+PictureSurface &HelpWindow::die(int k)
+{
+    Q_ASSERT(k >= 1 && k <= 6);
+    return *m_dice[std::clamp(k, 1, 6) - 1];
+}
+
+void HelpWindow::back()
+{
+    hideWindow(this);
+    if (m_board != nullptr) {
+        showWindow(m_board);
+    }
+    if (m_throwButton != nullptr) {
+        setFocusTo(m_throwButton);
+    }
+}
+
+void HelpWindow::closeEvent(QCloseEvent *event)
+{
+    if (!isUserClose(event)) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    back();
+}
+
+} // namespace hexaroll

@@ -1,0 +1,84 @@
+// HELP: topic texts and an example of every pattern category on six demonstration dice.
+#pragma once
+
+#include "picture_box.h"
+
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+namespace hexaroll {
+
+class Game;
+class SSPanel;
+
+// A demonstration die: a picture box that also tells a screen reader which face it shows,
+// read off the cell of the face strip that was copied into it.
+class HelpDie : public PictureBox
+{
+    Q_OBJECT
+
+public:
+    // number is the die's place, 1..6.
+    HelpDie(int number, QWidget *parent = nullptr);
+
+    void bitBlt(int x, int y, int w, int h, const PictureSurface &source, int sx, int sy,
+                std::uint32_t rop) override;
+
+    // Sets the accessible name for face 1..6 in style 1..3.
+    void describe(int face, int style);
+
+private:
+    int m_number;
+};
+
+// The read-only topic text: the user can neither focus, select nor edit it, yet it stays
+// readable, dark blue on grey, instead of the greyed look of a disabled control.
+class HelpTextBox : public QPlainTextEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+
+public:
+    explicit HelpTextBox(QWidget *parent = nullptr);
+
+    QString text() const { return toPlainText(); }
+    void setText(const QString &text);
+};
+
+class HelpWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // board is the main window that "<< Back" shows again, throwButton the control that then
+    // gets the focus.
+    HelpWindow(Game &game, QWidget *board, QWidget *throwButton, QWidget *parent = nullptr);
+
+    void setBoard(QWidget *board, QWidget *throwButton);
+
+    // Opens the window in the board's place: hides the board, shows this window without
+    // waiting and resets the demonstration dice to 1..6 in white.
+    void open();
+
+    // Demonstration die k (1..6), for the game's drawing of the help dice.
+    PictureSurface &die(int k);
+
+protected:
+    // Closing from the title bar returns to the board, as "<< Back" does, so the game never
+    // goes on without a window on the screen.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void back();
+
+    Game &m_game;
+    QPointer<QWidget> m_board;
+    QPointer<QWidget> m_throwButton;
+    HelpTextBox *m_text = nullptr;
+    SSPanel *m_description = nullptr;
+    std::array<HelpDie *, 6> m_dice{};
+};
+
+} // namespace hexaroll

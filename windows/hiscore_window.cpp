@@ -1,0 +1,128 @@
+#include "hiscore_window.h"
+
+#include "fonts.h"
+#include "game_flow.h"
+#include "picture_box.h"
+#include "ss_command.h"
+#include "ss_frame.h"
+#include "ss_panel.h"
+#include "twips.h"
+#include "window_services.h"
+#include "window_support.h"
+
+#include <QCloseEvent>
+
+namespace hexaroll {
+
+namespace {
+
+const QColor kGrey{192, 192, 192};
+
+constexpr TwipsPlace kFrame{"Frame3D1", 120, 0, 4455, 4575};
+
+// Within Frame3D1.
+constexpr TwipsPlace kLayout[] = {
+    {"Panel3D1[0]", 720, 720, 3135, 495},  {"Panel3D1[1]", 720, 1320, 3135, 495},
+    {"Panel3D1[2]", 720, 1920, 3135, 495}, {"Panel3D1[3]", 720, 2520, 3135, 495},
+    {"Panel3D1[4]", 720, 3120, 3135, 495}, {"Command3D1", 120, 3840, 1335, 495},
+    {"Picture1", 3000, 3720, 1080, 375},   {"Picture2", 3000, 4080, 1080, 375},
+    {"Command3D2", 3120, 3840, 855, 495},
+};
+
+} // namespace
+
+HiscoreWindow::HiscoreWindow(Game &game, QWidget *board, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_game(game), m_board(board)
+{
+    setObjectName(QStringLiteral("HISCORE"));
+    // The product name and one blank, as the window has always been captioned.
+    setWindowTitle(QStringLiteral("Hexaroll "));
+    setGameIcon(this);
+    setFaceColor(this, kGrey);
+
+    auto *frame = new SSFrame(this);
+    frame->setObjectName(QLatin1String(kFrame.name));
+    frame->setText(QStringLiteral("Hi-scores"));
+    frame->setFont(gameFont(QStringLiteral("Impact"), 18));
+    setFaceColor(frame, kGrey);
+
+    const QFont rowFont = gameFont(QStringLiteral("Arial"), 12);
+    for (int j = 0; j < kRows; ++j) {
+        m_rows[j] = new SSPanel(frame);
+        m_rows[j]->setObjectName(QStringLiteral("Panel3D1[%1]").arg(j));
+        m_rows[j]->setFont(rowFont);
+        m_rows[j]->setBackgroundColor(kGrey);
+        setRow(j, QStringLiteral(" "));
+    }
+
+    const QFont buttonFont = gameFont(QStringLiteral("Arial"), 9);
+    auto *backButton = new SSCommand(QStringLiteral("<< Back"), frame);
+    backButton->setObjectName(QStringLiteral("Command3D1"));
+    backButton->setFont(buttonFont);
+    connect(backButton, &QAbstractButton::clicked, this, &HiscoreWindow::back);
+
+    // The stripes frame the "Reset" button above and below, which is why it is raised over
+    // them once everything is placed.
+    const QImage stripes = windowPicture(WindowPicture::WarningStripes);
+    for (const char *name : {"Picture1", "Picture2"}) {
+        auto *picture = new PictureBox(frame);
+        picture->setObjectName(QLatin1String(name));
+        picture->setBackgroundColor(kGrey);
+    }
+
+    auto *resetButton = new SSCommand(QStringLiteral("Reset"), frame);
+    resetButton->setObjectName(QStringLiteral("Command3D2"));
+    resetButton->setFont(buttonFont);
+    resetButton->setAccessibleDescription(
+        QStringLiteral("Replaces the list with five entries ABC with no points"));
+    // The game has always reset the list at once; the stripes are the warning.
+    connect(resetButton, &QAbstractButton::clicked, this, [this] { m_game.ResetHiscores(); });
+
+    setTabOrder(backButton, resetButton);
+
+    placeWindowTwips(this, 1710, 1530, 4695, 4725);
+    placeControls(this, std::span(&kFrame, 1));
+    placeControls(frame, kLayout);
+    for (const char *name : {"Picture1", "Picture2"}) {
+        auto *picture = frame->findChild<PictureBox *>(QLatin1String(name));
+        picture->setImage(framedPicture(stripes, picture->size(), kGrey));
+    }
+    resetButton->raise();
+}
+
+void HiscoreWindow::setBoard(QWidget *board)
+{
+    m_board = board;
+}
+
+void HiscoreWindow::setRow(int row, const QString &text)
+{
+    if (row < 0 || row >= kRows) {
+        return;
+    }
+    m_rows[row]->setText(text);
+    m_rows[row]->setAccessibleName(QStringLiteral("Place %1: %2").arg(row + 1).arg(text));
+}
+
+QString HiscoreWindow::row(int row) const
+{
+    return row >= 0 && row < kRows ? m_rows[row]->text() : QString();
+}
+
+void HiscoreWindow::back()
+{
+    if (m_board != nullptr) {
+        showWindow(m_board);
+    }
+    hideWindow(this);
+}
+
+void HiscoreWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (isUserClose(event)) {
+        endProgram();
+    }
+}
+
+} // namespace hexaroll

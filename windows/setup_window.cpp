@@ -1,0 +1,166 @@
+#include "setup_window.h"
+
+#include "fonts.h"
+#include "game_flow.h"
+#include "ss_command.h"
+#include "ss_frame.h"
+#include "ss_option.h"
+#include "window_services.h"
+#include "window_support.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace hexaroll {
+
+namespace {
+
+const QColor kGrey{192, 192, 192};
+const QColor kTitleGreen{0, 128, 0};
+
+constexpr TwipsPlace kFrame{"Frame3D1", 120, 0, 3375, 3735};
+
+// Within Frame3D1.
+constexpr TwipsPlace kLayout[] = {
+    {"Label1", 360, 240, 2775, 615},      {"Text1", 480, 960, 1155, 285},
+    {"Text2", 480, 1320, 1155, 285},      {"Text3", 480, 1680, 1155, 285},
+    {"Text4", 480, 2040, 1155, 285},      {"Option3D1", 1785, 930, 1335, 375},
+    {"Option3D2", 1785, 1290, 1335, 375}, {"Option3D3", 1785, 1650, 1335, 375},
+    {"Option3D4", 1785, 2010, 1335, 375}, {"Label2", 120, 2640, 3135, 375},
+    {"Command3D1", 840, 3000, 1695, 495},
+};
+
+const char *const kOptionCaptions[] = {"1 Player", "2 Players", "3 Players", "4 Players"};
+
+} // namespace
+
+SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_game(game), m_board(board), m_throwButton(throwButton)
+{
+    setObjectName(QStringLiteral("INSKR"));
+    setWindowTitle(QStringLiteral("Hexaroll 1.31"));
+    setGameIcon(this);
+    setFaceColor(this, kGrey);
+
+    auto *frame = new SSFrame(this);
+    frame->setObjectName(QLatin1String(kFrame.name));
+    setFaceColor(frame, kGrey);
+
+    auto *title = new QLabel(QStringLiteral("Hexaroll"), frame);
+    title->setObjectName(QStringLiteral("Label1"));
+    title->setFont(gameFont(QStringLiteral("Matura MT Script Capitals"), 21.75));
+    title->setAlignment(Qt::AlignCenter);
+    QPalette titlePalette = title->palette();
+    titlePalette.setColor(QPalette::WindowText, kTitleGreen);
+    title->setPalette(titlePalette);
+
+    // The options are created first so that they come first in the focus order, then the name
+    // boxes, then "Ok"; all in one container, so choosing one option clears the others.
+    for (int k = 0; k < 4; ++k) {
+        m_options[k] = new SSOption(QLatin1String(kOptionCaptions[k]), frame);
+        m_options[k]->setObjectName(QStringLiteral("Option3D%1").arg(k + 1));
+        connect(m_options[k], &QAbstractButton::toggled, this, &SetupWindow::updateOk);
+    }
+    for (int k = 0; k < 4; ++k) {
+        m_names[k] = new QLineEdit(frame);
+        m_names[k]->setObjectName(QStringLiteral("Text%1").arg(k + 1));
+        m_names[k]->setAccessibleName(QStringLiteral("Name of player %1").arg(k + 1));
+    }
+
+    auto *credit = new QLabel(QStringLiteral("Made for friends of dice, free to share."), frame);
+    credit->setObjectName(QStringLiteral("Label2"));
+    credit->setFont(gameFont(QStringLiteral("Times New Roman"), 10.5));
+    credit->setAlignment(Qt::AlignCenter);
+
+    m_ok = new SSCommand(QStringLiteral("Ok"), frame);
+    m_ok->setObjectName(QStringLiteral("Command3D1"));
+    m_ok->setFont(gameFont(QStringLiteral("Impact"), 21.75));
+    connect(m_ok, &QAbstractButton::clicked, this, &SetupWindow::confirm);
+
+    const std::array<QWidget *, 9> focusOrder{m_options[0], m_options[1], m_options[2],
+                                              m_options[3], m_names[0],   m_names[1],
+                                              m_names[2],   m_names[3],   m_ok};
+    for (std::size_t i = 1; i < focusOrder.size(); ++i) {
+        setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    }
+
+    placeWindowTwips(this, 2430, 1935, 3615, 3855);
+    placeControls(this, std::span(&kFrame, 1));
+    placeControls(frame, kLayout);
+    updateOk();
+}
+
+void SetupWindow::setBoard(QWidget *board, QWidget *throwButton)
+{
+    m_board = board;
+    m_throwButton = throwButton;
+}
+
+void SetupWindow::showForNewGame()
+{
+    showWindow(this);
+    setFocusTo(m_names[0]);
+}
+
+int SetupWindow::chosenPlayers() const
+{
+    for (int k = 0; k < 4; ++k) {
+        if (m_options[k]->value()) {
+            return k + 1;
+        }
+    }
+    return 0;
+}
+
+void SetupWindow::updateOk()
+{
+    // Without a choice there is no number of players to play with, so "Ok" waits for one.
+    const bool chosen = chosenPlayers() != 0;
+    m_ok->setEnabled(chosen);
+    m_ok->setToolTip(chosen ? QString() : QStringLiteral("Choose the number of players first"));
+}
+
+void SetupWindow::confirm()
+{
+    const int chosen = chosenPlayers();
+    if (chosen == 0) {
+        return;
+    }
+    if (m_board != nullptr) {
+        showWindow(m_board);
+    }
+    if (m_throwButton != nullptr) {
+        setFocusTo(m_throwButton);
+    }
+    std::array<std::string, 4> names;
+    for (int k = 0; k < 4; ++k) {
+        names[k] = m_names[k]->text().toStdString();
+    }
+    m_game.ConfirmSetup(chosen, names);
+    hideWindow(this);
+}
+
+void SetupWindow::closeEvent(QCloseEvent *event)
+{
+    if (!isUserClose(event)) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    const bool boardShown = m_board != nullptr && m_board->isVisible();
+    if (!boardShown) {
+        // At the first start nothing else is on the screen: closing the setup ends the game.
+        endProgram();
+        return;
+    }
+    // On a new game the board behind has already been reset; closing the setup plays it with
+    // what the window shows, so the board's names agree with the setup.
+    if (chosenPlayers() != 0) {
+        confirm();
+    } else {
+        hideWindow(this);
+    }
+}
+
+} // namespace hexaroll

@@ -1,0 +1,49 @@
+// INSKR, the player setup: the number of players and their names, asked before every game.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+class QLineEdit;
+
+namespace hexaroll {
+
+class Game;
+class SSCommand;
+class SSOption;
+
+class SetupWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // board is the main window that "Ok" shows, throwButton the control that then gets the
+    // focus. The window is a top-level window whatever parent it is given.
+    SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidget *parent = nullptr);
+
+    void setBoard(QWidget *board, QWidget *throwButton);
+
+    // Shows the window without waiting and puts the focus in the first name box. The choice and
+    // the names of the previous game are still in place.
+    void showForNewGame();
+
+    // The number of players chosen, 0 while no option is chosen.
+    int chosenPlayers() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void confirm();
+    void updateOk();
+
+    Game &m_game;
+    QPointer<QWidget> m_board;
+    QPointer<QWidget> m_throwButton;
+    std::array<QLineEdit *, 4> m_names{};
+    std::array<SSOption *, 4> m_options{};
+    SSCommand *m_ok = nullptr;
+};
+
+} // namespace hexaroll

@@ -1,0 +1,101 @@
+#include "window_support.h"
+
+#include "bevel.h"
+#include "twips.h"
+
+#ifdef HEXAROLL_HAVE_PICTURES
+#include "pictures.h"
+#endif
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QPainter>
+#include <QWidget>
+
+namespace hexaroll {
+
+void placeControls(QWidget *root, std::span<const TwipsPlace> table)
+{
+    for (const TwipsPlace &place : table) {
+        auto *control = root->findChild<QWidget *>(QLatin1String(place.name));
+        Q_ASSERT_X(control != nullptr, "placeControls", place.name);
+        if (control != nullptr) {
+            placeTwips(control, place.left, place.top, place.width, place.height);
+        }
+    }
+}
+
+void placeWindowTwips(QWidget *window, int left, int top, int width, int height)
+{
+    const QRect client = twipsRect(left, top, width, height);
+    // For a top-level window the geometry is that of the client area, without the frame.
+    window->setGeometry(client);
+    window->setFixedSize(client.size());
+}
+
+void setFaceColor(QWidget *widget, const QColor &color)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, color);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+bool isUserClose(const QCloseEvent *event)
+{
+    // The window system's close request arrives as a spontaneous event; QWidget::close(), as
+    // used when the program ends, sends a plain one.
+    return event->spontaneous();
+}
+
+QImage windowPicture(WindowPicture picture)
+{
+#ifdef HEXAROLL_HAVE_PICTURES
+    Picture id = Picture::Icon;
+    switch (picture) {
+    case WindowPicture::Icon:
+        id = Picture::Icon;
+        break;
+    case WindowPicture::FaceStrip:
+        id = Picture::FaceStrip;
+        break;
+    case WindowPicture::WarningStripes:
+        id = Picture::WarningStripes;
+        break;
+    case WindowPicture::About:
+        id = Picture::About;
+        break;
+    case WindowPicture::Portrait:
+        id = Picture::Portrait;
+        break;
+    }
+    return QImage(QString::fromLatin1(picturePath(id)));
+#else
+    Q_UNUSED(picture);
+    return {};
+#endif
+}
+
+QImage framedPicture(const QImage &picture, const QSize &size, const QColor &face)
+{
+    QImage framed(size, QImage::Format_RGB32);
+    framed.fill(face);
+    QPainter p(&framed);
+    if (!picture.isNull()) {
+        p.drawImage(QPoint(1, 1), picture);
+    }
+    p.setPen(kEdgeDark);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1));
+    return framed;
+}
+
+void setGameIcon(QWidget *window)
+{
+    const QImage icon = windowPicture(WindowPicture::Icon);
+    if (!icon.isNull()) {
+        window->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    }
+}
+
+} // namespace hexaroll

@@ -1,0 +1,51 @@
+// What the secondary windows share: layout tables in twips, their pictures, and telling the
+// user's close of a window from the program's own.
+#pragma once
+
+#include <QImage>
+#include <span>
+
+class QCloseEvent;
+class QColor;
+class QWidget;
+
+namespace hexaroll {
+
+// One control of a layout table: its object name and its place in twips within its parent.
+struct TwipsPlace
+{
+    const char *name;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Places each named descendant of root as the table says. A name that root does not hold is
+// a fault in the table and stops a debug build.
+void placeControls(QWidget *root, std::span<const TwipsPlace> table);
+
+// Puts the client area of a top-level window at (left, top) of the screen with a fixed size,
+// all in twips; the window frame goes around it.
+void placeWindowTwips(QWidget *window, int left, int top, int width, int height);
+
+// Fills the widget's background with color.
+void setFaceColor(QWidget *widget, const QColor &color);
+
+// True for a close the user asked for from the title bar or the system menu, false for one the
+// program does itself, such as ending the program closing every window.
+bool isUserClose(const QCloseEvent *event);
+
+enum class WindowPicture { Icon, FaceStrip, WarningStripes, About, Portrait };
+
+// The picture from the game's resources; a null image when the pictures are not compiled in.
+QImage windowPicture(WindowPicture picture);
+
+// What a picture box of the given size shows for a picture: a one-pixel dark border and the
+// picture inside it from the top-left corner, the rest in the face colour.
+QImage framedPicture(const QImage &picture, const QSize &size, const QColor &face);
+
+// Sets the game's window icon on a top-level window.
+void setGameIcon(QWidget *window);
+
+} // namespace hexaroll
