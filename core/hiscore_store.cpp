@@ -54,6 +54,20 @@ std::string_view trimBlanks(std::string_view field)
     return field;
 }
 
+// A name as the list keeps it. A carriage return left inside a name (a file whose lines end in
+// CR CR LF, say) is read as the blank the writer would turn it into, so a name reads back the
+// same after every save.
+std::string nameField(std::string_view line)
+{
+    std::string name(unquote(line));
+    for (char &c : name) {
+        if (c == '\r') {
+            c = ' ';
+        }
+    }
+    return name;
+}
+
 bool parseScore(std::string_view field, int &score)
 {
     field = trimBlanks(field);
@@ -120,7 +134,7 @@ HiscoreList parseHiscores(std::string_view text)
         const std::size_t nameLine = 2 * static_cast<std::size_t>(j);
         int score = 0;
         if (nameLine + 1 < lines.size() && parseScore(lines[nameLine + 1], score)) {
-            list[j] = {std::string(unquote(lines[nameLine])), score};
+            list[j] = {nameField(lines[nameLine]), score};
         }
     }
     return list;
@@ -136,7 +150,11 @@ std::string formatHiscores(const HiscoreList &list)
                 c = ' ';
             }
         }
-        text += '"' + name + "\"\r\n" + std::to_string(e.score) + "\r\n";
+        text += '"';
+        text += name;
+        text += "\"\r\n";
+        text += std::to_string(e.score);
+        text += "\r\n";
     }
     return text;
 }

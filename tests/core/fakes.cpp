@@ -85,7 +85,7 @@ GameRig::~GameRig()
     std::filesystem::remove_all(dir, ec);
 }
 
-void GameRig::scriptThrow(const std::array<int, 6> &result)
+void scriptRoll(ScriptedRandom &random, const GameState &state, const std::array<int, 6> &result)
 {
     for (int frame = 0; frame < kRollFrames; ++frame) {
         for (int k = 1; k <= kDice; ++k) {
@@ -94,6 +94,11 @@ void GameRig::scriptThrow(const std::array<int, 6> &result)
             }
         }
     }
+}
+
+void GameRig::scriptThrow(const std::array<int, 6> &result)
+{
+    scriptRoll(random, state, result);
 }
 
 void GameRig::throwDice(const std::array<int, 6> &result)

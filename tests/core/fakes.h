@@ -104,6 +104,9 @@ private:
     std::deque<int> m_values;
 };
 
+// Scripts the ten frames of one roll: the free dice end on `result`, held dice take no values.
+void scriptRoll(ScriptedRandom &random, const GameState &state, const std::array<int, 6> &result);
+
 // A game over fakes, with a hi-score file in a fresh temporary folder.
 struct GameRig
 {

@@ -120,6 +120,21 @@ TEST(Scoring, EveryRuleAgreesWithThePlainReadingForAllThrows)
     EXPECT_EQ(throws, 46656);
 }
 
+TEST(Scoring, SortWorkOrdersEveryWorkCopyDescending)
+{
+    GameState s;
+    for (int n = 0; n < 117649; ++n) { // 7^6: every copy of six entries 0..6
+        std::array<int, 6> want{};
+        for (int i = 0, rest = n; i < 6; ++i, rest /= 7) {
+            want[i] = rest % 7;
+            s.DieWork[i + 1] = want[i];
+        }
+        SortWork(s);
+        std::sort(want.begin(), want.end(), std::greater<>());
+        ASSERT_TRUE(std::equal(want.begin(), want.end(), s.DieWork.begin() + 1)) << n;
+    }
+}
+
 TEST(Scoring, TellingThrows)
 {
     // Rows: 1 Pair, 2 Pair, 3 Pair, Threefold, Fourfold, Fivefold, 1-5, 2-6, 1-6, House,
