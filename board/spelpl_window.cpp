@@ -1,0 +1,458 @@
+#include "spelpl_window.h"
+
+#include "accessibility.h"
+#include "board_die.h"
+#include "board_layout.h"
+#include "dice.h"
+#include "fonts.h"
+#include "game_flow.h"
+#include "hint_label.h"
+#include "key_preview.h"
+#include "picture_box.h"
+#include "ss_command.h"
+#include "ss_frame.h"
+#include "ss_panel.h"
+#include "ss_ribbon.h"
+#include "twips.h"
+#include "window_services.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace hexaroll {
+
+namespace {
+
+QWidget *createControl(const ControlSpec &spec, QWidget *parent, int dieNumber)
+{
+    switch (spec.kind) {
+    case ControlKind::Panel: {
+        auto *panel = new SSPanel(parent);
+        panel->setText(spec.caption);
+        return panel;
+    }
+    case ControlKind::Frame: {
+        auto *frame = new SSFrame(parent);
+        frame->setText(spec.caption);
+        return frame;
+    }
+    case ControlKind::Command: {
+        auto *button = new SSCommand(spec.caption, parent);
+        if (!spec.picture.isEmpty()) {
+            button->setPicture(QPixmap(spec.picture));
+        }
+        return button;
+    }
+    case ControlKind::Ribbon: {
+        auto *ribbon = new SSRibbon(parent);
+        ribbon->setPictures(QPixmap(spec.picture), QPixmap(spec.downPicture));
+        return ribbon;
+    }
+    case ControlKind::Die: {
+        auto *die = new BoardDie(dieNumber, parent);
+        // A click must not focus a die: the focus is how a key selects a die, and a die
+        // focused by the click would toggle a second time whenever a key was typed before.
+        die->setFocusPolicy(Qt::NoFocus);
+        return die;
+    }
+    case ControlKind::Picture:
+        return new PictureBox(parent);
+    case ControlKind::Label:
+        return new QLabel(spec.caption, parent);
+    case ControlKind::HintLabel:
+        return new HintLabel(spec.caption, parent);
+    case ControlKind::TextBox: {
+        auto *box = new QLineEdit(spec.caption, parent);
+        box->setReadOnly(spec.readOnly);
+        // The name boxes can be edited after a click; TAB walks the buttons only. The
+        // remaining-throws box is for reading.
+        box->setFocusPolicy(spec.readOnly ? Qt::NoFocus : Qt::ClickFocus);
+        return box;
+    }
+    case ControlKind::Cell: {
+        auto *cell = new QLabel(spec.caption, parent);
+        cell->setFrameShape(QFrame::Box);
+        cell->setFrameShadow(QFrame::Plain);
+        cell->setLineWidth(1);
+        return cell;
+    }
+    }
+    return nullptr;
+}
+
+void applyColours(QWidget *w, const ControlSpec &spec)
+{
+    switch (spec.kind) {
+    case ControlKind::Panel:
+        if (spec.background) {
+            static_cast<SSPanel *>(w)->setBackgroundColor(*spec.background);
+        }
+        return;
+    case ControlKind::Die:
+    case ControlKind::Picture:
+        if (spec.background) {
+            static_cast<PictureBox *>(w)->setBackgroundColor(*spec.background);
+        }
+        return;
+    case ControlKind::TextBox: {
+        QPalette pal = w->palette();
+        if (spec.foreground) {
+            pal.setColor(QPalette::Text, *spec.foreground);
+        }
+        if (spec.background) {
+            pal.setColor(QPalette::Base, *spec.background);
+        }
+        w->setPalette(pal);
+        return;
+    }
+    default: {
+        QPalette pal = w->palette();
+        if (spec.foreground) {
+            pal.setColor(QPalette::WindowText, *spec.foreground);
+        }
+        if (spec.background) {
+            pal.setColor(QPalette::Window, *spec.background);
+            // Also a blank cell shows its row's colour.
+            w->setAutoFillBackground(true);
+        }
+        w->setPalette(pal);
+        return;
+    }
+    }
+}
+
+const char *hintOf(const QString &control)
+{
+    for (const HintSpec &hint : boardHints()) {
+        if (control == QLatin1String(hint.control)) {
+            return hint.text;
+        }
+    }
+    return nullptr;
+}
+
+// The hint controls are of four kinds, each with its own pointerMoved signal.
+template <typename Control, typename Slot>
+bool connectPointer(QWidget *w, QObject *context, Slot slot)
+{
+    if (auto *control = qobject_cast<Control *>(w)) {
+        QObject::connect(control, &Control::pointerMoved, context, slot);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+SpelplWindow::SpelplWindow(GameState &state, QWidget *parent) : QMainWindow(parent), m_state(state)
+{
+    setObjectName(QStringLiteral("SPELPL"));
+    setWindowTitle(QStringLiteral("Hexaroll 1.31"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setFixedSize(twipsToPixels(kBoardClientWidth), twipsToPixels(kBoardClientHeight));
+    setCentralWidget(m_client);
+
+    buildControls();
+    buildMenus();
+    connectHints();
+    orderFocus();
+    showSoundState();
+    placeWindow();
+    buildTimers();
+}
+
+SpelplWindow::~SpelplWindow() = default;
+
+void SpelplWindow::buildControls()
+{
+    int dieNumber = 0;
+    for (const ControlSpec &spec : boardControls()) {
+        QWidget *parent = spec.parent.isEmpty() ? m_client : m_controls.value(spec.parent);
+        Q_ASSERT(parent != nullptr);
+        if (spec.kind == ControlKind::Die) {
+            ++dieNumber;
+        }
+        QWidget *w = createControl(spec, parent, dieNumber);
+        w->setObjectName(spec.name);
+        placeTwips(w, spec.left, spec.top, spec.width, spec.height);
+        applyColours(w, spec);
+        if (!spec.fontFamily.isEmpty()) {
+            w->setFont(gameFont(spec.fontFamily, spec.fontPoints));
+        }
+        if (spec.centred) {
+            static_cast<QLabel *>(w)->setAlignment(Qt::AlignCenter);
+        }
+        const char *hint = hintOf(spec.name);
+        if (hint == nullptr) {
+            // A pointer move that a control lets through goes on to the control under it; on
+            // a panel with a hint of its own that would replace the status line.
+            w->setAttribute(Qt::WA_NoMousePropagation);
+        }
+        if (!spec.accessibleName.isEmpty() || (hint != nullptr && *hint != '\0')) {
+            const QString name = spec.accessibleName.isEmpty() ? spec.caption : spec.accessibleName;
+            setAccessibleText(w, name, QString::fromLatin1(hint).trimmed());
+        }
+        if (spec.hidden) {
+            w->hide();
+        }
+        m_controls.insert(spec.name, w);
+    }
+
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        m_names[p] = findChild<QLineEdit *>(QStringLiteral("Text%1").arg(p));
+        for (int c = 0; c < kCellCount; ++c) {
+            m_cells[p][c] = findChild<QLabel *>(cellName(p, c));
+            describeCell(p, c);
+        }
+    }
+    for (int k = 1; k <= kDice; ++k) {
+        m_dice[k] = findChild<BoardDie *>(QStringLiteral("Die%1").arg(k));
+    }
+    m_throwsBox = findChild<QLineEdit *>(QStringLiteral("Text5"));
+    m_throwButton = findChild<SSCommand *>(QStringLiteral("Command3D24"));
+    m_topCategory = findChild<SSCommand *>(QLatin1String(categories().front().button));
+    m_statusLine = findChild<SSPanel *>(QStringLiteral("Panel1"));
+    m_soundButton = findChild<SSRibbon *>(QStringLiteral("GroupPush3D1"));
+    m_faceStrip = findChild<PictureBox *>(QStringLiteral("DiePic"));
+
+    // The status line reads from the left, where the hints' leading blanks belong, and is
+    // sunk into the panel like a status bar. It stays empty until the first hint.
+    m_statusLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_statusLine->setBevel(Bevel::Inset);
+
+    m_faceStrip->setImage(QImage(QStringLiteral(":/pictures/face_strip.png")));
+    // Until the first game resets them, the dice show red faces 1 to 6.
+    for (int k = 1; k <= kDice; ++k) {
+        DrawDie(*m_faceStrip, *m_dice[k], k, kStyleFree);
+    }
+}
+
+void SpelplWindow::buildMenus()
+{
+    QHash<QString, QMenu *> menus;
+    for (const MenuSpec &spec : boardMenus()) {
+        const QString name = QLatin1String(spec.name);
+        if (spec.menu == nullptr) {
+            QMenu *menu = menuBar()->addMenu(QLatin1String(spec.caption));
+            menu->setObjectName(name);
+            menus.insert(name, menu);
+            continue;
+        }
+        QMenu *menu = menus.value(QLatin1String(spec.menu));
+        QAction *action = *spec.caption == '\0' ? menu->addSeparator()
+                                                : menu->addAction(QLatin1String(spec.caption));
+        action->setObjectName(name);
+        if (spec.shortcut != nullptr) {
+            action->setShortcut(QKeySequence(QLatin1String(spec.shortcut)));
+        }
+        action->setCheckable(spec.checkable);
+        // The shortcuts work while the board has the focus, whether or not a menu was opened.
+        addAction(action);
+        m_actions.insert(name, action);
+    }
+    m_soundItem = m_actions.value(QStringLiteral("ljud"));
+
+    connect(m_actions.value(QStringLiteral("hjelp")), &QAction::triggered, this,
+            &SpelplWindow::helpRequested);
+    connect(m_actions.value(QStringLiteral("om")), &QAction::triggered, this,
+            &SpelplWindow::aboutRequested);
+    connect(m_actions.value(QStringLiteral("av")), &QAction::triggered, this, [] { endProgram(); });
+    connect(qobject_cast<SSCommand *>(m_controls.value(QStringLiteral("Command3D26"))),
+            &SSCommand::clicked, this, &SpelplWindow::helpRequested);
+}
+
+void SpelplWindow::buildTimers()
+{
+    for (const TimerSpec &spec : boardTimers()) {
+        auto *timer = new QTimer(this);
+        timer->setObjectName(QLatin1String(spec.name));
+        timer->setInterval(spec.intervalMs);
+        // Precise, so that Timer1 and Timer2, started in this order with the same interval,
+        // keep ticking in this order.
+        timer->setTimerType(Qt::PreciseTimer);
+        m_timers.insert(timer->objectName(), timer);
+    }
+    for (const TimerSpec &spec : boardTimers()) {
+        m_timers.value(QLatin1String(spec.name))->start();
+    }
+}
+
+void SpelplWindow::connectHints()
+{
+    for (const HintSpec &hint : boardHints()) {
+        QWidget *w = m_controls.value(QLatin1String(hint.control));
+        Q_ASSERT(w != nullptr);
+        const QString text = QLatin1String(hint.text);
+        const auto show = [this, text] { m_statusLine->setText(text); };
+        const bool connected =
+            connectPointer<SSCommand>(w, this, show) || connectPointer<SSPanel>(w, this, show) ||
+            connectPointer<SSRibbon>(w, this, show) || connectPointer<HintLabel>(w, this, show);
+        Q_ASSERT(connected);
+        Q_UNUSED(connected);
+    }
+}
+
+void SpelplWindow::orderFocus()
+{
+    const QStringList order = boardTabOrder();
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(m_controls.value(order[i - 1]), m_controls.value(order[i]));
+    }
+}
+
+void SpelplWindow::placeWindow()
+{
+    // Only the size of the client area is fixed; the menu bar adds what it needs above it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+    const QPoint client(twipsToPixels(kBoardClientLeft), twipsToPixels(kBoardClientTop));
+    setGeometry(QRect(client - m_client->pos(), sizeHint()));
+}
+
+void SpelplWindow::attach(Game &game)
+{
+    Q_ASSERT(m_game == nullptr);
+    m_game = &game;
+
+    for (const Category &category : categories()) {
+        auto *button = qobject_cast<SSCommand *>(m_controls.value(QLatin1String(category.button)));
+        const int row = category.row;
+        connect(button, &SSCommand::clicked, this, [this, row] { m_game->ChooseCategory(row); });
+    }
+    for (int k = 1; k <= kDice; ++k) {
+        connect(m_dice[k], &PictureBox::clicked, this, [this, k] { m_game->ToggleHold(k); });
+        connect(m_dice[k], &PictureBox::focusReceived, this, [this, k] { dieFocused(k); });
+    }
+    const auto button = [this](const char *name) {
+        return qobject_cast<SSCommand *>(m_controls.value(QLatin1String(name)));
+    };
+    connect(m_throwButton, &SSCommand::clicked, this, [this] { m_game->ThrowCommand(); });
+    connect(button("Command3D19"), &SSCommand::clicked, this, [this] { m_game->UndoChoice(); });
+    connect(button("Command3D25"), &SSCommand::clicked, this, [this] { m_game->StartGame(); });
+
+    connect(m_actions.value(QStringLiteral("h")), &QAction::triggered, this,
+            [this] { m_game->ShowHiscores(); });
+    connect(m_actions.value(QStringLiteral("omst")), &QAction::triggered, this,
+            [this] { m_game->StartGame(); });
+    connect(m_soundItem, &QAction::triggered, this, [this] {
+        m_game->SoundMenuClick();
+        showSoundState();
+    });
+    connect(m_soundButton, &SSRibbon::valueClicked, this, [this](bool pressed) {
+        m_game->SoundButtonClick(pressed);
+        showSoundState();
+    });
+
+    auto *preview = new KeyPreview(this);
+    connect(preview, &KeyPreview::keyPreviewed, this, &SpelplWindow::keyPreviewed);
+
+    connect(m_timers.value(QStringLiteral("Timer1")), &QTimer::timeout, this,
+            [this] { m_game->Timer1Tick(); });
+    connect(m_timers.value(QStringLiteral("Timer2")), &QTimer::timeout, this,
+            [this] { m_game->Timer2Tick(); });
+    connect(m_timers.value(QStringLiteral("Timer3")), &QTimer::timeout, this,
+            &SpelplWindow::markCurrentPlayer);
+}
+
+void SpelplWindow::keyPreviewed(QChar character)
+{
+    // Only the digits select a die; any other character still counts as a key for the game.
+    const char key = character.unicode() < 0x80 ? char(character.unicode()) : '\0';
+    const int k = m_game->KeyPress(key);
+    if (k != 0) {
+        setFocusTo(m_dice[k]);
+    }
+}
+
+void SpelplWindow::dieFocused(int k)
+{
+    m_game->DieGotFocus(k);
+    setFocusTo(m_throwButton);
+}
+
+void SpelplWindow::showSoundState()
+{
+    // Both views are drawn from the one sound state, so they cannot disagree. Setting the
+    // button from here reports no click, so nothing comes back to the game.
+    const bool soundOff = m_state.SoundOff != 0;
+    m_soundItem->setChecked(!soundOff);
+    m_soundButton->setValue(soundOff);
+}
+
+void SpelplWindow::markCurrentPlayer()
+{
+    for (int k = 1; k <= kMaxPlayers; ++k) {
+        QPalette pal = m_names[k]->palette();
+        pal.setColor(QPalette::Base, m_game->nameHighlighted(k) ? kNameHighlight : kNameGrey);
+        m_names[k]->setPalette(pal);
+    }
+}
+
+void SpelplWindow::describeCell(int player, int cell)
+{
+    const QString value = m_cells[player][cell]->text().trimmed();
+    setAccessibleText(m_cells[player][cell],
+                      QStringLiteral("Player %1, %2: %3")
+                          .arg(player)
+                          .arg(rowTitle(cell), value.isEmpty() ? QStringLiteral("empty") : value));
+}
+
+std::string SpelplWindow::cell(int player, int cell) const
+{
+    return m_cells[player][cell]->text().toStdString();
+}
+
+void SpelplWindow::setCell(int player, int cell, const std::string &text)
+{
+    m_cells[player][cell]->setText(QString::fromStdString(text));
+    describeCell(player, cell);
+}
+
+std::string SpelplWindow::playerName(int player) const
+{
+    return m_names[player]->text().toStdString();
+}
+
+void SpelplWindow::setPlayerName(int player, const std::string &name)
+{
+    m_names[player]->setText(QString::fromStdString(name));
+}
+
+void SpelplWindow::setThrowsText(const std::string &text)
+{
+    m_throwsBox->setText(QString::fromStdString(text));
+}
+
+PictureSurface &SpelplWindow::die(int k)
+{
+    return *m_dice[k];
+}
+
+const PictureSurface &SpelplWindow::faceStrip() const
+{
+    return *m_faceStrip;
+}
+
+void SpelplWindow::focusThrowButton()
+{
+    setFocusTo(m_throwButton);
+}
+
+void SpelplWindow::focusTopCategory()
+{
+    setFocusTo(m_topCategory);
+}
+
+void SpelplWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    endProgram();
+}
+
+} // namespace hexaroll

@@ -1,0 +1,266 @@
+// The board's buttons, dice and keys, played with mouse and keyboard events.
+#include "board_rig.h"
+
+#include <QAccessible>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace hexaroll;
+using namespace hexaroll::testing;
+
+namespace {
+
+using Shown = BoardRig::Shown;
+
+const QString kThrow = QStringLiteral("Command3D24");
+const QString kUndo = QStringLiteral("Command3D19");
+
+QString accessibleName(QWidget *w)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    return a != nullptr ? a->text(QAccessible::Name) : QString();
+}
+
+TEST(BoardThrow, RefusedWhileItsRollIsPendingAndWithNoThrowsLeft)
+{
+    BoardRig rig;
+    rig.scriptRoll({1, 2, 3, 4, 5, 6});
+    rig.click(kThrow);
+    rig.click(kThrow); // before the timers have rolled the first
+    EXPECT_EQ(rig.text("Text5"), " 2");
+    EXPECT_EQ(rig.state.ThrowsLeft[1], 2);
+
+    rig.tick("Timer1");
+    rig.tick("Timer2");
+    EXPECT_EQ(rig.shown(1), (Shown{1, kStyleFree}));
+    EXPECT_EQ(rig.shown(6), (Shown{6, kStyleFree}));
+
+    rig.throwDice({2, 2, 2, 2, 2, 2});
+    rig.throwDice({3, 3, 3, 3, 3, 3});
+    EXPECT_EQ(rig.text("Text5"), " 0");
+    EXPECT_EQ(rig.sound.count(kSoundThrow), 3);
+
+    rig.throwDice({4, 4, 4, 4, 4, 4});
+    EXPECT_EQ(rig.text("Text5"), " 0");
+    EXPECT_EQ(rig.state.ThrowsLeft[1], 0);
+    EXPECT_EQ(rig.sound.count(kSoundThrow), 3);
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(rig.shown(k), (Shown{3, kStyleFree})) << "die " << k;
+    }
+}
+
+TEST(BoardDice, HoldableOnlyAfterAThrowAndHeldUntilTheTurnEnds)
+{
+    BoardRig rig;
+    rig.click("Die1");
+    EXPECT_EQ(rig.shown(1), (Shown{1, kStyleNeutral}));
+    EXPECT_EQ(rig.state.DieHeld[1], 0);
+
+    rig.throwDice({1, 2, 3, 4, 5, 6});
+    rig.click("Die2");
+    rig.click("Die5");
+    EXPECT_EQ(rig.shown(2), (Shown{2, kStyleHeld}));
+    EXPECT_EQ(rig.shown(5), (Shown{5, kStyleHeld}));
+    EXPECT_EQ(accessibleName(rig.die(5)), "Die 5: five, held");
+
+    rig.throwDice({6, 0, 6, 6, 0, 6});
+    rig.throwDice({4, 0, 4, 4, 0, 4});
+    EXPECT_EQ(rig.shown(1), (Shown{4, kStyleFree}));
+    EXPECT_EQ(rig.shown(2), (Shown{2, kStyleHeld}));
+    EXPECT_EQ(rig.shown(5), (Shown{5, kStyleHeld}));
+    EXPECT_EQ(accessibleName(rig.die(1)), "Die 1: four, free");
+
+    rig.click("Die2");
+    EXPECT_EQ(rig.shown(2), (Shown{2, kStyleFree}));
+
+    rig.choose("Command3D28"); // Chance ends the turn
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(rig.shown(k), (Shown{k, kStyleNeutral})) << "die " << k;
+        EXPECT_EQ(rig.state.DieHeld[k], 0) << "die " << k;
+    }
+    rig.click("Die5");
+    EXPECT_EQ(rig.shown(5), (Shown{5, kStyleNeutral}));
+}
+
+TEST(BoardKeys, DigitKeysToggleTheirDieAndLeaveTheFocusOnTheThrowButton)
+{
+    const struct
+    {
+        Qt::Key key;
+        int toggled; // 0: no die
+    } cases[] = {{Qt::Key_3, 3}, {Qt::Key_6, 6}, {Qt::Key_7, 0}, {Qt::Key_A, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QTest::keyToAscii(c.key));
+        BoardRig rig;
+        rig.throwDice({1, 2, 3, 4, 5, 6});
+        rig.type(c.key);
+        for (int k = 1; k <= 6; ++k) {
+            EXPECT_EQ(rig.shown(k), (Shown{k, k == c.toggled ? kStyleHeld : kStyleFree}))
+                << "die " << k;
+        }
+        EXPECT_EQ(rig.focusName(), kThrow);
+        // A key that selects no die leaves the selection armed for the next die focus.
+        EXPECT_EQ(rig.game.flags().KeySelect, c.toggled == 0 ? 1 : 0);
+    }
+}
+
+TEST(BoardKeys, ADieClickedRightAfterAKeyTogglesOnce)
+{
+    BoardRig rig;
+    rig.throwDice({1, 2, 3, 4, 5, 6});
+    rig.type(Qt::Key_A);
+    rig.click("Die4");
+    EXPECT_EQ(rig.shown(4), (Shown{4, kStyleHeld}));
+    EXPECT_EQ(rig.focusName(), kThrow);
+
+    rig.type(Qt::Key_4); // releases die 4 again
+    rig.click("Die4");
+    EXPECT_EQ(rig.shown(4), (Shown{4, kStyleHeld}));
+    rig.click("Die4");
+    EXPECT_EQ(rig.shown(4), (Shown{4, kStyleFree}));
+    EXPECT_EQ(rig.focusName(), kThrow);
+}
+
+TEST(BoardKeys, TheKeyboardAloneThrowsAndChoosesACategory)
+{
+    BoardRig rig;
+    ASSERT_EQ(rig.focusName(), kThrow);
+    rig.scriptRoll({3, 3, 1, 3, 5, 6});
+    rig.type(Qt::Key_Space);
+    rig.tick("Timer1");
+    rig.tick("Timer2");
+    EXPECT_EQ(rig.text("Text5"), " 2");
+
+    rig.type(Qt::Key_Tab);
+    EXPECT_EQ(rig.focusName(), "E");
+    rig.type(Qt::Key_Down);
+    rig.type(Qt::Key_Down);
+    EXPECT_EQ(rig.focusName(), "Command3D3");
+    rig.type(Qt::Key_Space);
+
+    EXPECT_EQ(rig.text("Label1[2]"), " 9");
+    EXPECT_EQ(rig.state.CurrentPlayer, 2);
+    EXPECT_EQ(rig.focusName(), kThrow);
+}
+
+TEST(BoardKeys, DownWalksTheCategoryButtonsInBoardOrder)
+{
+    BoardRig rig;
+    rig.type(Qt::Key_Tab);
+    for (const Category &category : categories()) {
+        EXPECT_EQ(rig.focusName(), category.button);
+        rig.type(Qt::Key_Down);
+    }
+    EXPECT_EQ(rig.focusName(), "E"); // round again from the top
+}
+
+TEST(BoardCategories, AChoiceFillsTheCellAndPassesTheTurn)
+{
+    BoardRig rig;
+    rig.choose("Command3D2"); // before the first throw: nothing
+    EXPECT_EQ(rig.text("Label1[1]"), " ");
+    EXPECT_EQ(rig.state.CurrentPlayer, 1);
+
+    rig.throwDice({2, 2, 3, 4, 5, 2});
+    rig.click("Die1");
+    rig.choose("Command3D2");
+    EXPECT_EQ(rig.text("Label1[1]"), " 6");
+    EXPECT_EQ(rig.text("Label1[6]"), " 6");  // Sum
+    EXPECT_EQ(rig.text("Label1[22]"), " 6"); // Total
+    EXPECT_EQ(rig.text("Label2[22]"), " 0");
+    EXPECT_EQ(rig.state.CurrentPlayer, 2);
+    EXPECT_EQ(rig.text("Text5"), " 3");
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(rig.shown(k), (Shown{k, kStyleNeutral})) << "die " << k;
+    }
+    EXPECT_EQ(rig.focusName(), kThrow);
+
+    rig.throwDice({4, 4, 4, 4, 1, 2});
+    rig.choose("Command3D11");
+    EXPECT_EQ(rig.text("Label2[12]"), " 16");
+    EXPECT_EQ(accessibleName(rig.find("Label2[12]")), "Player 2, Fourfold: 16");
+    EXPECT_EQ(rig.text("Text5"), " 5"); // player 1's two unused throws carried over
+}
+
+TEST(BoardCategories, AUsedCategoryIsRefusedAndTheTurnGoesOn)
+{
+    BoardRig rig(1);
+    rig.throwDice({2, 2, 1, 1, 1, 1});
+    rig.choose("Command3D2");
+    ASSERT_EQ(rig.text("Label1[1]"), " 4");
+
+    rig.throwDice({2, 2, 2, 2, 2, 2});
+    rig.choose("Command3D2");
+    EXPECT_EQ(rig.text("Label1[1]"), " 4");
+    EXPECT_EQ(rig.state.MayChoose, 1);
+    EXPECT_EQ(rig.shown(1), (Shown{2, kStyleFree}));
+
+    rig.choose("Command3D29"); // Grand
+    EXPECT_EQ(rig.text("Label1[21]"), " 50");
+}
+
+TEST(BoardUndo, GivesTheTurnBackAndASecondUndoOnlyPlaysItsSound)
+{
+    BoardRig rig;
+    rig.throwDice({6, 6, 6, 1, 2, 3});
+    rig.throwDice({6, 6, 6, 6, 2, 3});
+    rig.choose("Command3D6");
+    ASSERT_EQ(rig.text("Label1[5]"), " 24");
+    ASSERT_EQ(rig.state.CurrentPlayer, 2);
+
+    rig.click(kUndo);
+    EXPECT_EQ(rig.state.CurrentPlayer, 1);
+    EXPECT_EQ(rig.text("Label1[5]"), " ");
+    EXPECT_EQ(rig.state.ThrowsLeft[1], 1);
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(rig.shown(k).style, kStyleHeld) << "die " << k;
+    }
+    EXPECT_EQ(rig.shown(4).face, 6);
+    EXPECT_EQ(rig.focusName(), "E");
+    EXPECT_EQ(rig.windows.messages, std::vector<std::string>{kNewChoiceMessage});
+    EXPECT_EQ(rig.sound.count(kSoundUndo), 1);
+
+    rig.click(kUndo);
+    EXPECT_EQ(rig.sound.count(kSoundUndo), 2);
+    EXPECT_EQ(rig.windows.messages.size(), 1u);
+    EXPECT_EQ(rig.state.CurrentPlayer, 1);
+
+    rig.choose("Command3D4"); // the new choice
+    EXPECT_EQ(rig.text("Label1[3]"), " 0");
+    EXPECT_EQ(rig.state.CurrentPlayer, 2);
+}
+
+TEST(BoardTimers, TheNameBoxOfTheCurrentPlayerIsMarked)
+{
+    const QColor yellow(255, 255, 0);
+    const QColor grey(128, 128, 128);
+    const auto colourOf = [](BoardRig &rig, int k) {
+        QWidget *box = rig.find(QStringLiteral("Text%1").arg(k));
+        return drawnColour(box, QPoint(box->width() - 5, box->height() / 2));
+    };
+
+    BoardRig single(1);
+    single.tick("Timer3");
+    EXPECT_EQ(colourOf(single, 1), yellow);
+    single.throwDice({1, 1, 1, 1, 1, 1});
+    single.choose("E");
+    single.tick("Timer3");
+    EXPECT_EQ(colourOf(single, 1), yellow);
+    EXPECT_EQ(colourOf(single, 2), grey);
+
+    BoardRig three(3);
+    three.tick("Timer3");
+    const std::array<QColor, 4> first{yellow, grey, grey, grey};
+    const std::array<QColor, 4> second{grey, yellow, grey, grey};
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(colourOf(three, k), first[k - 1]) << "Text" << k;
+    }
+    three.throwDice({1, 1, 1, 1, 1, 1});
+    three.choose("E");
+    three.tick("Timer3");
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(colourOf(three, k), second[k - 1]) << "Text" << k;
+    }
+}
+
+} // namespace

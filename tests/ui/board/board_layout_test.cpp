@@ -1,0 +1,260 @@
+// The board window as built: its size and place, its controls, names, colours and focus order.
+#include "board_layout.h"
+#include "board_rig.h"
+#include "ss_ribbon.h"
+#include "twips.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace hexaroll;
+using namespace hexaroll::testing;
+
+namespace {
+
+QWidget *client(BoardRig &rig)
+{
+    return rig.window.centralWidget();
+}
+
+// A control's rectangle in the client area's pixels.
+QRect inClient(BoardRig &rig, const QString &name)
+{
+    QWidget *w = rig.find(name);
+    if (w == nullptr) {
+        return {};
+    }
+    return QRect(w->mapTo(client(rig), QPoint(0, 0)), w->size());
+}
+
+TEST(BoardLayout, TheClientAreaHasItsSizeAndPlace)
+{
+    BoardRig rig;
+    EXPECT_EQ(rig.window.objectName(), "SPELPL");
+    EXPECT_EQ(rig.window.windowTitle(), "Hexaroll 1.31");
+    EXPECT_FALSE(rig.window.windowIcon().isNull());
+    EXPECT_EQ(client(rig)->size(), QSize(498, 432));
+    EXPECT_EQ(client(rig)->mapToGlobal(QPoint(0, 0)), QPoint(8, 41));
+    EXPECT_EQ(rig.window.minimumSize(), rig.window.maximumSize());
+    EXPECT_EQ(client(rig)->geometry().bottom(), rig.window.height() - 1);
+}
+
+TEST(BoardLayout, EveryControlStandsInItsParentAtItsPlace)
+{
+    BoardRig rig;
+    for (const ControlSpec &spec : boardControls()) {
+        SCOPED_TRACE(spec.name.toStdString());
+        const QList<QWidget *> found = rig.window.findChildren<QWidget *>(spec.name);
+        ASSERT_EQ(found.size(), 1);
+        QWidget *parent = found[0]->parentWidget();
+        EXPECT_EQ(parent, spec.parent.isEmpty() ? client(rig) : rig.find(spec.parent));
+        EXPECT_EQ(found[0]->geometry(), twipsRect(spec.left, spec.top, spec.width, spec.height));
+    }
+}
+
+TEST(BoardLayout, ControlsSitWhereTheBoardShowsThem)
+{
+    const struct
+    {
+        const char *name;
+        QRect rect; // pixels in the client area
+    } cases[] = {
+        {"Command3D24", {136, 256, 72, 53}}, {"Command3D19", {64, 0, 57, 77}},
+        {"GroupPush3D1", {16, 8, 39, 39}},   {"Die1", {32, 112, 32, 32}},
+        {"Die6", {32, 352, 32, 32}},         {"Text5", {176, 112, 49, 28}},
+        {"Panel1", {8, 408, 241, 21}},       {"E", {264, 60, 65, 17}},
+        {"Command3D29", {264, 396, 65, 17}}, {"Label4[22]", {448, 412, 41, 17}},
+        {"Text1", {328, 40, 41, 19}},        {"DiePic", {560, 104, 96, 192}},
+    };
+    BoardRig rig;
+    for (const auto &c : cases) {
+        EXPECT_EQ(inClient(rig, c.name), c.rect) << c.name;
+    }
+    // The last row and the status line are fully visible; the left panel and the frame are
+    // cut off by the window's edges, not shrunk.
+    const QRect area = client(rig)->rect();
+    EXPECT_TRUE(area.contains(inClient(rig, "Label4[22]")));
+    EXPECT_TRUE(area.contains(inClient(rig, "Panel1")));
+    EXPECT_EQ(rig.find("Panel3D2")->height(), 505);
+    EXPECT_FALSE(rig.find("DiePic")->isVisible());
+}
+
+TEST(BoardLayout, RowTitlesStandLevelWithTheirCells)
+{
+    BoardRig rig;
+    for (const Category &category : categories()) {
+        EXPECT_EQ(inClient(rig, category.button).top(),
+                  inClient(rig, cellName(1, category.cell)).top())
+            << category.button;
+    }
+    EXPECT_EQ(inClient(rig, "Label5").top(), inClient(rig, "Label3[6]").top());
+    EXPECT_EQ(inClient(rig, "Label6").top(), inClient(rig, "Label3[7]").top());
+    EXPECT_EQ(inClient(rig, "Label7").top(), inClient(rig, "Label3[22]").top());
+}
+
+TEST(BoardLayout, CaptionsAndFonts)
+{
+    const struct
+    {
+        const char *name;
+        const char *text;
+        const char *family; // nullptr: the window's font
+        int pixels;
+    } cases[] = {
+        {"Label21", "Hexaroll", "Matura MT Script Capitals", 37},
+        {"Command3D26", "?", "Arial", 42},
+        {"Label8", "Remain:", "MS Sans Serif", 16},
+        {"Text5", " 3", "MS Sans Serif", 16},
+        {"E", "One", "MS Sans Serif", 13},
+        {"Command3D13", "1-5 ", "MS Sans Serif", 13},
+        {"Label6", "Bonus", "MS Sans Serif", 13},
+        {"Label7", "Sum", "MS Sans Serif", 13},
+        {"Label2[9]", " ", nullptr, 0},
+        {"Command3D24", "", nullptr, 0},
+    };
+    BoardRig rig;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rig.text(c.name), c.text);
+        if (c.family != nullptr) {
+            EXPECT_EQ(rig.find(c.name)->font().family(), c.family);
+            EXPECT_EQ(rig.find(c.name)->font().pixelSize(), c.pixels);
+        } else {
+            EXPECT_EQ(rig.find(c.name)->font(), rig.window.font());
+        }
+    }
+    EXPECT_EQ(rig.find("Label21")->palette().color(QPalette::WindowText), QColor(128, 0, 128));
+}
+
+TEST(BoardLayout, TheScoreCellsAndDiceAreThereByName)
+{
+    BoardRig rig;
+    for (int p = 1; p <= 4; ++p) {
+        for (int i = 0; i <= 22; ++i) {
+            auto *cell = rig.find<QLabel>(QStringLiteral("Label%1[%2]").arg(p).arg(i));
+            ASSERT_NE(cell, nullptr) << p << " " << i;
+            EXPECT_EQ(cell->text(), " ");
+        }
+    }
+    for (int k = 1; k <= 6; ++k) {
+        ASSERT_NE(rig.die(k), nullptr) << k;
+        EXPECT_EQ(rig.die(k)->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+TEST(BoardLayout, BlankCellsOfTheSumAndBonusRowsKeepTheirColours)
+{
+    const QColor yellow(255, 255, 128);
+    const QColor cyan(128, 255, 255);
+    const QColor grey(192, 192, 192);
+    BoardRig rig;
+    const QImage board = client(rig)->grab().toImage();
+    for (int p = 1; p <= 4; ++p) {
+        for (const auto &[row, colour] :
+             {std::pair{0, grey}, {6, yellow}, {7, cyan}, {8, grey}, {22, yellow}}) {
+            const QRect cell = inClient(rig, cellName(p, row));
+            EXPECT_EQ(board.pixelColor(cell.center()), colour) << "column " << p << " row " << row;
+            EXPECT_EQ(board.pixelColor(cell.topLeft()), QColor(Qt::black))
+                << "border of column " << p << " row " << row;
+        }
+    }
+}
+
+TEST(BoardLayout, MenusAndTimers)
+{
+    const struct
+    {
+        const char *name;
+        const char *menu;
+        const char *caption;
+        const char *shortcut;
+    } items[] = {
+        {"h", "ark", "&Hiscore", ""},    {"av_sel", "ark", "", ""},
+        {"omst", "ark", "&Restart", ""}, {"av", "ark", "&Exit", "Ctrl+F4"},
+        {"ljud", "v", "&Sound", "F2"},   {"hjelp", "hj", "&Help", "F1"},
+        {"om_sel", "hj", "", ""},        {"om", "hj", "&About", ""},
+    };
+    BoardRig rig;
+    const QStringList menus{"ark", "v", "hj"};
+    const QStringList captions{"&Main", "&Options", "&Help"};
+    for (qsizetype i = 0; i < menus.size(); ++i) {
+        auto *menu = rig.find<QMenu>(menus[i]);
+        ASSERT_NE(menu, nullptr) << menus[i].toStdString();
+        EXPECT_EQ(menu->title(), captions[i]);
+    }
+    for (const auto &item : items) {
+        SCOPED_TRACE(item.name);
+        auto *action = rig.window.findChild<QAction *>(item.name);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), item.caption);
+        EXPECT_EQ(action->isSeparator(), *item.caption == '\0');
+        EXPECT_EQ(action->shortcut(), QKeySequence(item.shortcut));
+        EXPECT_TRUE(rig.find<QMenu>(item.menu)->actions().contains(action));
+    }
+    auto *sound = rig.window.findChild<QAction *>("ljud");
+    EXPECT_TRUE(sound->isCheckable());
+    EXPECT_TRUE(sound->isChecked());
+    EXPECT_FALSE(rig.find<SSRibbon>("GroupPush3D1")->value());
+
+    const struct
+    {
+        const char *name;
+        int interval;
+    } timers[] = {{"Timer1", 100}, {"Timer2", 100}, {"Timer3", 1000}};
+    for (const auto &t : timers) {
+        auto *timer = rig.window.findChild<QTimer *>(t.name);
+        ASSERT_NE(timer, nullptr) << t.name;
+        EXPECT_EQ(timer->interval(), t.interval) << t.name;
+        EXPECT_TRUE(timer->isActive()) << t.name;
+    }
+}
+
+TEST(BoardLayout, TabWalksTheButtonsInTheirOrderAndRoundAgain)
+{
+    QStringList expected;
+    for (const Category &category : categories()) {
+        expected << category.button;
+    }
+    expected << "Command3D25"
+             << "Command3D26"
+             << "Command3D19"
+             << "Command3D24";
+    BoardRig rig;
+    ASSERT_EQ(rig.focusName(), "Command3D24");
+    QStringList walked;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        rig.type(Qt::Key_Tab);
+        walked << rig.focusName();
+    }
+    EXPECT_EQ(walked, expected);
+}
+
+TEST(BoardLayout, ControlsHaveNamesAScreenReaderCanSpeak)
+{
+    const struct
+    {
+        const char *control;
+        const char *name;
+    } cases[] = {
+        {"Command3D24", "Throw the dice"},
+        {"Command3D19", "Undo latest choice"},
+        {"Command3D25", "New game"},
+        {"Command3D26", "Rules and hints"},
+        {"Die3", "Die 3: three, neutral"},
+        {"Label1[0]", "Player 1, One: empty"},
+        {"Label3[13]", "Player 3, Fivefold: empty"},
+        {"Label4[22]", "Player 4, Total: empty"},
+        {"Text2", "Player 2 name"},
+    };
+    BoardRig rig;
+    for (const auto &c : cases) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(rig.find(c.control));
+        ASSERT_NE(a, nullptr) << c.control;
+        EXPECT_EQ(a->text(QAccessible::Name), c.name) << c.control;
+    }
+}
+
+} // namespace

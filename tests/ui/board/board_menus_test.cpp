@@ -1,0 +1,106 @@
+// The menu bar, the sound switch and closing the board.
+#include "board_rig.h"
+#include "ss_ribbon.h"
+
+#include <QAction>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace hexaroll;
+using namespace hexaroll::testing;
+
+namespace {
+
+QAction *action(BoardRig &rig, const char *name)
+{
+    return rig.window.findChild<QAction *>(name);
+}
+
+TEST(BoardSound, TheMenuItemAndTheButtonEachToggleItAndBothViewsFollow)
+{
+    enum class Use { F2, MenuItem, Button };
+    const struct
+    {
+        Use use;
+        bool off; // afterwards
+    } steps[] = {
+        {Use::F2, true},  {Use::Button, false},  {Use::Button, true},
+        {Use::F2, false}, {Use::MenuItem, true}, {Use::Button, false},
+    };
+    BoardRig rig;
+    int throwSounds = 0;
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        switch (steps[i].use) {
+        case Use::F2:
+            rig.type(Qt::Key_F2);
+            break;
+        case Use::MenuItem:
+            action(rig, "ljud")->trigger();
+            break;
+        case Use::Button:
+            rig.click("GroupPush3D1");
+            break;
+        }
+        EXPECT_EQ(rig.state.SoundOff, steps[i].off ? 1 : 0);
+        EXPECT_EQ(action(rig, "ljud")->isChecked(), !steps[i].off);
+        EXPECT_EQ(rig.find<SSRibbon>("GroupPush3D1")->value(), steps[i].off);
+
+        rig.throwDice({1, 2, 3, 4, 5, 6});
+        throwSounds += steps[i].off ? 0 : 1;
+        EXPECT_EQ(rig.sound.count(kSoundThrow), throwSounds);
+        rig.choose(categories()[i].button);
+    }
+}
+
+TEST(BoardMenus, EachItemAndButtonDoesItsCommand)
+{
+    BoardRig rig;
+    QSignalSpy help(&rig.window, &SpelplWindow::helpRequested);
+    QSignalSpy about(&rig.window, &SpelplWindow::aboutRequested);
+
+    action(rig, "h")->trigger();
+    EXPECT_EQ(rig.windows.hiscoreShown, 1);
+    EXPECT_EQ(rig.sound.count(kSoundHiscore), 1);
+
+    rig.type(Qt::Key_F1);
+    rig.click("Command3D26");
+    EXPECT_EQ(help.count(), 2);
+    action(rig, "om")->trigger();
+    EXPECT_EQ(about.count(), 1);
+    EXPECT_EQ(help.count(), 2);
+
+    // A restart drops the game at once; the sound stays as it was.
+    rig.type(Qt::Key_F2);
+    rig.throwDice({5, 5, 5, 5, 5, 5});
+    rig.choose("Command3D5");
+    ASSERT_EQ(rig.text("Label1[4]"), " 30");
+    action(rig, "omst")->trigger();
+    EXPECT_EQ(rig.windows.setupShown, 2);
+    EXPECT_EQ(rig.text("Label1[4]"), " ");
+    EXPECT_EQ(rig.state.CurrentPlayer, 1);
+    EXPECT_EQ(rig.state.SoundOff, 1);
+    EXPECT_FALSE(action(rig, "ljud")->isChecked());
+
+    rig.click("Command3D25");
+    EXPECT_EQ(rig.windows.setupShown, 3);
+}
+
+TEST(BoardMenus, ExitAndTheCloseBoxEndTheProgram)
+{
+    for (const bool byMenu : {true, false}) {
+        SCOPED_TRACE(byMenu ? "Ctrl+F4" : "close box");
+        BoardRig rig;
+        QWidget other; // another window of the program
+        other.show();
+        if (byMenu) {
+            rig.type(Qt::Key_F4, Qt::ControlModifier);
+        } else {
+            rig.window.close();
+        }
+        EXPECT_FALSE(rig.window.isVisible());
+        EXPECT_FALSE(other.isVisible());
+    }
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+#include "board_rig.h"
+
+#include "ss_panel.h"
+#include "window_services.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
+#include <algorithm>
+
+namespace hexaroll::testing {
+
+int RecordingSound::count(const std::string &command) const
+{
+    return int(std::count(played.begin(), played.end(), command));
+}
+
+int ScriptedDice::nextDie()
+{
+    if (m_values.empty()) {
+        return 1;
+    }
+    const int value = m_values.front();
+    m_values.pop_front();
+    return value;
+}
+
+BoardRig::BoardRig(int players)
+    : game(state, window, windows, sound, dice,
+           dir.filePath(QStringLiteral("hi.dat")).toStdString())
+{
+    window.attach(game);
+    game.StartGame();
+    game.ConfirmSetup(players, {"Ann", "Bo", "Cy", "Di"});
+    showWindow(&window);
+    // Keys and focus need the active window.
+    if (!QTest::qWaitForWindowActive(&window)) {
+        qWarning("the board did not become the active window");
+    }
+    window.focusThrowButton();
+}
+
+BoardDie *BoardRig::die(int k) const
+{
+    return find<BoardDie>(QStringLiteral("Die%1").arg(k));
+}
+
+QString BoardRig::text(const QString &name) const
+{
+    QWidget *w = find(name);
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        return label->text();
+    }
+    if (auto *box = qobject_cast<QLineEdit *>(w)) {
+        return box->text();
+    }
+    return w != nullptr ? w->property("text").toString() : QString();
+}
+
+QString BoardRig::statusLine() const
+{
+    return text(QStringLiteral("Panel1"));
+}
+
+QString BoardRig::focusName() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName() : QString();
+}
+
+void BoardRig::click(const QString &name)
+{
+    QWidget *w = find(name);
+    if (w != nullptr) {
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+}
+
+void BoardRig::type(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *target = QApplication::focusWidget();
+    QTest::keyClick(target != nullptr ? target : &window, key, modifiers);
+}
+
+void BoardRig::movePointer(const QString &name, Qt::MouseButtons buttons)
+{
+    QWidget *w = find(name);
+    if (w == nullptr) {
+        return;
+    }
+    // Sent through the application, which hands a move the control lets through on to the
+    // controls under it, as it does with a move from the window system.
+    const QPoint at = w->rect().center();
+    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, buttons,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+void BoardRig::tick(const QString &timer)
+{
+    auto *t = window.findChild<QTimer *>(timer);
+    if (t == nullptr || !t->isActive()) {
+        return;
+    }
+    QTimerEvent event(t->timerId());
+    QCoreApplication::sendEvent(t, &event);
+}
+
+void BoardRig::scriptRoll(const std::array<int, 6> &result)
+{
+    for (int frame = 1; frame <= kRollFrames; ++frame) {
+        for (int k = 1; k <= kDice; ++k) {
+            if (state.DieHeld[k] != 1) {
+                // The frames before the last show other faces, as a roll does.
+                dice.push(frame == kRollFrames ? result[k - 1] : (result[k - 1] + frame) % 6 + 1);
+            }
+        }
+    }
+}
+
+void BoardRig::throwDice(const std::array<int, 6> &result)
+{
+    scriptRoll(result);
+    click(QStringLiteral("Command3D24"));
+    tick(QStringLiteral("Timer1"));
+    tick(QStringLiteral("Timer2"));
+}
+
+void BoardRig::choose(const QString &button)
+{
+    click(button);
+}
+
+BoardRig::Shown BoardRig::shown(int k) const
+{
+    const QImage &strip = window.faceStripBox()->image();
+    const QImage face = die(k)->image();
+    for (int style = 1; style <= 3; ++style) {
+        for (int f = 1; f <= 6; ++f) {
+            const StripCell at = stripCell(f, style);
+            if (strip.copy(at.x, at.y, kFaceSize, kFaceSize) == face) {
+                return {f, style};
+            }
+        }
+    }
+    return {0, 0};
+}
+
+QColor drawnColour(QWidget *control, QPoint at)
+{
+    return control->grab().toImage().pixelColor(at);
+}
+
+} // namespace hexaroll::testing

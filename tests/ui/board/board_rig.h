@@ -1,0 +1,119 @@
+// The board as a player meets it: a real SpelplWindow attached to a real Game, with the other
+// windows, the sound and the dice replaced by recorders and a script. Everything is driven by
+// widget events; the timers tick only when a test says so.
+#pragma once
+
+#include "board_die.h"
+#include "game_flow.h"
+#include "picture_box.h"
+#include "spelpl_window.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <array>
+#include <deque>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Shows a QString as text in a failed expectation.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace hexaroll::testing {
+
+class RecordingWindows : public WindowServices
+{
+public:
+    void messageBox(const std::string &text) override { messages.push_back(text); }
+    void showSetup() override { ++setupShown; }
+    void showHiscoreWindow() override { ++hiscoreShown; }
+    void setHiscoreRow(int, const std::string &) override {}
+    PictureSurface &helpDie(int k) override { return helpDice[k - 1]; }
+
+    std::vector<std::string> messages;
+    int setupShown = 0;
+    int hiscoreShown = 0;
+    std::array<PictureBox, 6> helpDice;
+};
+
+class RecordingSound : public SoundCommand
+{
+public:
+    void mciExecute(const std::string &command) override { played.push_back(command); }
+    int count(const std::string &command) const;
+
+    std::vector<std::string> played;
+};
+
+// Die values in the order asked for; 1 once the script has run out.
+class ScriptedDice : public DiceRandom
+{
+public:
+    void push(int value) { m_values.push_back(value); }
+    int nextDie() override;
+
+private:
+    std::deque<int> m_values;
+};
+
+class BoardRig
+{
+public:
+    // A game of `players` players (Ann, Bo, Cy, Di), set up, with the board shown and the
+    // focus on the throw button.
+    explicit BoardRig(int players = 2);
+
+    template <typename T = QWidget> T *find(const QString &name) const
+    {
+        return window.findChild<T *>(name);
+    }
+    BoardDie *die(int k) const;
+    QString text(const QString &name) const; // a label's, text box's or panel's text
+    QString statusLine() const;
+    QString focusName() const;
+
+    void click(const QString &name);
+    // A key typed on the board: it goes where the keyboard focus is.
+    void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The pointer moving over a control, optionally with a mouse button held.
+    void movePointer(const QString &name, Qt::MouseButtons buttons = Qt::NoButton);
+    // One tick of Timer1, Timer2 or Timer3, delivered as the timer itself delivers it.
+    void tick(const QString &timer);
+
+    // The values the free dice take in the ten frames of the next roll, the last frame's
+    // being `result` (entries of held dice are not used).
+    void scriptRoll(const std::array<int, 6> &result);
+    // A throw with the mouse and its roll: the click, then one tick of each timer.
+    void throwDice(const std::array<int, 6> &result);
+    // Enters the dice into the category button `button` with a click.
+    void choose(const QString &button);
+
+    // The face and style each die shows, read off the die itself.
+    struct Shown
+    {
+        int face;
+        int style;
+        bool operator==(const Shown &) const = default;
+        friend void PrintTo(const Shown &s, std::ostream *os)
+        {
+            *os << "face " << s.face << " style " << s.style;
+        }
+    };
+    Shown shown(int k) const;
+
+    QTemporaryDir dir;
+    GameState state;
+    SpelplWindow window{state};
+    RecordingWindows windows;
+    RecordingSound sound;
+    ScriptedDice dice;
+    Game game;
+};
+
+// A colour of the board as it is drawn: the pixel at `at` of a grab of the control.
+QColor drawnColour(QWidget *control, QPoint at);
+
+} // namespace hexaroll::testing

@@ -1,0 +1,43 @@
+// Draws the board in the middle of a three-player game and saves it as a PNG, so the layout
+// can be looked at without playing: board_screenshot <file.png>.
+#include "board_rig.h"
+#include "look.h"
+
+#include <QApplication>
+#include <QTest>
+#include <cstdio>
+
+using namespace hexaroll;
+using namespace hexaroll::testing;
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <file.png>\n", argv[0]);
+        return 2;
+    }
+    applyGameLook(app);
+
+    BoardRig rig(3);
+    rig.throwDice({3, 3, 5, 3, 1, 6});
+    rig.choose("Command3D3"); // Ann: Three, 9
+    rig.throwDice({4, 4, 4, 4, 2, 6});
+    rig.choose("Command3D11"); // Bo: Fourfold, 16
+    rig.throwDice({1, 2, 3, 4, 5, 6});
+    rig.choose("Command3D15"); // Cy: 1-6
+    rig.throwDice({6, 6, 2, 5, 6, 1});
+    rig.click("Die1");
+    rig.click("Die2");
+    rig.click("Die5");
+    rig.throwDice({0, 0, 6, 3, 0, 6}); // Ann again, three sixes held
+    rig.movePointer("Command3D6");
+    rig.tick("Timer3");
+    QTest::qWait(50);
+
+    if (!rig.window.grab().save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "could not write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
