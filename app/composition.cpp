@@ -7,6 +7,7 @@
 #include "message_box.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
+#include "ss_command.h"
 #include "window_services.h"
 
 #include <QApplication>

@@ -21,7 +21,7 @@ class SpelplWindow;
 
 struct CompositionOptions
 {
-    DiceRandom *random = nullptr; // the program's generator when null
+    DiceRandom *random = nullptr;  // the program's generator when null
     SoundCommand *sound = nullptr; // the wave files of the current folder when null
     std::string hiscorePath = kHiscoreFile;
 };

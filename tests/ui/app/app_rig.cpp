@@ -1,0 +1,39 @@
+#include "app_rig.h"
+
+#include "spelpl_window.h"
+
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace hexaroll::testing {
+
+AppRig::AppRig()
+    : hiPath((dir.path() + QStringLiteral("/hi.dat")).toStdString()),
+      m_app(std::make_unique<Composition>(CompositionOptions{&random, &sound, hiPath}))
+{
+    // The throw timers keep their order (Timer1 before Timer2) at a shorter interval, so a
+    // test does not wait a tenth of a second per stage.
+    for (const char *name : {"Timer1", "Timer2"}) {
+        if (auto *timer = m_app->board().findChild<QTimer *>(QString::fromLatin1(name))) {
+            timer->setInterval(2);
+        }
+    }
+}
+
+AppRig::~AppRig() = default;
+
+void AppRig::click(QWidget *window, const QString &name)
+{
+    QWidget *w = control(window, name);
+    ASSERT_NE(w, nullptr) << name.toStdString();
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+void AppRig::waitForRoll()
+{
+    EXPECT_TRUE(QTest::qWaitFor([this] { return game().flags().RollPending == 0; }, 2000));
+}
+
+} // namespace hexaroll::testing

@@ -1,0 +1,44 @@
+// The whole program for a test: the real windows, scripted dice, recorded sound and a hi.dat
+// in a folder of its own.
+#pragma once
+
+#include "composition.h"
+#include "fakes.h"
+#include "modal_closer.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+
+namespace hexaroll::testing {
+
+class AppRig
+{
+public:
+    AppRig();
+    ~AppRig();
+
+    Composition &app() { return *m_app; }
+    Game &game() { return m_app->game(); }
+    GameState &state() { return m_app->state(); }
+
+    // A control of one of the windows, by its control name.
+    template <typename T = QWidget> T *control(QWidget *window, const QString &name) const
+    {
+        return window->template findChild<T *>(name);
+    }
+    void click(QWidget *window, const QString &name);
+    // Lets the throw timers run until a throw accepted by the board has rolled.
+    void waitForRoll();
+
+    QTemporaryDir dir;
+    std::string hiPath;
+    ScriptedRandom random;
+    FakeSound sound;
+    ModalCloser closer;
+
+private:
+    std::unique_ptr<Composition> m_app;
+};
+
+} // namespace hexaroll::testing
