@@ -22,7 +22,7 @@ std::optional<QColor> cellBackground(int cell)
 }
 
 // The scoreboard frame with the title, the name boxes, the row titles and the score cells.
-void addScoreboard(std::vector<ControlSpec> &c)
+void addScoreboard(std::vector<ControlEntry> &c)
 {
     // The frame starts above the client area and reaches past its right and bottom edges, so
     // only its left edge shows, as the border of the scoreboard.
@@ -122,7 +122,7 @@ void addScoreboard(std::vector<ControlSpec> &c)
 }
 
 // The left part: background panel, buttons, dice, remaining throws and status line.
-void addLeftPart(std::vector<ControlSpec> &c)
+void addLeftPart(std::vector<ControlEntry> &c)
 {
     c.push_back({.name = "Panel3D2",
                  .kind = ControlKind::Panel,
@@ -261,10 +261,10 @@ QString rowTitle(int cell)
     return {};
 }
 
-const std::vector<ControlSpec> &boardControls()
+const std::vector<ControlEntry> &boardControls()
 {
-    static const std::vector<ControlSpec> controls = [] {
-        std::vector<ControlSpec> c;
+    static const std::vector<ControlEntry> controls = [] {
+        std::vector<ControlEntry> c;
         // Bottom of the stacking order first: the left panel lies over the frame's edge, and
         // the undo button over the left panel.
         addScoreboard(c);
@@ -294,9 +294,9 @@ const std::vector<ControlSpec> &boardControls()
     return controls;
 }
 
-const std::vector<HintSpec> &boardHints()
+const std::vector<HintEntry> &boardHints()
 {
-    static const std::vector<HintSpec> hints{
+    static const std::vector<HintEntry> hints{
         {"E", "Save as many one:s as possible"},
         {"Command3D2", "Save as many two:s as possible"},
         {"Command3D3", "Save as many three:s as possible"},
@@ -333,9 +333,9 @@ const std::vector<HintSpec> &boardHints()
     return hints;
 }
 
-const std::vector<MenuSpec> &boardMenus()
+const std::vector<MenuEntry> &boardMenus()
 {
-    static const std::vector<MenuSpec> menus{
+    static const std::vector<MenuEntry> menus{
         {"ark", "&Main", nullptr},
         {"h", "&Hiscore", "ark"},
         {"av_sel", "", "ark"},
@@ -351,9 +351,9 @@ const std::vector<MenuSpec> &boardMenus()
     return menus;
 }
 
-const std::vector<TimerSpec> &boardTimers()
+const std::vector<TimerEntry> &boardTimers()
 {
-    static const std::vector<TimerSpec> timers{
+    static const std::vector<TimerEntry> timers{
         {"Timer1", 100},
         {"Timer2", 100},
         {"Timer3", 1000},

@@ -37,7 +37,7 @@ enum class ControlKind {
     Cell,      // QLabel with a single-line border: a score cell
 };
 
-struct ControlSpec
+struct ControlEntry
 {
     QString name{};
     ControlKind kind{};
@@ -62,21 +62,21 @@ struct ControlSpec
 
 // Every control of the window, parents before their children. Siblings stack in table order,
 // the later above the earlier, so the undo button comes last: it lies over the left panel.
-const std::vector<ControlSpec> &boardControls();
+const std::vector<ControlEntry> &boardControls();
 
 // The control name of score cell `cell` (0..22) of column `player` (1..4): "Label2[7]".
 QString cellName(int player, int cell);
 // What a screen reader calls a scoreboard row: the category caption, "Sum", "Bonus", "Total".
 QString rowTitle(int cell);
 
-struct HintSpec
+struct HintEntry
 {
     const char *control;
     const char *text; // replaces the whole status line; "" clears it
 };
-const std::vector<HintSpec> &boardHints();
+const std::vector<HintEntry> &boardHints();
 
-struct MenuSpec
+struct MenuEntry
 {
     const char *name;
     const char *caption; // empty for a separator
@@ -84,15 +84,15 @@ struct MenuSpec
     const char *shortcut = nullptr;
     bool checkable = false;
 };
-const std::vector<MenuSpec> &boardMenus();
+const std::vector<MenuEntry> &boardMenus();
 
-struct TimerSpec
+struct TimerEntry
 {
     const char *name;
     int intervalMs;
 };
 // In the order they are started: within one period Timer1 ticks before Timer2.
-const std::vector<TimerSpec> &boardTimers();
+const std::vector<TimerEntry> &boardTimers();
 
 // The buttons in the order TAB walks them: the throw button, the category buttons from "One"
 // to "Grand", new game, help, undo.

@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -26,29 +27,29 @@ namespace hexaroll {
 
 namespace {
 
-QWidget *createControl(const ControlSpec &spec, QWidget *parent, int dieNumber)
+QWidget *createControl(const ControlEntry &entry, QWidget *parent, int dieNumber)
 {
-    switch (spec.kind) {
+    switch (entry.kind) {
     case ControlKind::Panel: {
         auto *panel = new SSPanel(parent);
-        panel->setText(spec.caption);
+        panel->setText(entry.caption);
         return panel;
     }
     case ControlKind::Frame: {
         auto *frame = new SSFrame(parent);
-        frame->setText(spec.caption);
+        frame->setText(entry.caption);
         return frame;
     }
     case ControlKind::Command: {
-        auto *button = new SSCommand(spec.caption, parent);
-        if (!spec.picture.isEmpty()) {
-            button->setPicture(QPixmap(spec.picture));
+        auto *button = new SSCommand(entry.caption, parent);
+        if (!entry.picture.isEmpty()) {
+            button->setPicture(QPixmap(entry.picture));
         }
         return button;
     }
     case ControlKind::Ribbon: {
         auto *ribbon = new SSRibbon(parent);
-        ribbon->setPictures(QPixmap(spec.picture), QPixmap(spec.downPicture));
+        ribbon->setPictures(QPixmap(entry.picture), QPixmap(entry.downPicture));
         return ribbon;
     }
     case ControlKind::Die: {
@@ -61,19 +62,19 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent, int dieNumber)
     case ControlKind::Picture:
         return new PictureBox(parent);
     case ControlKind::Label:
-        return new QLabel(spec.caption, parent);
+        return new QLabel(entry.caption, parent);
     case ControlKind::HintLabel:
-        return new HintLabel(spec.caption, parent);
+        return new HintLabel(entry.caption, parent);
     case ControlKind::TextBox: {
-        auto *box = new QLineEdit(spec.caption, parent);
-        box->setReadOnly(spec.readOnly);
+        auto *box = new QLineEdit(entry.caption, parent);
+        box->setReadOnly(entry.readOnly);
         // The name boxes can be edited after a click; TAB walks the buttons only. The
         // remaining-throws box is for reading.
-        box->setFocusPolicy(spec.readOnly ? Qt::NoFocus : Qt::ClickFocus);
+        box->setFocusPolicy(entry.readOnly ? Qt::NoFocus : Qt::ClickFocus);
         return box;
     }
     case ControlKind::Cell: {
-        auto *cell = new QLabel(spec.caption, parent);
+        auto *cell = new QLabel(entry.caption, parent);
         cell->setFrameShape(QFrame::Box);
         cell->setFrameShadow(QFrame::Plain);
         cell->setLineWidth(1);
@@ -83,38 +84,41 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent, int dieNumber)
     return nullptr;
 }
 
-void applyColours(QWidget *w, const ControlSpec &spec)
+void applyColours(QWidget *w, const ControlEntry &entry)
 {
-    switch (spec.kind) {
+    if (!entry.foreground && !entry.background) {
+        return;
+    }
+    switch (entry.kind) {
     case ControlKind::Panel:
-        if (spec.background) {
-            static_cast<SSPanel *>(w)->setBackgroundColor(*spec.background);
+        if (entry.background) {
+            static_cast<SSPanel *>(w)->setBackgroundColor(*entry.background);
         }
         return;
     case ControlKind::Die:
     case ControlKind::Picture:
-        if (spec.background) {
-            static_cast<PictureBox *>(w)->setBackgroundColor(*spec.background);
+        if (entry.background) {
+            static_cast<PictureBox *>(w)->setBackgroundColor(*entry.background);
         }
         return;
     case ControlKind::TextBox: {
         QPalette pal = w->palette();
-        if (spec.foreground) {
-            pal.setColor(QPalette::Text, *spec.foreground);
+        if (entry.foreground) {
+            pal.setColor(QPalette::Text, *entry.foreground);
         }
-        if (spec.background) {
-            pal.setColor(QPalette::Base, *spec.background);
+        if (entry.background) {
+            pal.setColor(QPalette::Base, *entry.background);
         }
         w->setPalette(pal);
         return;
     }
     default: {
         QPalette pal = w->palette();
-        if (spec.foreground) {
-            pal.setColor(QPalette::WindowText, *spec.foreground);
+        if (entry.foreground) {
+            pal.setColor(QPalette::WindowText, *entry.foreground);
         }
-        if (spec.background) {
-            pal.setColor(QPalette::Window, *spec.background);
+        if (entry.background) {
+            pal.setColor(QPalette::Window, *entry.background);
             // Also a blank cell shows its row's colour.
             w->setAutoFillBackground(true);
         }
@@ -126,7 +130,7 @@ void applyColours(QWidget *w, const ControlSpec &spec)
 
 const char *hintOf(const QString &control)
 {
-    for (const HintSpec &hint : boardHints()) {
+    for (const HintEntry &hint : boardHints()) {
         if (control == QLatin1String(hint.control)) {
             return hint.text;
         }
@@ -172,36 +176,41 @@ SpelplWindow::~SpelplWindow() = default;
 void SpelplWindow::buildControls()
 {
     int dieNumber = 0;
-    for (const ControlSpec &spec : boardControls()) {
-        QWidget *parent = spec.parent.isEmpty() ? m_client : m_controls.value(spec.parent);
+    for (const ControlEntry &entry : boardControls()) {
+        QWidget *parent = entry.parent.isEmpty() ? m_client : m_controls.value(entry.parent);
         Q_ASSERT(parent != nullptr);
-        if (spec.kind == ControlKind::Die) {
+        if (entry.kind == ControlKind::Die) {
             ++dieNumber;
         }
-        QWidget *w = createControl(spec, parent, dieNumber);
-        w->setObjectName(spec.name);
-        placeTwips(w, spec.left, spec.top, spec.width, spec.height);
-        applyColours(w, spec);
-        if (!spec.fontFamily.isEmpty()) {
-            w->setFont(gameFont(spec.fontFamily, spec.fontPoints));
+        QWidget *w = createControl(entry, parent, dieNumber);
+        w->setObjectName(entry.name);
+        placeTwips(w, entry.left, entry.top, entry.width, entry.height);
+        applyColours(w, entry);
+        if (entry.kind == ControlKind::Picture) {
+            // After the colour, which clears the picture.
+            static_cast<PictureBox *>(w)->setImage(QImage(entry.picture));
         }
-        if (spec.centred) {
+        if (!entry.fontFamily.isEmpty()) {
+            w->setFont(gameFont(entry.fontFamily, entry.fontPoints));
+        }
+        if (entry.centred) {
             static_cast<QLabel *>(w)->setAlignment(Qt::AlignCenter);
         }
-        const char *hint = hintOf(spec.name);
+        const char *hint = hintOf(entry.name);
         if (hint == nullptr) {
             // A pointer move that a control lets through goes on to the control under it; on
             // a panel with a hint of its own that would replace the status line.
             w->setAttribute(Qt::WA_NoMousePropagation);
         }
-        if (!spec.accessibleName.isEmpty() || (hint != nullptr && *hint != '\0')) {
-            const QString name = spec.accessibleName.isEmpty() ? spec.caption : spec.accessibleName;
+        if (!entry.accessibleName.isEmpty() || (hint != nullptr && *hint != '\0')) {
+            const QString name =
+                entry.accessibleName.isEmpty() ? entry.caption.trimmed() : entry.accessibleName;
             setAccessibleText(w, name, QString::fromLatin1(hint).trimmed());
         }
-        if (spec.hidden) {
+        if (entry.hidden) {
             w->hide();
         }
-        m_controls.insert(spec.name, w);
+        m_controls.insert(entry.name, w);
     }
 
     for (int p = 1; p <= kMaxPlayers; ++p) {
@@ -226,7 +235,6 @@ void SpelplWindow::buildControls()
     m_statusLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_statusLine->setBevel(Bevel::Inset);
 
-    m_faceStrip->setImage(QImage(QStringLiteral(":/pictures/face_strip.png")));
     // Until the first game resets them, the dice show red faces 1 to 6.
     for (int k = 1; k <= kDice; ++k) {
         DrawDie(*m_faceStrip, *m_dice[k], k, kStyleFree);
@@ -236,22 +244,22 @@ void SpelplWindow::buildControls()
 void SpelplWindow::buildMenus()
 {
     QHash<QString, QMenu *> menus;
-    for (const MenuSpec &spec : boardMenus()) {
-        const QString name = QLatin1String(spec.name);
-        if (spec.menu == nullptr) {
-            QMenu *menu = menuBar()->addMenu(QLatin1String(spec.caption));
+    for (const MenuEntry &entry : boardMenus()) {
+        const QString name = QLatin1String(entry.name);
+        if (entry.menu == nullptr) {
+            QMenu *menu = menuBar()->addMenu(QLatin1String(entry.caption));
             menu->setObjectName(name);
             menus.insert(name, menu);
             continue;
         }
-        QMenu *menu = menus.value(QLatin1String(spec.menu));
-        QAction *action = *spec.caption == '\0' ? menu->addSeparator()
-                                                : menu->addAction(QLatin1String(spec.caption));
+        QMenu *menu = menus.value(QLatin1String(entry.menu));
+        QAction *action = *entry.caption == '\0' ? menu->addSeparator()
+                                                 : menu->addAction(QLatin1String(entry.caption));
         action->setObjectName(name);
-        if (spec.shortcut != nullptr) {
-            action->setShortcut(QKeySequence(QLatin1String(spec.shortcut)));
+        if (entry.shortcut != nullptr) {
+            action->setShortcut(QKeySequence(QLatin1String(entry.shortcut)));
         }
-        action->setCheckable(spec.checkable);
+        action->setCheckable(entry.checkable);
         // The shortcuts work while the board has the focus, whether or not a menu was opened.
         addAction(action);
         m_actions.insert(name, action);
@@ -269,23 +277,23 @@ void SpelplWindow::buildMenus()
 
 void SpelplWindow::buildTimers()
 {
-    for (const TimerSpec &spec : boardTimers()) {
+    for (const TimerEntry &entry : boardTimers()) {
         auto *timer = new QTimer(this);
-        timer->setObjectName(QLatin1String(spec.name));
-        timer->setInterval(spec.intervalMs);
+        timer->setObjectName(QLatin1String(entry.name));
+        timer->setInterval(entry.intervalMs);
         // Precise, so that Timer1 and Timer2, started in this order with the same interval,
         // keep ticking in this order.
         timer->setTimerType(Qt::PreciseTimer);
         m_timers.insert(timer->objectName(), timer);
     }
-    for (const TimerSpec &spec : boardTimers()) {
-        m_timers.value(QLatin1String(spec.name))->start();
+    for (const TimerEntry &entry : boardTimers()) {
+        m_timers.value(QLatin1String(entry.name))->start();
     }
 }
 
 void SpelplWindow::connectHints()
 {
-    for (const HintSpec &hint : boardHints()) {
+    for (const HintEntry &hint : boardHints()) {
         QWidget *w = m_controls.value(QLatin1String(hint.control));
         Q_ASSERT(w != nullptr);
         const QString text = QLatin1String(hint.text);

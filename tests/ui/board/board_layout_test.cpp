@@ -45,13 +45,14 @@ TEST(BoardLayout, TheClientAreaHasItsSizeAndPlace)
 TEST(BoardLayout, EveryControlStandsInItsParentAtItsPlace)
 {
     BoardRig rig;
-    for (const ControlSpec &spec : boardControls()) {
-        SCOPED_TRACE(spec.name.toStdString());
-        const QList<QWidget *> found = rig.window.findChildren<QWidget *>(spec.name);
+    for (const ControlEntry &entry : boardControls()) {
+        SCOPED_TRACE(entry.name.toStdString());
+        const QList<QWidget *> found = rig.window.findChildren<QWidget *>(entry.name);
         ASSERT_EQ(found.size(), 1);
         QWidget *parent = found[0]->parentWidget();
-        EXPECT_EQ(parent, spec.parent.isEmpty() ? client(rig) : rig.find(spec.parent));
-        EXPECT_EQ(found[0]->geometry(), twipsRect(spec.left, spec.top, spec.width, spec.height));
+        EXPECT_EQ(parent, entry.parent.isEmpty() ? client(rig) : rig.find(entry.parent));
+        EXPECT_EQ(found[0]->geometry(),
+                  twipsRect(entry.left, entry.top, entry.width, entry.height));
     }
 }
 
