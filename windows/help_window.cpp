@@ -160,7 +160,7 @@ HelpWindow::HelpWindow(Game &game, QWidget *board, QWidget *throwButton, QWidget
 
     auto *dicePanel = new SSPanel(this);
     dicePanel->setObjectName(QStringLiteral("Panel3D1"));
-    // Until the window is first opened each die shows the red one, as at design time.
+    // Until the window is first opened each die shows a red one.
     const QImage strip = windowPicture(WindowPicture::FaceStrip);
     const QRect redOne(QPoint(stripCell(1, kStyleFree).x, stripCell(1, kStyleFree).y),
                        QSize(kFaceSize, kFaceSize));
@@ -188,11 +188,7 @@ void HelpWindow::setBoard(QWidget *board, QWidget *throwButton)
 
 void HelpWindow::open()
 {
-    if (m_board != nullptr) {
-        hideWindow(m_board);
-    }
     showWindow(this);
-    m_game.OpenHelp();
 }
 
 PictureSurface &HelpWindow::die(int k)

@@ -58,8 +58,8 @@ public:
 
     void setBoard(QWidget *board, QWidget *throwButton);
 
-    // Opens the window in the board's place: hides the board, shows this window without
-    // waiting and resets the demonstration dice to 1..6 in white.
+    // Shows the window without waiting. The opener hides the board and then has the game reset
+    // the demonstration dice (Game::OpenHelp).
     void open();
 
     // Demonstration die k (1..6), for the game's drawing of the help dice.

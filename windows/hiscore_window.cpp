@@ -6,7 +6,6 @@
 #include "ss_command.h"
 #include "ss_frame.h"
 #include "ss_panel.h"
-#include "twips.h"
 #include "window_services.h"
 #include "window_support.h"
 

@@ -68,7 +68,7 @@ SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidg
         m_names[k]->setAccessibleName(QStringLiteral("Name of player %1").arg(k + 1));
     }
 
-    auto *credit = new QLabel(QStringLiteral("Made for friends of dice, free to share."), frame);
+    auto *credit = new QLabel(QStringLiteral("Free to play and to share"), frame);
     credit->setObjectName(QStringLiteral("Label2"));
     credit->setFont(gameFont(QStringLiteral("Times New Roman"), 10.5));
     credit->setAlignment(Qt::AlignCenter);

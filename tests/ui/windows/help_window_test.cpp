@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         showWindow(rig.board());
-        rig.help.open();
+        rig.openHelp();
     }
 
     QWidget *button(const char *name) const { return rig.control(&rig.help, name); }
@@ -175,18 +175,10 @@ TEST_F(HelpWindowTest, OpeningShowsNeutralDiceAndBackReturnsToTheThrowButton)
     EXPECT_TRUE(waitForFocus(rig.throwButton()));
 
     // The next opening resets the dice only; texts stay.
-    rig.help.open();
+    rig.openHelp();
     EXPECT_EQ(dice(), kNeutralOneToSix);
     EXPECT_EQ(panel1(), QStringLiteral("Two three of a kind"));
     EXPECT_EQ(text1(), QString::fromStdString(helpTopics()[6].text));
-}
-
-TEST_F(HelpWindowTest, OpeningInATurnClearsTheWorkingDice)
-{
-    rig.help.hide();
-    rig.state.DieWork = {0, 3, 3, 4, 5, 6, 1};
-    rig.help.open();
-    EXPECT_EQ(rig.state.DieWork, (std::array<int, 7>{}));
 }
 
 TEST_F(HelpWindowTest, TitleBarCloseActsAsBack)

@@ -1,6 +1,7 @@
-// Draws the setup window and the help window (after "House" and "Keys") into setup.png and
-// help.png of the folder given as the argument, with the game's own face strip when it is
-// compiled in.
+// Draws windows into PNG files for the documentation, with the game's own face strip when it is
+// compiled in: setup.png (a setup in progress), help.png (after "House" and "Keys"), and on
+// request hiscore.png and about.png. Run it under a real X server at 96 dpi.
+#include "hiscore_store.h"
 #include "look.h"
 #include "window_support.h"
 #include "windows_test_rig.h"
@@ -22,6 +23,7 @@ bool save(QWidget *window, const QString &path)
     QTest::qWait(200);
     const bool saved = window->grab().save(path);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    window->hide();
     return saved;
 }
 
@@ -30,30 +32,53 @@ bool save(QWidget *window, const QString &path)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [setup|help|hiscore|about]...\n", argv[0]);
         return 2;
     }
     applyGameLook(app);
     const QDir out(QString::fromLocal8Bit(argv[1]));
+    QStringList wanted;
+    for (int i = 2; i < argc; ++i) {
+        wanted << QString::fromLocal8Bit(argv[i]);
+    }
+    if (wanted.isEmpty()) {
+        wanted = {QStringLiteral("setup"), QStringLiteral("help")};
+    }
 
     QImage strip = windowPicture(WindowPicture::FaceStrip);
     if (strip.isNull()) {
         strip = testing::codedFaceStrip();
     }
     testing::WindowsRig rig(strip);
+    bool ok = true;
+    const auto shot = [&](QWidget *window, const QString &name) {
+        ok = save(window, out.filePath(name + QStringLiteral(".png"))) && ok;
+    };
 
-    rig.game.StartGame();
-    QTest::keyClicks(rig.control(&rig.setup, "Text1"), QStringLiteral("Anna"));
-    QTest::keyClicks(rig.control(&rig.setup, "Text2"), QStringLiteral("Bertil"));
-    testing::click(rig.control(&rig.setup, "Option3D2"));
-    rig.control(&rig.setup, "Text2")->setFocus();
-    bool ok = save(&rig.setup, out.filePath(QStringLiteral("setup.png")));
-    rig.setup.hide();
-
-    rig.help.open();
-    testing::click(rig.control(&rig.help, "Command3D4"));
-    testing::click(rig.control(&rig.help, "Command3D21"));
-    ok = save(&rig.help, out.filePath(QStringLiteral("help.png"))) && ok;
+    if (wanted.contains(QStringLiteral("setup"))) {
+        rig.game.StartGame();
+        QTest::keyClicks(rig.control(&rig.setup, "Text1"), QStringLiteral("Anna"));
+        QTest::keyClicks(rig.control(&rig.setup, "Text2"), QStringLiteral("Bertil"));
+        testing::click(rig.control(&rig.setup, "Option3D2"));
+        rig.control(&rig.setup, "Text2")->setFocus();
+        shot(&rig.setup, QStringLiteral("setup"));
+    }
+    if (wanted.contains(QStringLiteral("help"))) {
+        rig.openHelp();
+        testing::click(rig.control(&rig.help, "Command3D4"));
+        testing::click(rig.control(&rig.help, "Command3D21"));
+        shot(&rig.help, QStringLiteral("help"));
+    }
+    if (wanted.contains(QStringLiteral("hiscore"))) {
+        writeHiscoreFile(rig.hiPath,
+                         {{{"Anna", 412}, {"Bertil", 377}, {"Anna", 301}, {"ABC", 0}, {"ABC", 0}}});
+        rig.game.ShowHiscores();
+        shot(&rig.hiscore, QStringLiteral("hiscore"));
+    }
+    if (wanted.contains(QStringLiteral("about"))) {
+        rig.about.open();
+        shot(&rig.about, QStringLiteral("about"));
+    }
     return ok ? 0 : 1;
 }

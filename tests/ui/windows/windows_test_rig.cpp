@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QWindow>
 
@@ -41,6 +42,11 @@ TestBoard::TestBoard(const QImage &strip) : m_window(std::make_unique<QWidget>()
 {
     m_window->setObjectName(QStringLiteral("SPELPL"));
     m_window->resize(200, 120);
+    // A name box first in the focus order, so the throw button gets the focus only when it
+    // is given it.
+    auto *nameBox = new QLineEdit(m_window.get());
+    nameBox->setObjectName(QStringLiteral("Text1"));
+    nameBox->setGeometry(100, 10, 80, 20);
     m_throw = new QPushButton(QStringLiteral("Throw"), m_window.get());
     m_throw->setObjectName(QStringLiteral("Command3D24"));
     m_throw->setGeometry(10, 10, 80, 30);
@@ -104,6 +110,13 @@ WindowsRig::WindowsRig(const QImage &strip)
     services.hiscore = &hiscore;
     services.help = &help;
     writeHiscoreFile(hiPath, resetHiscoreList());
+}
+
+void WindowsRig::openHelp()
+{
+    hideWindow(board());
+    help.open();
+    game.OpenHelp();
 }
 
 WindowsRig::~WindowsRig()

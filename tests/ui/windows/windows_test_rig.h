@@ -111,6 +111,8 @@ struct WindowsRig
     ~WindowsRig();
 
     QWidget *board() const { return boardControls.window(); }
+    // The board's help command: hide the board, show the help window, reset the help dice.
+    void openHelp();
     QPushButton *throwButton() const { return boardControls.throwButton(); }
     template <typename T = QWidget> T *control(const QWidget *window, const char *name) const
     {
