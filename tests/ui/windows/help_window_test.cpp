@@ -54,6 +54,11 @@ struct Demo
     const char *pattern;
 };
 
+void PrintTo(const Demo &demo, std::ostream *os)
+{
+    *os << demo.caption;
+}
+
 const Demo kDemos[] = {
     {"Command3D9", "Pair", "Two dices of the same sort", "aarrrr"},
     {"Command3D10", "2 pair", "Two pairs (see pair)", "aabbrr"},
