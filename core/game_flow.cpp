@@ -56,6 +56,13 @@ void Game::ConfirmSetup(int chosen, const std::array<std::string, 4> &names)
     if (chosen >= 1 && chosen <= kMaxPlayers) {
         m_s.PlayerCount = chosen;
     }
+    // The board stays usable behind the setup of a new game, so turns may already have passed
+    // to a player the new count leaves out: the turn then goes round to player 1, as it would
+    // after the last player's turn.
+    if (m_s.PlayerCount >= 1 && m_s.CurrentPlayer > m_s.PlayerCount) {
+        m_s.CurrentPlayer = 1;
+        m_board.setThrowsText(numberText(m_s.ThrowsLeft[1]));
+    }
     for (int k = 1; k <= kMaxPlayers; ++k) {
         if (k == 1 || m_s.PlayerCount >= k) {
             m_board.setPlayerName(k, names[k - 1]);

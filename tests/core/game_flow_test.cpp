@@ -70,6 +70,17 @@ TEST_F(Flow, SetupCopiesOnlyTheNamesOfThePlayersTakingPart)
     EXPECT_EQ(rig.board.names[4], "kept");
     g.ConfirmSetup(0, {"Z", "", "", ""});
     EXPECT_EQ(s.PlayerCount, 3) << "no choice keeps the number of players";
+
+    // Turns played on the board behind the setup of a new game, then fewer players chosen.
+    g.StartGame();
+    rig.throwDice({1, 2, 3, 4, 5, 6});
+    ASSERT_TRUE(g.ChooseCategory(1));
+    rig.throwDice({1, 2, 3, 4, 5, 6});
+    ASSERT_TRUE(g.ChooseCategory(1));
+    ASSERT_EQ(s.CurrentPlayer, 3);
+    g.ConfirmSetup(2, {"a", "b", "", ""});
+    EXPECT_EQ(s.CurrentPlayer, 1);
+    EXPECT_EQ(rig.board.throwsText, " 5");
 }
 
 TEST_F(Flow, ThrowAndCategoryRefusals)
