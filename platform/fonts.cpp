@@ -25,10 +25,11 @@ const QHash<QString, QStringList> &fontMap()
         {QStringLiteral("Times New Roman"),
          {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
           QStringLiteral("DejaVu Serif")}},
-        // A condensed heavy display face.
+        // A condensed heavy display face (drawn bold), with lower-case letters: "Ok" stays
+        // "Ok", which a capitals-only display face would turn into "OK".
         {QStringLiteral("Impact"),
-         {QStringLiteral("Bebas Neue"), QStringLiteral("Liberation Sans Narrow"),
-          QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")}},
+         {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed"),
+          QStringLiteral("DejaVu Sans")}},
         // A brush script with capitals.
         {QStringLiteral("Matura MT Script Capitals"),
          {QStringLiteral("Kaushan Script"), QStringLiteral("URW Chancery L"),
@@ -67,7 +68,8 @@ QFont gameFont(const QString &family, double points, bool bold)
     installGameFonts();
     QFont font(family);
     font.setPixelSize(std::max(1, pointsToPixels(points)));
-    font.setBold(bold);
+    // The heavy face stands in for one that has only a heavy weight.
+    font.setBold(bold || family == QLatin1String("Impact"));
     return font;
 }
 

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libgl-dev
-  fonts-liberation fonts-croscore fonts-bebas-neue fonts-kaushanscript
+  fonts-liberation fonts-croscore fonts-kaushanscript
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth clang-14 libclang-rt-14-dev)

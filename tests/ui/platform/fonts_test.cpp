@@ -17,7 +17,7 @@ TEST(GameFonts, DesignNamesResolveToTheirFreeFaces)
         {"MS Sans Serif", "Liberation Sans"},
         {"Arial", "Liberation Sans"},
         {"Times New Roman", "Liberation Serif"},
-        {"Impact", "Bebas Neue"},
+        {"Impact", "Liberation Sans Narrow"},
         {"Matura MT Script Capitals", "Kaushan Script"},
     };
     installGameFonts();
