@@ -29,7 +29,7 @@ enum class ControlKind {
     Frame,     // SSFrame
     Command,   // SSCommand
     Ribbon,    // SSRibbon
-    Die,       // BoardDie
+    Die,       // DiePicture
     Picture,   // PictureBox
     Label,     // QLabel
     HintLabel, // HintLabel

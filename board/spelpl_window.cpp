@@ -1,9 +1,9 @@
 #include "spelpl_window.h"
 
 #include "accessibility.h"
-#include "board_die.h"
 #include "board_layout.h"
 #include "dice.h"
+#include "die_picture.h"
 #include "fonts.h"
 #include "game_flow.h"
 #include "hint_label.h"
@@ -53,7 +53,7 @@ QWidget *createControl(const ControlEntry &entry, QWidget *parent, int dieNumber
         return ribbon;
     }
     case ControlKind::Die: {
-        auto *die = new BoardDie(dieNumber, parent);
+        auto *die = new DiePicture(dieNumber, parent);
         // A click must not focus a die: the focus is how a key selects a die, and a die
         // focused by the click would toggle a second time whenever a key was typed before.
         die->setFocusPolicy(Qt::NoFocus);
@@ -221,7 +221,7 @@ void SpelplWindow::buildControls()
         }
     }
     for (int k = 1; k <= kDice; ++k) {
-        m_dice[k] = findChild<BoardDie *>(QStringLiteral("Die%1").arg(k));
+        m_dice[k] = findChild<DiePicture *>(QStringLiteral("Die%1").arg(k));
     }
     m_throwsBox = findChild<QLineEdit *>(QStringLiteral("Text5"));
     m_throwButton = findChild<SSCommand *>(QStringLiteral("Command3D24"));

@@ -16,7 +16,7 @@ class QTimer;
 
 namespace hexaroll {
 
-class BoardDie;
+class DiePicture;
 class Game;
 class PictureBox;
 class SSCommand;
@@ -86,7 +86,7 @@ private:
     // Indexed as the game counts: players and dice from 1.
     std::array<std::array<QLabel *, kCellCount>, kMaxPlayers + 1> m_cells{};
     std::array<QLineEdit *, kMaxPlayers + 1> m_names{};
-    std::array<BoardDie *, kDice + 1> m_dice{};
+    std::array<DiePicture *, kDice + 1> m_dice{};
 
     QLineEdit *m_throwsBox = nullptr;
     SSCommand *m_throwButton = nullptr;

@@ -64,4 +64,10 @@ const char *faceWord(int face)
     return (face >= 1 && face <= 6) ? words[face] : "";
 }
 
+const char *styleWord(int style)
+{
+    static const char *const words[] = {"", "neutral", "held", "free"};
+    return (style >= 1 && style <= 3) ? words[style] : "";
+}
+
 } // namespace hexaroll

@@ -52,5 +52,7 @@ private:
 
 // The face word of a die value, "one" .. "six" (empty for anything else).
 const char *faceWord(int face);
+// The state a style shows: "neutral", "held", "free" (empty for anything else).
+const char *styleWord(int style);
 
 } // namespace hexaroll

@@ -49,45 +49,7 @@ constexpr int kDieStep = 600;
 constexpr int kDieTop = 120;
 constexpr int kDieSide = 480;
 
-const char *styleWord(int style)
-{
-    switch (style) {
-    case kStyleNeutral:
-        return "neutral";
-    case kStyleHeld:
-        return "held";
-    case kStyleFree:
-        return "free";
-    default:
-        return "";
-    }
-}
-
 } // namespace
-
-HelpDie::HelpDie(int number, QWidget *parent) : PictureBox(parent), m_number(number) {}
-
-void HelpDie::bitBlt(int x, int y, int w, int h, const PictureSurface &source, int sx, int sy,
-                     std::uint32_t rop)
-{
-    PictureBox::bitBlt(x, y, w, h, source, sx, sy, rop);
-    // A whole face cell of the strip names the face by its row and the style by its column.
-    const bool wholeCell = rop == SRCCOPY && x == 0 && y == 0 && w == kFaceSize && h == kFaceSize &&
-                           sx % kFaceSize == 0 && sy % kFaceSize == 0;
-    if (wholeCell) {
-        describe(sy / kFaceSize + 1, sx / kFaceSize + 1);
-    }
-}
-
-void HelpDie::describe(int face, int style)
-{
-    if (face < 1 || face > 6 || style < 1 || style > 3) {
-        return;
-    }
-    setAccessibleName(QStringLiteral("Die %1: %2, %3")
-                          .arg(m_number)
-                          .arg(QLatin1String(faceWord(face)), QLatin1String(styleWord(style))));
-}
 
 HelpTextBox::HelpTextBox(QWidget *parent) : QPlainTextEdit(parent)
 {
@@ -165,13 +127,12 @@ HelpWindow::HelpWindow(Game &game, QWidget *board, QWidget *throwButton, QWidget
     const QRect redOne(QPoint(stripCell(1, kStyleFree).x, stripCell(1, kStyleFree).y),
                        QSize(kFaceSize, kFaceSize));
     for (int k = 1; k <= 6; ++k) {
-        auto *die = new HelpDie(k, dicePanel);
+        auto *die = new DiePicture(k, dicePanel);
         die->setObjectName(QStringLiteral("Die%1").arg(k));
         placeTwips(die, kDieLeft + kDieStep * (k - 1), kDieTop, kDieSide, kDieSide);
         if (!strip.isNull()) {
             die->setImage(strip.copy(redOne));
         }
-        die->describe(1, kStyleFree);
         m_dice[k - 1] = die;
     }
 

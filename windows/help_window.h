@@ -1,7 +1,7 @@
 // HELP: topic texts and an example of every pattern category on six demonstration dice.
 #pragma once
 
-#include "picture_box.h"
+#include "die_picture.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -12,26 +12,6 @@ namespace hexaroll {
 
 class Game;
 class SSPanel;
-
-// A demonstration die: a picture box that also tells a screen reader which face it shows,
-// read off the cell of the face strip that was copied into it.
-class HelpDie : public PictureBox
-{
-    Q_OBJECT
-
-public:
-    // number is the die's place, 1..6.
-    HelpDie(int number, QWidget *parent = nullptr);
-
-    void bitBlt(int x, int y, int w, int h, const PictureSurface &source, int sx, int sy,
-                std::uint32_t rop) override;
-
-    // Sets the accessible name for face 1..6 in style 1..3.
-    void describe(int face, int style);
-
-private:
-    int m_number;
-};
 
 // The read-only topic text: the user can neither focus, select nor edit it, yet it stays
 // readable, dark blue on grey, instead of the greyed look of a disabled control.
@@ -78,7 +58,7 @@ private:
     QPointer<QWidget> m_throwButton;
     HelpTextBox *m_text = nullptr;
     SSPanel *m_description = nullptr;
-    std::array<HelpDie *, 6> m_dice{};
+    std::array<DiePicture *, 6> m_dice{};
 };
 
 } // namespace hexaroll

@@ -95,4 +95,6 @@ TEST(Dice, FaceWords)
     EXPECT_STREQ(faceWord(1), "one");
     EXPECT_STREQ(faceWord(5), "five");
     EXPECT_STREQ(faceWord(7), "");
+    EXPECT_STREQ(styleWord(kStyleHeld), "held");
+    EXPECT_STREQ(styleWord(0), "");
 }

@@ -43,9 +43,9 @@ BoardRig::BoardRig(int players)
     window.focusThrowButton();
 }
 
-BoardDie *BoardRig::die(int k) const
+DiePicture *BoardRig::die(int k) const
 {
-    return find<BoardDie>(QStringLiteral("Die%1").arg(k));
+    return find<DiePicture>(QStringLiteral("Die%1").arg(k));
 }
 
 QString BoardRig::text(const QString &name) const

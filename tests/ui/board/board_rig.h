@@ -3,7 +3,7 @@
 // widget events; the timers tick only when a test says so.
 #pragma once
 
-#include "board_die.h"
+#include "die_picture.h"
 #include "game_flow.h"
 #include "picture_box.h"
 #include "spelpl_window.h"
@@ -70,7 +70,7 @@ public:
     {
         return window.findChild<T *>(name);
     }
-    BoardDie *die(int k) const;
+    DiePicture *die(int k) const;
     QString text(const QString &name) const; // a label's, text box's or panel's text
     QString statusLine() const;
     QString focusName() const;

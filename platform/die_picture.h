@@ -1,17 +1,17 @@
-// A die picture of the board that knows which face and style were last copied into it, so
-// that a screen reader can say "Die 3: five, held".
+// A die picture, on the board or in the help window, that knows which face and style were
+// last copied into it from the face strip, so that a screen reader can say "Die 3: five, held".
 #pragma once
 
 #include "picture_box.h"
 
 namespace hexaroll {
 
-class BoardDie : public PictureBox
+class DiePicture : public PictureBox
 {
     Q_OBJECT
 
 public:
-    BoardDie(int number, QWidget *parent = nullptr);
+    DiePicture(int number, QWidget *parent = nullptr);
 
     int number() const { return m_number; }
     // 0 until a whole face has been copied in.
@@ -21,9 +21,6 @@ public:
     // A copy of one whole cell of the face strip also tells the face and style now shown.
     void bitBlt(int x, int y, int w, int h, const PictureSurface &source, int sx, int sy,
                 std::uint32_t rop) override;
-
-    // "neutral", "held", "free" for the three styles of the face strip.
-    static QString styleWord(int style);
 
 private:
     void updateAccessibleName();

@@ -1,17 +1,17 @@
-#include "board_die.h"
+#include "die_picture.h"
 
 #include "accessibility.h"
 #include "dice.h"
 
 namespace hexaroll {
 
-BoardDie::BoardDie(int number, QWidget *parent) : PictureBox(parent), m_number(number)
+DiePicture::DiePicture(int number, QWidget *parent) : PictureBox(parent), m_number(number)
 {
     updateAccessibleName();
 }
 
-void BoardDie::bitBlt(int x, int y, int w, int h, const PictureSurface &source, int sx, int sy,
-                      std::uint32_t rop)
+void DiePicture::bitBlt(int x, int y, int w, int h, const PictureSurface &source, int sx, int sy,
+                        std::uint32_t rop)
 {
     PictureBox::bitBlt(x, y, w, h, source, sx, sy, rop);
     const bool wholeFace = rop == SRCCOPY && x == 0 && y == 0 && w == kFaceSize && h == kFaceSize &&
@@ -25,21 +25,7 @@ void BoardDie::bitBlt(int x, int y, int w, int h, const PictureSurface &source, 
     }
 }
 
-QString BoardDie::styleWord(int style)
-{
-    switch (style) {
-    case kStyleNeutral:
-        return QStringLiteral("neutral");
-    case kStyleHeld:
-        return QStringLiteral("held");
-    case kStyleFree:
-        return QStringLiteral("free");
-    default:
-        return {};
-    }
-}
-
-void BoardDie::updateAccessibleName()
+void DiePicture::updateAccessibleName()
 {
     if (m_face == 0) {
         setAccessibleText(this, QStringLiteral("Die %1").arg(m_number));
@@ -47,7 +33,8 @@ void BoardDie::updateAccessibleName()
     }
     setAccessibleText(this, QStringLiteral("Die %1: %2, %3")
                                 .arg(m_number)
-                                .arg(QString::fromLatin1(faceWord(m_face)), styleWord(m_style)));
+                                .arg(QString::fromLatin1(faceWord(m_face)),
+                                     QString::fromLatin1(styleWord(m_style))));
 }
 
 } // namespace hexaroll
