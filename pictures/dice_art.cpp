@@ -44,11 +44,13 @@ struct DieColours
 DieColours coloursOf(int style)
 {
     switch (style) {
+    // Held and free differ in brightness as well as in hue, so that they can be told apart
+    // without telling red from green: a dark green against a light red.
     case 2: // held
-        return {QColor(0, 64, 0), QColor(0, 128, 0), QColor(0, 176, 0), QColor(96, 224, 96),
+        return {QColor(0, 48, 0), QColor(0, 80, 0), QColor(0, 112, 0), QColor(64, 176, 64),
                 Qt::white};
     case 3: // free
-        return {QColor(96, 0, 0), QColor(160, 0, 0), QColor(216, 0, 0), QColor(255, 96, 96),
+        return {QColor(128, 0, 0), QColor(200, 32, 32), QColor(240, 64, 64), QColor(255, 144, 144),
                 Qt::white};
     default: // neutral
         return {QColor(96, 96, 96), QColor(160, 160, 160), Qt::white, Qt::white, Qt::black};
@@ -61,9 +63,9 @@ const QList<QRgb> &stripPalette()
 {
     static const QList<QRgb> palette{
         kPanelGrey,          qRgb(0, 0, 0),       qRgb(96, 96, 96),    qRgb(160, 160, 160),
-        qRgb(224, 224, 224), qRgb(255, 255, 255), qRgb(0, 64, 0),      qRgb(0, 128, 0),
-        qRgb(0, 176, 0),     qRgb(96, 224, 96),   qRgb(96, 0, 0),      qRgb(160, 0, 0),
-        qRgb(216, 0, 0),     qRgb(255, 96, 96),   qRgb(240, 176, 176), qRgb(176, 232, 176),
+        qRgb(224, 224, 224), qRgb(255, 255, 255), qRgb(0, 48, 0),      qRgb(0, 80, 0),
+        qRgb(0, 112, 0),     qRgb(64, 176, 64),   qRgb(128, 0, 0),     qRgb(200, 32, 32),
+        qRgb(240, 64, 64),   qRgb(255, 144, 144), qRgb(240, 176, 176), qRgb(176, 232, 176),
     };
     return palette;
 }
@@ -116,6 +118,19 @@ QImage dieFace(int face, int style)
             p.setPen(QPen(c.outline, 1));
             p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 5.5, 5.5);
             drawPips(p, face, QPointF(16, 16), 7, 2.6, c.pip);
+            if (style == 2) {
+                // The held die's second cue, one of shape: corner brackets framing its face.
+                p.setPen(
+                    QPen(QColor(176, 232, 176), 1.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+                p.setBrush(Qt::NoBrush);
+                for (const QPointF corner : {QPointF(4.6, 4.6), QPointF(27.4, 4.6),
+                                             QPointF(4.6, 27.4), QPointF(27.4, 27.4)}) {
+                    const double dx = corner.x() < 16 ? 4 : -4;
+                    const double dy = corner.y() < 16 ? 4 : -4;
+                    p.drawPolyline(
+                        QPolygonF{corner + QPointF(dx, 0), corner, corner + QPointF(0, dy)});
+                }
+            }
         },
         QColor::fromRgb(kPanelGrey));
 }

@@ -1,14 +1,76 @@
 // hexaroll_picture_gen OUTPUT_DIR: draws every picture of the game into OUTPUT_DIR as PNG.
+// hexaroll_picture_gen --sheet FILE: draws one review sheet with every picture side by side.
 #include "picture_art.h"
 #include "pictures.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QPainter>
 #include <cstdio>
+
+namespace {
+
+// Every picture three times its size, pixel for pixel, each with its file name and size,
+// on the light grey the game's windows use.
+int writeSheet(const QString &path)
+{
+    constexpr int scale = 3;
+    constexpr int gap = 16;
+    constexpr int label = 18;
+    constexpr int rowWidth = 1100;
+    QList<QPair<const hexaroll::PictureInfo *, QImage>> pictures;
+    for (const hexaroll::PictureInfo &info : hexaroll::pictureTable()) {
+        pictures.append({&info, hexaroll::art::drawPicture(info.id)});
+    }
+    // Lay the pictures out in rows, left to right.
+    QList<QRect> places;
+    int x = gap;
+    int y = gap;
+    int rowHeight = 0;
+    for (const auto &[info, image] : pictures) {
+        const QSize size = image.size() * scale + QSize(0, label);
+        if (x + size.width() > rowWidth && x > gap) {
+            x = gap;
+            y += rowHeight + gap;
+            rowHeight = 0;
+        }
+        places.append(QRect(QPoint(x, y), size));
+        x += std::max(size.width(), 150) + gap;
+        rowHeight = std::max(rowHeight, size.height());
+    }
+    QImage sheet(rowWidth, y + rowHeight + gap, QImage::Format_RGB32);
+    sheet.fill(QColor(192, 192, 192));
+    QPainter p(&sheet);
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        const auto &[info, image] = pictures[i];
+        const QRect place = places[i];
+        p.drawText(place.topLeft() + QPoint(0, label - 5),
+                   QStringLiteral("%1  %2 x %3")
+                       .arg(QString::fromLatin1(info->fileName))
+                       .arg(info->width)
+                       .arg(info->height));
+        p.drawImage(QRect(place.topLeft() + QPoint(0, label), image.size() * scale), image);
+    }
+    p.end();
+    if (!sheet.save(path, "PNG")) {
+        std::fprintf(stderr, "hexaroll_picture_gen: cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && QByteArray(argv[1]) == "--sheet") {
+        // Text on the sheet needs fonts, which need a (headless) application.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return writeSheet(QString::fromLocal8Bit(argv[2]));
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: hexaroll_picture_gen OUTPUT_DIR\n");
+        std::fprintf(stderr, "usage: hexaroll_picture_gen OUTPUT_DIR | --sheet FILE\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
