@@ -1,0 +1,207 @@
+#!/usr/bin/env bash
+# The figures of docs/performance.md in one go: builds the game and the benchmarks in Release,
+# runs them all on an Xvfb of its own and prints one markdown table of figure, goal and result.
+# Figures only: nothing here fails on a time.
+#
+#   bench/run.sh
+#
+# HEXAROLL_BENCH_BUILD  build folder (default: build-bench in the repository)
+# HEXAROLL_BENCH_RUNS   runs of each program whose median is taken (default: 5)
+# HEXAROLL_BENCH_THROWS throws of the throw benchmark (default: 10)
+# HEXAROLL_BENCH_JOBS   parallel build jobs (default: 2)
+#
+# When tali is installed, its start-up is measured the same way as a reference; it is never
+# needed by the game.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+repo="$(cd "$here/.." && pwd)"
+build="${HEXAROLL_BENCH_BUILD:-$repo/build-bench}"
+runs="${HEXAROLL_BENCH_RUNS:-5}"
+throws="${HEXAROLL_BENCH_THROWS:-10}"
+idle_seconds=10
+
+say() { echo "bench: $*" >&2; }
+
+work="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# ---- build ---------------------------------------------------------------------------------
+say "building in $build"
+if ! { cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release &&
+  cmake --build "$build" -j"${HEXAROLL_BENCH_JOBS:-2}" \
+    --target hexaroll bench_scoring bench_roll_pacing bench_throw map_timer; } >"$work/build.log" 2>&1; then
+  tail -n 30 "$work/build.log" >&2
+  say "build failed (map_timer needs libx11-dev and libxtst-dev)"
+  exit 1
+fi
+game="$build/app/hexaroll"
+map_timer="$build/bench/map_timer"
+
+# ---- a private X server and a clean environment ---------------------------------------------
+# -displayfd picks a free display number and tells it once the server is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" \
+  2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 200); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+  sleep 0.05
+done
+[ -s "$work/display" ] || { say "Xvfb did not start"; exit 1; }
+
+mkdir -p "$work/home" "$work/runtime" "$work/game"
+chmod 700 "$work/runtime"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
+export HOME="$work/home"
+export XDG_RUNTIME_DIR="$work/runtime"
+export QT_QPA_PLATFORM=xcb
+export GDK_BACKEND=x11
+unset WAYLAND_DISPLAY XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+# No session bus for any program: the same for the game and the reference, and no bus
+# daemon started on the side that would outlive the run.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
+# The game runs in a folder holding its waves and no hi.dat, as on a first start.
+cp "$repo"/sounds/{tern2,tada,beet,oh_ooh}.wav "$work/game/"
+log="$work/programs.log"
+
+tali=""
+if command -v tali >/dev/null 2>&1; then
+  tali="$(command -v tali)"
+elif [ -x /usr/games/tali ]; then
+  tali=/usr/games/tali
+fi
+
+# ---- helpers ---------------------------------------------------------------------------------
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) { print "nan" }
+  else if (NR % 2) { print v[(NR + 1) / 2] } else { print (v[NR / 2] + v[NR / 2 + 1]) / 2 } }'; }
+field() { awk -v k="$1" '$1 == k { print $2 }'; }
+observe() {
+  if ! "$map_timer" "$@" 2>>"$log"; then
+    say "map_timer $* failed:"
+    tail -n 20 "$log" >&2
+    exit 1
+  fi
+}
+
+# ---- start-up: process start to the first window mapped ------------------------------------
+# A first run of each program is left out: it fills the file caches.
+say "start-up, $runs runs${tali:+ (and tali)}"
+: >"$work/start.game"
+: >"$work/start.tali"
+for run in $(seq 0 "$runs"); do
+  out="$(observe --title "Hexaroll 1.31" --dir "$work/game" --settle 0 -- "$game")"
+  if [ "$run" -gt 0 ]; then
+    field map_ms <<<"$out" >>"$work/start.game"
+  fi
+  if [ -n "$tali" ]; then
+    out="$(observe --title "Tali" --dir "$work/home" --settle 0 -- "$tali")"
+    if [ "$run" -gt 0 ]; then
+      field map_ms <<<"$out" >>"$work/start.tali"
+    fi
+  fi
+done
+start_game="$(median <"$work/start.game")"
+start_tali="$(median <"$work/start.tali")"
+
+# ---- memory and idle, with the board shown ----------------------------------------------------
+# The setup window's client area is at (162, 129); the centres of "1 Player" (Option3D1) and
+# "Ok" (Command3D1) within it, from its layout in twips / 15: (120 + 1785 + 1335 / 2) / 15,
+# (930 + 375 / 2) / 15 and (120 + 840 + 1695 / 2) / 15, (3000 + 495 / 2) / 15.
+say "memory and idle CPU on the board, $runs runs of ${idle_seconds} s"
+: >"$work/hwm"
+: >"$work/anon"
+: >"$work/idle"
+: >"$work/switches"
+for _ in $(seq "$runs"); do
+  out="$(observe --title "Hexaroll 1.31" --dir "$work/game" --click 171,74 --click 120,216 \
+    --next-title "Hexaroll 1.31" --settle 1000 --idle "$idle_seconds" -- "$game")"
+  field vmhwm_kb <<<"$out" >>"$work/hwm"
+  field rss_anon_kb <<<"$out" >>"$work/anon"
+  field idle_cpu_ms <<<"$out" >>"$work/idle"
+  field idle_switches <<<"$out" >>"$work/switches"
+done
+hwm_kb="$(median <"$work/hwm")"
+anon_kb="$(median <"$work/anon")"
+idle_ms="$(median <"$work/idle")"
+switches="$(median <"$work/switches")"
+
+# ---- a throw through the real windows -------------------------------------------------------
+say "throws, $throws"
+throw_out="$(cd "$work/game" && "$build/bench/bench_throw" --throws "$throws" 2>>"$log")" ||
+  { say "bench_throw failed"; tail -n 20 "$log" >&2; exit 1; }
+throw_field() { grep '^figure ' <<<"$throw_out" | awk -v k="$1" '$2 == k { print $3 }'; }
+first_median="$(throw_field first_median_ms)"
+first_worst="$(throw_field first_worst_ms)"
+last_median="$(throw_field last_median_ms)"
+last_worst="$(throw_field last_worst_ms)"
+fewest_frames="$(throw_field fewest_frames)"
+fewest_presents="$(throw_field fewest_presents)"
+min_shown="$(throw_field min_shown_ms)"
+period="$(throw_field frame_period_ms)"
+
+# ---- the roll pacing of bare picture boxes ----------------------------------------------------
+say "roll pacing"
+pacing_out="$("$build/platform/bench_roll_pacing" 2>>"$log")"
+# The paced rolls are the first block: roll, time, presents, frames, waits, waited, min gap.
+pacing="$(awk '/^Paced roll/ { on = 1; next } on && /median roll time/ { print "median", $4; exit }
+  on && $1 ~ /^[0-9]+$/ { if (fewest == "" || $4 < fewest) fewest = $4
+    if (gap == "" || $7 < gap) gap = $7; print "fewest", fewest; print "gap", gap }' \
+  <<<"$pacing_out")"
+pacing_median="$(field median <<<"$pacing")"
+pacing_frames="$(field fewest <<<"$pacing" | tail -n1)"
+pacing_gap="$(field gap <<<"$pacing" | tail -n1)"
+
+# ---- scoring ---------------------------------------------------------------------------------
+say "scoring"
+scoring="$("$build/bench/bench_scoring" --benchmark_filter='^scoreAllThrows$' \
+  --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true 2>>"$log" |
+  awk '$1 == "scoreAllThrows_median" { print $2, $3 }')"
+scoring_ms="$(awk '{ v = $1; if ($2 == "us") v /= 1000; if ($2 == "s") v *= 1000; print v }' \
+  <<<"$scoring")"
+
+# ---- the table -----------------------------------------------------------------------------
+verdict() { awk -v r="$1" -v g="$2" 'BEGIN { print (r + 0 <= g + 0) ? "met" : "missed" }'; }
+fmt() { awk -v v="$1" -v d="${2:-1}" 'BEGIN { printf "%.*f", d, v }'; }
+
+if [ -n "$tali" ]; then
+  start_goal="$(awk -v t="$start_tali" 'BEGIN { print t / 2 }')"
+  start_goal_text="at most half of tali's $(fmt "$start_tali") ms in the same run: $(fmt "$start_goal") ms"
+else
+  start_goal=82.5
+  start_goal_text="at most half of tali's (not installed here; its known figure of about 165 ms gives 82.5 ms)"
+fi
+hwm_mib="$(awk -v k="$hwm_kb" 'BEGIN { printf "%.1f", k / 1024 }')"
+hwm_mb="$(awk -v k="$hwm_kb" 'BEGIN { printf "%.1f", k * 1024 / 1e6 }')"
+anon_mib="$(awk -v k="$anon_kb" 'BEGIN { printf "%.1f", k / 1024 }')"
+idle_s="$(awk -v m="$idle_ms" 'BEGIN { printf "%.4f", m / 1000 }')"
+frames_ok="$([ "$fewest_frames" -ge 10 ] && echo met || echo missed)"
+shown_ok="$(awk -v s="$min_shown" -v p="$period" 'BEGIN { print (s >= p) ? "met" : "missed" }')"
+pacing_ok="$(awk -v f="$pacing_frames" -v s="$pacing_gap" -v p="$period" \
+  'BEGIN { print (f >= 10 && s >= p) ? "met" : "missed" }')"
+
+cat <<EOF
+| Figure | Goal | Result |
+|---|---|---|
+| Start-up: process start to the setup window mapped (median of $runs) | $start_goal_text | $(fmt "$start_game") ms: $(verdict "$start_game" "$start_goal") |
+| Peak resident memory (VmHWM) with the board shown (median of $runs) | at most 40 MB | $hwm_mib MiB ($hwm_kb kB = $hwm_mb MB): $(verdict "$hwm_mb" 40); $anon_mib MiB of it the program's own memory, the rest pages of shared libraries |
+| CPU time in ${idle_seconds} s on the board, timers running (median of $runs) | at most 0.02 s | $idle_s s, $switches context switches: $(verdict "$idle_s" 0.02) |
+| Throw: click to the first new frame ($throws throws) | at most 200 ms | median $(fmt "$first_median") ms, worst $(fmt "$first_worst") ms: $(verdict "$first_worst" 200) |
+| Throw: click to the last frame on screen ($throws throws) | at most 400 ms | median $(fmt "$last_median") ms, worst $(fmt "$last_worst") ms: $(verdict "$last_worst" 400) |
+| Throw: frames presented | 10 of 10 | fewest $fewest_frames of 10 ($fewest_presents die presents): $frames_ok |
+| Throw: shortest time a frame stays on screen | at least one refresh, $(fmt "$period" 2) ms | $(fmt "$min_shown" 2) ms: $shown_ok |
+| Roll pacing of six bare picture boxes, one roll (bench_roll_pacing, median of 5) | 10 of 10 frames, each at least one refresh | $(fmt "$pacing_median") ms, fewest $pacing_frames of 10 frames, shortest gap $(fmt "$pacing_gap" 2) ms: $pacing_ok |
+| Scoring: all 46,656 throws with all 20 rules (bench_scoring, median of $runs) | under 10 ms | $(fmt "$scoring_ms") ms: $(awk -v s="$scoring_ms" 'BEGIN { print (s < 10) ? "met" : "missed" }') |
+EOF
+cpu="$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)"
+echo
+echo "Xvfb 1024x768x24 at 96 dpi, no window manager, no session bus; ${cpu:-unknown CPU}, $(nproc) threads, Linux $(uname -r)."
