@@ -35,6 +35,7 @@ cleanup() {
 trap cleanup EXIT
 
 # ---- build ---------------------------------------------------------------------------------
+"$repo/scripts/install-deps.sh" --test >&2
 say "building in $build"
 if ! { cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release &&
   cmake --build "$build" -j"${HEXAROLL_BENCH_JOBS:-2}" \

@@ -9,7 +9,8 @@ packages=(
   fonts-liberation fonts-croscore fonts-kaushanscript
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth clang clang-14 libclang-rt-14-dev)
+  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth clang clang-14 libclang-rt-14-dev
+    libx11-dev libxtst-dev)
 fi
 
 missing=()
