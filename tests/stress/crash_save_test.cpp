@@ -184,6 +184,12 @@ struct RefusedSave
     bool (*refuse)(const fs::path &dir, const fs::path &path);
 };
 
+// Test lists show the case by its name.
+void PrintTo(const RefusedSave &refused, std::ostream *out)
+{
+    *out << refused.name;
+}
+
 class RefusedSaveTest : public testing::TestWithParam<RefusedSave>
 {
 };
