@@ -57,7 +57,7 @@ FakeBoard::FakeBoard() : strip(makeCodedStrip())
 int ScriptedRandom::nextDie()
 {
     if (m_values.empty()) {
-        return 1;
+        return m_fallback ? m_fallback->nextDie() : 1;
     }
     const int v = m_values.front();
     m_values.pop_front();

@@ -5,9 +5,9 @@
 #include "dice.h"
 #include "game_flow.h"
 #include "interfaces.h"
+#include "recorders.h"
 
 #include <array>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -83,25 +83,6 @@ public:
     int hiscoreShown = 0;
     std::array<std::string, 5> rows;
     std::array<FakeSurface, 7> helpDice;
-};
-
-class FakeSound : public SoundCommand
-{
-public:
-    void mciExecute(const std::string &command) override { played.push_back(command); }
-    std::vector<std::string> played;
-};
-
-// Dice values in the order asked for; falls back to 1 when the script runs out.
-class ScriptedRandom : public DiceRandom
-{
-public:
-    void push(std::initializer_list<int> values) { m_values.insert(m_values.end(), values); }
-    int nextDie() override;
-    std::size_t left() const { return m_values.size(); }
-
-private:
-    std::deque<int> m_values;
 };
 
 // Scripts the ten frames of one roll: the free dice end on `result`, held dice take no values.

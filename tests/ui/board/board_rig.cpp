@@ -13,21 +13,6 @@
 
 namespace hexaroll::testing {
 
-int RecordingSound::count(const std::string &command) const
-{
-    return int(std::count(played.begin(), played.end(), command));
-}
-
-int ScriptedDice::nextDie()
-{
-    if (m_values.empty()) {
-        return 1;
-    }
-    const int value = m_values.front();
-    m_values.pop_front();
-    return value;
-}
-
 BoardRig::BoardRig(int players)
     : game(state, window, windows, sound, dice,
            dir.filePath(QStringLiteral("hi.dat")).toStdString())

@@ -6,6 +6,7 @@
 #include "die_picture.h"
 #include "game_flow.h"
 #include "picture_box.h"
+#include "recorders.h"
 #include "spelpl_window.h"
 
 #include <QApplication>
@@ -37,26 +38,6 @@ public:
     int setupShown = 0;
     int hiscoreShown = 0;
     std::array<PictureBox, 6> helpDice;
-};
-
-class RecordingSound : public SoundCommand
-{
-public:
-    void mciExecute(const std::string &command) override { played.push_back(command); }
-    int count(const std::string &command) const;
-
-    std::vector<std::string> played;
-};
-
-// Die values in the order asked for; 1 once the script has run out.
-class ScriptedDice : public DiceRandom
-{
-public:
-    void push(int value) { m_values.push_back(value); }
-    int nextDie() override;
-
-private:
-    std::deque<int> m_values;
 };
 
 class BoardRig
@@ -108,8 +89,8 @@ public:
     GameState state;
     SpelplWindow window{state};
     RecordingWindows windows;
-    RecordingSound sound;
-    ScriptedDice dice;
+    FakeSound sound;
+    ScriptedRandom dice;
     Game game;
 };
 

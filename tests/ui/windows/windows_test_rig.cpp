@@ -87,16 +87,6 @@ PictureSurface &TestServices::helpDie(int k)
     return help->die(k);
 }
 
-int TestRandom::nextDie()
-{
-    if (!m_script.empty()) {
-        const int value = m_script.front();
-        m_script.pop_front();
-        return value;
-    }
-    return m_seeded.nextDie();
-}
-
 WindowsRig::WindowsRig(const QImage &strip)
     : hiPath(dir.filePath(QStringLiteral("hi.dat")).toStdString()), boardControls(strip),
       game(state, boardControls, services, sound, random, hiPath),

@@ -7,6 +7,7 @@
 #include "help_window.h"
 #include "hiscore_window.h"
 #include "picture_box.h"
+#include "recorders.h"
 #include "setup_window.h"
 #include "window_services.h"
 
@@ -15,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <array>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,25 +86,6 @@ public:
     std::vector<std::string> messages;
 };
 
-class SilentSound : public SoundCommand
-{
-public:
-    void mciExecute(const std::string &command) override { played.push_back(command); }
-    std::vector<std::string> played;
-};
-
-// Scripted values first, then a seeded generator, so runs repeat exactly.
-class TestRandom : public DiceRandom
-{
-public:
-    void push(std::initializer_list<int> values) { m_script.insert(m_script.end(), values); }
-    int nextDie() override;
-
-private:
-    std::deque<int> m_script;
-    SystemDiceRandom m_seeded{20240611};
-};
-
 struct WindowsRig
 {
     explicit WindowsRig(const QImage &strip = codedFaceStrip());
@@ -124,8 +105,9 @@ struct WindowsRig
     GameState state;
     TestBoard boardControls;
     TestServices services;
-    SilentSound sound;
-    TestRandom random;
+    FakeSound sound;
+    // Scripted values first, then a seeded generator, so runs repeat exactly.
+    ScriptedRandom random{20240611};
     Game game;
     SetupWindow setup;
     HiscoreWindow hiscore;
