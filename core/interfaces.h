@@ -30,6 +30,22 @@ public:
     virtual void mciExecute(const std::string &command) = 0;
 };
 
+// The four sounds of the game.
+enum class Sound {
+    Throw,   // a throw of the dice
+    Winner,  // the end of a game
+    Hiscore, // a result entered the hi-score list
+    Undo,    // the life buoy took an entry back
+};
+
+// Plays a sound and returns at once; a sound that cannot be played stays silent.
+class SoundPlayer
+{
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void play(Sound sound) = 0;
+};
+
 // The source of every random die value of the program.
 class DiceRandom
 {
