@@ -45,27 +45,29 @@ DieColours coloursOf(int style)
 {
     switch (style) {
     // Held and free differ in brightness as well as in hue, so that they can be told apart
-    // without telling red from green: a dark green against a light red.
+    // without telling red from green: a light green against a dark red, at a luminance
+    // contrast of at least 3:1 also as viewers without red or green cones see them. White
+    // pips would be too faint on the light green, so the held die has dark green ones.
     case 2: // held
-        return {QColor(0, 48, 0), QColor(0, 80, 0), QColor(0, 112, 0), QColor(64, 176, 64),
-                Qt::white};
+        return {QColor(0, 96, 0), QColor(72, 176, 72), QColor(120, 224, 120), QColor(192, 255, 192),
+                QColor(0, 64, 0)};
     case 3: // free
-        return {QColor(128, 0, 0), QColor(200, 32, 32), QColor(240, 64, 64), QColor(255, 144, 144),
+        return {QColor(80, 0, 0), QColor(128, 0, 0), QColor(176, 16, 16), QColor(224, 96, 96),
                 Qt::white};
     default: // neutral
         return {QColor(96, 96, 96), QColor(160, 160, 160), Qt::white, Qt::white, Qt::black};
     }
 }
 
-// The strip's sixteen colours: the panel grey behind the rounded corners, and four shades
-// per die colour plus the pips' edges.
+// The strip's sixteen colours: the panel grey behind the rounded corners, the neutral die's
+// greys, and five shades of each die colour, the held pips' edges among them.
 const QList<QRgb> &stripPalette()
 {
     static const QList<QRgb> palette{
         kPanelGrey,          qRgb(0, 0, 0),       qRgb(96, 96, 96),    qRgb(160, 160, 160),
-        qRgb(224, 224, 224), qRgb(255, 255, 255), qRgb(0, 48, 0),      qRgb(0, 80, 0),
-        qRgb(0, 112, 0),     qRgb(64, 176, 64),   qRgb(128, 0, 0),     qRgb(200, 32, 32),
-        qRgb(240, 64, 64),   qRgb(255, 144, 144), qRgb(240, 176, 176), qRgb(176, 232, 176),
+        qRgb(224, 224, 224), qRgb(255, 255, 255), qRgb(0, 64, 0),      qRgb(0, 96, 0),
+        qRgb(72, 176, 72),   qRgb(120, 224, 120), qRgb(192, 255, 192), qRgb(60, 144, 60),
+        qRgb(80, 0, 0),      qRgb(128, 0, 0),     qRgb(176, 16, 16),   qRgb(224, 96, 96),
     };
     return palette;
 }
@@ -119,14 +121,14 @@ QImage dieFace(int face, int style)
             p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 5.5, 5.5);
             drawPips(p, face, QPointF(16, 16), 7, 2.6, c.pip);
             if (style == 2) {
-                // The held die's second cue, one of shape: corner brackets framing its face.
-                p.setPen(
-                    QPen(QColor(176, 232, 176), 1.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+                // The held die's second cue, one of shape: bold corner brackets framing its
+                // face, in the dark green of its outline.
+                p.setPen(QPen(c.outline, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
                 p.setBrush(Qt::NoBrush);
-                for (const QPointF corner : {QPointF(4.6, 4.6), QPointF(27.4, 4.6),
-                                             QPointF(4.6, 27.4), QPointF(27.4, 27.4)}) {
-                    const double dx = corner.x() < 16 ? 4 : -4;
-                    const double dy = corner.y() < 16 ? 4 : -4;
+                for (const QPointF corner :
+                     {QPointF(4, 4), QPointF(28, 4), QPointF(4, 28), QPointF(28, 28)}) {
+                    const double dx = corner.x() < 16 ? 5 : -5;
+                    const double dy = corner.y() < 16 ? 5 : -5;
                     p.drawPolyline(
                         QPolygonF{corner + QPointF(dx, 0), corner, corner + QPointF(0, dy)});
                 }

@@ -5,6 +5,8 @@
 #include "pixel_font.h"
 
 #include <QImage>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -122,7 +124,14 @@ FaceLook lookOf(const QImage &strip, int face, int style)
     const QImage cell = strip.copy(32 * (style - 1), 32 * (face - 1), 32, 32);
     const auto isPip = [&](int x, int y) {
         const QRgb c = cell.pixel(x, y);
-        return style == 1 ? qGray(c) < 100 : qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
+        switch (style) {
+        case 1: // black pips
+            return qGray(c) < 100;
+        case 2: // dark green pips
+            return qGreen(c) < 80 && qRed(c) < 40;
+        default: // white pips
+            return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
+        }
     };
     // Count pips as connected groups inside the die's flat face, clear of the outline.
     constexpr int lo = 4;
@@ -197,6 +206,97 @@ TEST(FaceStrip, CornersArePanelGrey)
                 EXPECT_EQ(strip.pixel(cx * 32 + c.x(), cy * 32 + c.y()), qRgb(192, 192, 192))
                     << "cell " << cx << "," << cy;
             }
+        }
+    }
+}
+
+// Colour vision as simulated for viewers without red (protanopia) or green (deuteranopia)
+// cones, at full severity, applied to linear RGB; the identity is normal vision.
+struct Vision
+{
+    const char *name;
+    double m[3][3];
+};
+const Vision kVisions[] = {
+    {"normal", {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+    {"deuteranopia",
+     {{0.367322, 0.860646, -0.227968},
+      {0.280085, 0.672501, 0.047413},
+      {-0.011820, 0.042940, 0.968881}}},
+    {"protanopia",
+     {{0.152286, 1.052583, -0.204868},
+      {0.114503, 0.786281, 0.099216},
+      {-0.003882, -0.048116, 1.051998}}},
+};
+
+double linear(int channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(QRgb c, const Vision &v)
+{
+    const double in[3] = {linear(qRed(c)), linear(qGreen(c)), linear(qBlue(c))};
+    double out[3];
+    for (int i = 0; i < 3; ++i) {
+        out[i] = std::clamp(v.m[i][0] * in[0] + v.m[i][1] * in[1] + v.m[i][2] * in[2], 0.0, 1.0);
+    }
+    return 0.2126 * out[0] + 0.7152 * out[1] + 0.0722 * out[2];
+}
+
+// The WCAG contrast ratio, 1 to 21.
+double contrast(QRgb a, QRgb b, const Vision &v)
+{
+    const double la = luminance(a, v);
+    const double lb = luminance(b, v);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Held and free dice differ in brightness, not only in hue, for every viewer, and the pips
+// stand out on every die. Body and pip colours are read from the strip as the game ships it:
+// the body beside the face, the pip at the centre of the face's first pip.
+TEST(FaceStrip, HeldAndFreeDiceContrastForEveryColourVision)
+{
+    const QImage strip = load(Picture::FaceStrip);
+    const auto body = [&](int face, int style) {
+        return strip.pixel(32 * (style - 1) + 4, 32 * (face - 1) + 16);
+    };
+    // The first pip of each face on the 3 x 3 grid, 7 pixels apart around the centre.
+    const QPoint firstPip[] = {{0, 0}, {1, -1}, {1, -1}, {-1, -1}, {-1, -1}, {-1, -1}};
+    const auto pip = [&](int face, int style) {
+        const QPoint at = QPoint(16, 16) + firstPip[face - 1] * 7;
+        return strip.pixel(32 * (style - 1) + at.x(), 32 * (face - 1) + at.y());
+    };
+    for (const Vision &v : kVisions) {
+        SCOPED_TRACE(v.name);
+        for (int face = 1; face <= 6; ++face) {
+            SCOPED_TRACE(testing::Message() << "face " << face);
+            EXPECT_GE(contrast(body(face, 2), body(face, 3), v), 3.0) << "held against free";
+            for (int style = 1; style <= 3; ++style) {
+                EXPECT_GE(contrast(pip(face, style), body(face, style), v), 4.5)
+                    << "pips of style " << style;
+            }
+        }
+    }
+}
+
+// The held die's shape cue: solid corner brackets, two pixels wide, in a colour that stands
+// out from its face, where a free die shows its plain face.
+TEST(FaceStrip, HeldDiceCarryCornerBrackets)
+{
+    const QImage strip = load(Picture::FaceStrip);
+    for (int face = 1; face <= 6; ++face) {
+        const QRgb heldBody = strip.pixel(32 + 4, 32 * (face - 1) + 16);
+        const QRgb freeBody = strip.pixel(64 + 4, 32 * (face - 1) + 16);
+        const QPoint corners[] = {{4, 6}, {27, 6}, {4, 25}, {27, 25}, {6, 4}, {25, 4}};
+        for (QPoint c : corners) {
+            const QRgb held = strip.pixel(32 + c.x(), 32 * (face - 1) + c.y());
+            const QRgb free = strip.pixel(64 + c.x(), 32 * (face - 1) + c.y());
+            EXPECT_GE(contrast(held, heldBody, kVisions[0]), 3.0)
+                << "face " << face << " at " << c.x() << "," << c.y();
+            EXPECT_LT(contrast(free, freeBody, kVisions[0]), 1.5)
+                << "face " << face << " at " << c.x() << "," << c.y();
         }
     }
 }
