@@ -201,7 +201,7 @@ cat <<EOF
 | Throw: frames presented | 10 of 10 | fewest $fewest_frames of 10 ($fewest_presents die presents): $frames_ok |
 | Throw: shortest time a frame stays on screen | at least one refresh, $(fmt "$period" 2) ms | $(fmt "$min_shown" 2) ms: $shown_ok |
 | Roll pacing of six bare picture boxes, one roll (bench_roll_pacing, median of 5) | 10 of 10 frames, each at least one refresh | $(fmt "$pacing_median") ms, fewest $pacing_frames of 10 frames, shortest gap $(fmt "$pacing_gap" 2) ms: $pacing_ok |
-| Scoring: all 46,656 throws with all 20 rules (bench_scoring, median of $runs) | under 10 ms | $(fmt "$scoring_ms") ms: $(awk -v s="$scoring_ms" 'BEGIN { print (s < 10) ? "met" : "missed" }') |
+| Scoring: all 46,656 throws with all 20 rules (bench_scoring, median of $runs) | at most 3 ms | $(fmt "$scoring_ms" 2) ms: $(verdict "$scoring_ms" 3) |
 EOF
 cpu="$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)"
 echo

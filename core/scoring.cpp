@@ -1,283 +1,261 @@
 #include "scoring.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace hexaroll {
 
 namespace {
 
-// The rules work on a local copy of DieWork, 1-based like the game's arrays, and store it back
-// when done: the compiler keeps a local copy in registers, where it cannot alias the tables.
-using Work = std::array<int, 7>;
-
-std::int16_t &rowOf(GameState &s, int row)
+// The highest face shown on at least `atLeast` dice, below `below`; 0 when there is none.
+int highestWithCount(const FaceCounts &c, int atLeast, int below = 7)
 {
-    return s.ScoreTable[s.CurrentPlayer][row];
-}
-
-void sortWork(Work &w)
-{
-    // Descending order. A fixed network of compare-exchanges gives the same order as
-    // exchanging every out-of-order pair, without the branches that random dice mispredict.
-    auto exchange = [&w](int i, int j) {
-        const int hi = std::max(w[i], w[j]);
-        const int lo = std::min(w[i], w[j]);
-        w[i] = hi;
-        w[j] = lo;
-    };
-    exchange(1, 6);
-    exchange(2, 4);
-    exchange(3, 5);
-    exchange(2, 3);
-    exchange(4, 5);
-    exchange(1, 4);
-    exchange(3, 6);
-    exchange(1, 2);
-    exchange(3, 4);
-    exchange(5, 6);
-    exchange(2, 3);
-    exchange(4, 5);
-}
-
-Work loadWork(const GameState &s)
-{
-    Work w = s.DieValue;
-    w[0] = 0;
-    sortWork(w);
-    return w;
-}
-
-// One pass over the work copy: an entry is cleared when the number of entries equal to it,
-// counted as the array stands at that moment, fails `keep`. Clearing earlier copies first is
-// what leaves exactly the wanted number of copies of each value.
-template <typename Keep> void filterWork(Work &w, Keep keep, int dropValue = -1)
-{
-    for (int i = 1; i <= kDice; ++i) {
-        if (w[i] == dropValue) {
-            w[i] = 0;
-        }
-        int m = 0;
-        for (int j = 1; j <= kDice; ++j) {
-            m += w[j] == w[i] ? 1 : 0;
-        }
-        if (!keep(m)) {
-            w[i] = 0;
+    for (int face = below - 1; face >= 1; --face) {
+        if (c[face] >= atLeast) {
+            return face;
         }
     }
+    return 0;
 }
 
-int sumWork(const Work &w, int first)
+int facesWithCount(const FaceCounts &c, int atLeast)
 {
-    int sum = 0;
-    for (int i = 1; i <= first; ++i) {
-        sum += w[i];
+    int faces = 0;
+    for (int face = 1; face <= 6; ++face) {
+        faces += c[face] >= atLeast ? 1 : 0;
     }
-    return sum;
+    return faces;
 }
 
-bool firstNonZero(const Work &w, int first)
+bool showsAll(const FaceCounts &c, int first, int last)
 {
-    bool all = true;
-    for (int i = 1; i <= first; ++i) {
-        all = all && w[i] != 0;
+    for (int face = first; face <= last; ++face) {
+        if (c[face] == 0) {
+            return false;
+        }
     }
-    return all;
+    return true;
 }
 
-// The shared shape of the two five-dice straights: one copy of every value except `dropValue`,
-// sorted, and the first five must run down from `top`.
-void scoreStraight(GameState &s, int row, int dropValue, int top, int value)
+// A throw's key in base 7 over the counts of faces 1..5: the count of sixes follows from them.
+constexpr int kKeyCount = 7 * 7 * 7 * 7 * 7;
+
+int keyOf(const FaceCounts &c)
 {
-    Work w = loadWork(s);
-    filterWork(
-        w, [](int m) { return m <= 1; }, dropValue);
-    sortWork(w);
-    int k = 0;
-    for (int i = 1; i <= 5; ++i) {
-        k += w[i] == top + 1 - i ? 1 : 0;
-    }
-    rowOf(s, row) = (k == 5 && sumWork(w, 5) == value) ? value : 0;
-    s.DieWork = w;
+    return c[1] + 7 * (c[2] + 7 * (c[3] + 7 * (c[4] + 7 * c[5])));
 }
 
-// The rules whose pattern is "filter, then every one of the first n entries is set": the
-// row gets the sum of those n entries, or 0.
-void scoreFiltered(GameState &s, int row, int first, bool sortAfter, bool (*keep)(int))
+struct ThrowTable
 {
-    Work w = loadWork(s);
-    filterWork(w, keep);
-    if (sortAfter) {
-        sortWork(w);
+    std::array<FaceCounts, kDistinctThrows> throws{};
+    std::array<CategoryScores, kDistinctThrows> scores{};
+    std::array<std::int16_t, kKeyCount> indexOfKey{};
+
+    ThrowTable()
+    {
+        indexOfKey.fill(-1);
+        int index = 0;
+        FaceCounts c;
+        // Every way to share six dice among six faces, faces 1..5 counted, sixes the rest.
+        for (int a = 0; a <= kDice; ++a) {
+            for (int b = 0; a + b <= kDice; ++b) {
+                for (int d = 0; a + b + d <= kDice; ++d) {
+                    for (int e = 0; a + b + d + e <= kDice; ++e) {
+                        for (int f = 0; a + b + d + e + f <= kDice; ++f) {
+                            c.count = {0,
+                                       static_cast<std::uint8_t>(a),
+                                       static_cast<std::uint8_t>(b),
+                                       static_cast<std::uint8_t>(d),
+                                       static_cast<std::uint8_t>(e),
+                                       static_cast<std::uint8_t>(f),
+                                       static_cast<std::uint8_t>(kDice - a - b - d - e - f),
+                                       0};
+                            throws[index] = c;
+                            for (std::size_t k = 0; k < categories().size(); ++k) {
+                                scores[index][k] =
+                                    static_cast<std::uint8_t>(ruleScore(c, categories()[k]));
+                            }
+                            indexOfKey[keyOf(c)] = static_cast<std::int16_t>(index);
+                            ++index;
+                        }
+                    }
+                }
+            }
+        }
     }
-    rowOf(s, row) = firstNonZero(w, first) ? sumWork(w, first) : 0;
-    s.DieWork = w;
+};
+
+const ThrowTable &throwTable()
+{
+    static const ThrowTable table;
+    return table;
 }
 
 } // namespace
 
-void SortWork(GameState &s)
+int FaceCounts::sum() const
 {
-    Work w = s.DieWork;
-    sortWork(w);
-    s.DieWork = w;
+    int total = 0;
+    for (int face = 1; face <= 6; ++face) {
+        total += face * count[face];
+    }
+    return total;
 }
 
-void LoadWork(GameState &s)
+FaceCounts faceCounts(const std::array<int, 7> &dieValue)
 {
-    s.DieWork = loadWork(s);
-}
-
-void ScoreUpper(GameState &s, int face)
-{
+    // The eight counts packed into one word, a byte each, so counting stays in a register.
+    std::uint64_t packed = 0;
     for (int k = 1; k <= kDice; ++k) {
-        if (s.DieValue[k] == face) {
-            rowOf(s, face) += face;
-        }
+        const unsigned face = static_cast<unsigned>(dieValue[k]);
+        packed += (face - 1 < 6 ? std::uint64_t{1} : 0) << (8 * (face & 7));
     }
+    FaceCounts c;
+    c.count = std::bit_cast<std::array<std::uint8_t, 8>>(packed);
+    return c;
 }
 
-void ScoreOnePair(GameState &s)
+int ScoreUpper(const FaceCounts &c, int face)
 {
-    const Work w = loadWork(s);
-    int score = 0;
-    for (int i = 5; i >= 1; --i) { // the first pair from the top wins
-        score = w[i] == w[i + 1] ? 2 * w[i] : score;
+    return face >= 1 && face <= 6 ? face * c[face] : 0;
+}
+
+int ScoreOnePair(const FaceCounts &c)
+{
+    return 2 * highestWithCount(c, 2);
+}
+
+int ScoreTwoPair(const FaceCounts &c)
+{
+    const int first = highestWithCount(c, 2);
+    const int second = first != 0 ? highestWithCount(c, 2, first) : 0;
+    return second != 0 ? 2 * (first + second) : 0;
+}
+
+int ScoreThreePair(const FaceCounts &c)
+{
+    return facesWithCount(c, 2) == 3 ? c.sum() : 0;
+}
+
+int ScoreOfAKind(const FaceCounts &c, int n)
+{
+    const int face = highestWithCount(c, n);
+    if (face == 0) {
+        return 0;
     }
-    rowOf(s, 8) = score;
-    s.DieWork = w;
+    return n == kDice ? kBonus : n * face;
 }
 
-void ScoreTwoPair(GameState &s)
+int ScoreStraight15(const FaceCounts &c)
 {
-    scoreFiltered(s, 9, 4, true, [](int m) { return m == 2; });
+    return showsAll(c, 1, 5) ? 15 : 0;
 }
 
-void ScoreThreePair(GameState &s)
+int ScoreStraight26(const FaceCounts &c)
 {
-    scoreFiltered(s, 10, 6, false, [](int m) { return m == 2; });
+    return showsAll(c, 2, 6) ? 20 : 0;
 }
 
-void ScoreOfAKind(GameState &s, int n)
+int ScoreStraight16(const FaceCounts &c)
 {
-    Work w = loadWork(s);
-    filterWork(w, [n](int m) { return m == n; });
-    sortWork(w);
-    int sum = 0;
-    int k = 0;
-    for (int i = 1; i <= n; ++i) {
-        sum += w[i];
-        k += w[i] != 0 ? 1 : 0;
-    }
-    if (k != n) {
-        sum = 0;
-    }
-    s.KindResult = static_cast<std::int16_t>(k == 6 ? kBonus : sum);
-    s.DieWork = w;
+    return showsAll(c, 1, 6) ? 25 : 0;
 }
 
-void ScoreStraight15(GameState &s)
+int ScoreHouse(const FaceCounts &c)
 {
-    scoreStraight(s, 14, 6, 5, 15);
+    return facesWithCount(c, 3) == 2 ? c.sum() : 0;
 }
 
-void ScoreStraight26(GameState &s)
+int ScoreTower(const FaceCounts &c)
 {
-    scoreStraight(s, 15, 1, 6, 20);
-}
-
-void ScoreStraight16(GameState &s)
-{
-    const Work w = loadWork(s);
-    int k = 0;
-    for (int i = 1; i <= kDice; ++i) {
-        k += w[i] == 7 - i ? 1 : 0;
-    }
-    rowOf(s, 16) = (k == 6 && sumWork(w, 6) == 21) ? 25 : 0;
-    s.DieWork = w;
-}
-
-void ScoreHouse(GameState &s)
-{
-    scoreFiltered(s, 17, 6, false, [](int m) { return m == 3; });
-}
-
-void ScoreTower(GameState &s)
-{
-    const Work w = loadWork(s);
     bool four = false;
     bool two = false;
-    for (int i = 1; i <= kDice; ++i) {
-        int m = 0;
-        for (int j = 1; j <= kDice; ++j) {
-            m += w[j] == w[i] ? 1 : 0;
+    for (int face = 1; face <= 6; ++face) {
+        four = four || c[face] == 4;
+        two = two || c[face] == 2;
+    }
+    return four && two ? c.sum() : 0;
+}
+
+int ScoreCottage(const FaceCounts &c)
+{
+    // Up to three dice of every face shown at least twice, highest faces first; the five
+    // highest of those dice score when there are five.
+    int taken = 0;
+    int score = 0;
+    for (int face = 6; face >= 1 && taken < 5; --face) {
+        if (c[face] >= 2) {
+            const int dice = std::min({int(c[face]), 3, 5 - taken});
+            taken += dice;
+            score += dice * face;
         }
-        four = four || m == 4;
-        two = two || m == 2;
     }
-    rowOf(s, 18) = (four && two) ? sumWork(w, 6) : 0;
-    s.DieWork = w;
+    return taken == 5 ? score : 0;
 }
 
-void ScoreCottage(GameState &s)
+int ScoreChance(const FaceCounts &c)
 {
-    Work w = loadWork(s);
-    filterWork(w, [](int m) { return m == 2 || m == 3; });
-    sortWork(w);
-    if (firstNonZero(w, 5)) {
-        rowOf(s, 19) = sumWork(w, 5);
-    }
-    s.DieWork = w;
+    return c.sum();
 }
 
-void ScoreChance(GameState &s)
+int ruleScore(const FaceCounts &c, const Category &category)
 {
-    for (int k = 1; k <= kDice; ++k) {
-        rowOf(s, 20) += s.DieValue[k];
-    }
-}
-
-int applyRule(GameState &s, const Category &c)
-{
-    switch (c.rule) {
+    switch (category.rule) {
     case Rule::Upper:
-        ScoreUpper(s, c.arg);
-        break;
+        return ScoreUpper(c, category.arg);
     case Rule::OnePair:
-        ScoreOnePair(s);
-        break;
+        return ScoreOnePair(c);
     case Rule::TwoPair:
-        ScoreTwoPair(s);
-        break;
+        return ScoreTwoPair(c);
     case Rule::ThreePair:
-        ScoreThreePair(s);
-        break;
+        return ScoreThreePair(c);
     case Rule::OfAKind:
-        ScoreOfAKind(s, c.arg);
-        rowOf(s, c.row) = s.KindResult;
-        break;
+        return ScoreOfAKind(c, category.arg);
     case Rule::Straight15:
-        ScoreStraight15(s);
-        break;
+        return ScoreStraight15(c);
     case Rule::Straight26:
-        ScoreStraight26(s);
-        break;
+        return ScoreStraight26(c);
     case Rule::Straight16:
-        ScoreStraight16(s);
-        break;
+        return ScoreStraight16(c);
     case Rule::House:
-        ScoreHouse(s);
-        break;
+        return ScoreHouse(c);
     case Rule::Tower:
-        ScoreTower(s);
-        break;
+        return ScoreTower(c);
     case Rule::Cottage:
-        ScoreCottage(s);
-        break;
+        return ScoreCottage(c);
     case Rule::Chance:
-        ScoreChance(s);
-        break;
+        return ScoreChance(c);
     }
-    return rowOf(s, c.row);
+    return 0;
+}
+
+int throwIndex(const FaceCounts &c)
+{
+    return throwTable().indexOfKey[keyOf(c)];
+}
+
+const FaceCounts &throwOfIndex(int index)
+{
+    return throwTable().throws[index];
+}
+
+const CategoryScores &scoresOfThrow(int index)
+{
+    return throwTable().scores[index];
+}
+
+int scoreOf(const FaceCounts &c, const Category &category)
+{
+    // Board order: rows 1..6, then 8..21 past the bonus row.
+    const int k = category.row < kBonusRow ? category.row - 1 : category.row - 2;
+    return scoresOfThrow(throwIndex(c))[static_cast<std::size_t>(k)];
+}
+
+int applyRule(GameState &s, const Category &category)
+{
+    const int score = scoreOf(faceCounts(s.DieValue), category);
+    s.ScoreTable[s.CurrentPlayer][category.row] = static_cast<std::int16_t>(score);
+    return score;
 }
 
 } // namespace hexaroll

@@ -20,34 +20,94 @@ int score(const Dice &dice, int row)
     return applyRule(s, *categoryOfRow(row));
 }
 
-// The rules in plain terms, from the counts of each value, written apart from the filter
-// procedures the game uses.
-int expected(const Dice &dice, int row)
+// The oracle: the rules computed step by step on a work copy of the dice, as the game's
+// first version did: sort descending, clear the entries that fail a keep condition counted
+// as the copy stands, sort again and add up the leading entries. Written apart from the
+// face-count functions of the game on purpose.
+using Work = std::array<int, 7>; // 1-based
+
+void sortWork(Work &w)
 {
-    std::array<int, 7> count{};
-    for (int v : dice) {
-        ++count[v];
-    }
-    const int sum = std::accumulate(dice.begin(), dice.end(), 0);
-    auto highestWithCount = [&](int atLeast, int skip = 0) {
-        for (int v = 6; v >= 1; --v) {
-            if (v != skip && count[v] >= atLeast) {
-                return v;
+    for (int i = 1; i <= 6; ++i) {
+        for (int j = 1; j <= 6; ++j) {
+            if (w[i] > w[j]) {
+                std::swap(w[i], w[j]);
             }
         }
-        return 0;
-    };
-    int groups2 = 0;
-    int groups3 = 0;
-    bool four = false;
-    bool two = false;
-    for (int v = 1; v <= 6; ++v) {
-        groups2 += count[v] >= 2;
-        groups3 += count[v] >= 3;
-        four = four || count[v] == 4;
-        two = two || count[v] == 2;
     }
-    const bool all5 = count[1] && count[2] && count[3] && count[4] && count[5];
+}
+
+Work loadWork(const Dice &dice)
+{
+    Work w{};
+    std::copy(dice.begin(), dice.end(), w.begin() + 1);
+    sortWork(w);
+    return w;
+}
+
+template <typename Keep> void filterWork(Work &w, Keep keep, int dropValue = -1)
+{
+    for (int i = 1; i <= 6; ++i) {
+        if (w[i] == dropValue) {
+            w[i] = 0;
+        }
+        const int m = static_cast<int>(std::count(w.begin() + 1, w.end(), w[i]));
+        if (!keep(m)) {
+            w[i] = 0;
+        }
+    }
+}
+
+int leadingSum(const Work &w, int n)
+{
+    return std::accumulate(w.begin() + 1, w.begin() + 1 + n, 0);
+}
+
+bool leadingSet(const Work &w, int n)
+{
+    return std::all_of(w.begin() + 1, w.begin() + 1 + n, [](int v) { return v != 0; });
+}
+
+int filteredRule(const Dice &dice, int first, bool sortAfter, bool (*keep)(int))
+{
+    Work w = loadWork(dice);
+    filterWork(w, keep);
+    if (sortAfter) {
+        sortWork(w);
+    }
+    return leadingSet(w, first) ? leadingSum(w, first) : 0;
+}
+
+int ofAKind(const Dice &dice, int n)
+{
+    Work w = loadWork(dice);
+    filterWork(w, [n](int m) { return m == n; });
+    sortWork(w);
+    int s = leadingSum(w, n);
+    const int k = static_cast<int>(
+        std::count_if(w.begin() + 1, w.begin() + 1 + n, [](int v) { return v != 0; }));
+    if (k != n) {
+        s = 0;
+    }
+    return k == 6 ? 50 : s;
+}
+
+int straight(const Dice &dice, int dropValue, int top, int value)
+{
+    Work w = loadWork(dice);
+    filterWork(
+        w, [](int m) { return m <= 1; }, dropValue);
+    sortWork(w);
+    int k = 0;
+    for (int i = 1; i <= 5; ++i) {
+        k += w[i] == top + 1 - i ? 1 : 0;
+    }
+    const int s = leadingSum(w, 5);
+    return k == 5 && s == value ? s : 0;
+}
+
+int oracle(const Dice &dice, int row)
+{
     switch (row) {
     case 1:
     case 2:
@@ -55,84 +115,96 @@ int expected(const Dice &dice, int row)
     case 4:
     case 5:
     case 6:
-        return row * count[row];
-    case 8:
-        return 2 * highestWithCount(2);
-    case 9: {
-        const int first = highestWithCount(2);
-        const int second = first ? highestWithCount(2, first) : 0;
-        return second ? 2 * first + 2 * second : 0;
+    case 20: {
+        int sum = 0;
+        for (int v : dice) {
+            sum += (row == 20 || v == row) ? v : 0;
+        }
+        return sum;
     }
-    case 10:
-        return groups2 == 3 ? sum : 0;
-    case 11:
-        return 3 * highestWithCount(3);
-    case 12:
-        return 4 * highestWithCount(4);
-    case 13:
-        return 5 * highestWithCount(5);
-    case 14:
-        return all5 ? 15 : 0;
-    case 15:
-        return (count[2] && count[3] && count[4] && count[5] && count[6]) ? 20 : 0;
-    case 16:
-        return (all5 && count[6]) ? 25 : 0;
-    case 17:
-        return groups3 == 2 ? sum : 0;
-    case 18:
-        return (four && two) ? sum : 0;
-    case 19: {
-        std::vector<int> list;
-        for (int v = 6; v >= 1; --v) {
-            if (count[v] >= 2) {
-                list.insert(list.end(), std::min(count[v], 3), v);
+    case 8: {
+        const Work w = loadWork(dice);
+        for (int i = 1; i <= 5; ++i) {
+            if (w[i] == w[i + 1]) {
+                return 2 * w[i];
             }
         }
-        return list.size() >= 5 ? std::accumulate(list.begin(), list.begin() + 5, 0) : 0;
+        return 0;
     }
-    case 20:
-        return sum;
+    case 9:
+        return filteredRule(dice, 4, true, [](int m) { return m == 2; });
+    case 10:
+        return filteredRule(dice, 6, false, [](int m) { return m == 2; });
+    case 11:
+    case 12:
+    case 13:
+        return ofAKind(dice, row - 8);
     case 21:
-        return highestWithCount(6) ? 50 : 0;
+        return ofAKind(dice, 6);
+    case 14:
+        return straight(dice, 6, 5, 15);
+    case 15:
+        return straight(dice, 1, 6, 20);
+    case 16: {
+        const Work w = loadWork(dice);
+        int k = 0;
+        for (int i = 1; i <= 6; ++i) {
+            k += w[i] == 7 - i ? 1 : 0;
+        }
+        return k == 6 && leadingSum(w, 6) == 21 ? 25 : 0;
+    }
+    case 17:
+        return filteredRule(dice, 6, false, [](int m) { return m == 3; });
+    case 18: {
+        const Work w = loadWork(dice);
+        bool four = false;
+        bool two = false;
+        for (int i = 1; i <= 6; ++i) {
+            const auto m = std::count(w.begin() + 1, w.end(), w[i]);
+            four = four || m == 4;
+            two = two || m == 2;
+        }
+        return four && two ? leadingSum(w, 6) : 0;
+    }
+    case 19:
+        return filteredRule(dice, 5, true, [](int m) { return m == 2 || m == 3; });
     }
     return -1;
 }
 
 } // namespace
 
-TEST(Scoring, EveryRuleAgreesWithThePlainReadingForAllThrows)
+TEST(Scoring, EveryRuleAgreesWithTheStepByStepOracleForAllThrows)
 {
+    // Every throw of six distinguishable dice, scored three ways: through applyRule, through
+    // the face-count rule, and through the table of distinct throws.
     Dice dice{};
-    int throws = 0;
+    std::array<bool, kDistinctThrows> seen{};
     for (int n = 0; n < 46656; ++n) {
         int rest = n;
         for (int &d : dice) {
             d = rest % 6 + 1;
             rest /= 6;
         }
-        for (const Category &c : categories()) {
-            ASSERT_EQ(score(dice, c.row), expected(dice, c.row))
-                << c.caption << " for " << dice[0] << dice[1] << dice[2] << dice[3] << dice[4]
-                << dice[5];
+        std::array<int, 7> dieValue{};
+        std::copy(dice.begin(), dice.end(), dieValue.begin() + 1);
+        const FaceCounts counts = faceCounts(dieValue);
+        const int index = throwIndex(counts);
+        ASSERT_GE(index, 0);
+        ASSERT_LT(index, kDistinctThrows);
+        seen[static_cast<std::size_t>(index)] = true;
+        ASSERT_EQ(throwOfIndex(index).count, counts.count);
+        for (std::size_t k = 0; k < categories().size(); ++k) {
+            const Category &c = categories()[k];
+            const int want = oracle(dice, c.row);
+            ASSERT_EQ(score(dice, c.row), want) << c.caption << " for " << dice[0] << dice[1]
+                                                << dice[2] << dice[3] << dice[4] << dice[5];
+            ASSERT_EQ(ruleScore(counts, c), want) << c.caption << " by its rule";
+            ASSERT_EQ(scoresOfThrow(index)[k], want) << c.caption << " in the table";
         }
-        ++throws;
     }
-    EXPECT_EQ(throws, 46656);
-}
-
-TEST(Scoring, SortWorkOrdersEveryWorkCopyDescending)
-{
-    GameState s;
-    for (int n = 0; n < 117649; ++n) { // 7^6: every copy of six entries 0..6
-        std::array<int, 6> want{};
-        for (int i = 0, rest = n; i < 6; ++i, rest /= 7) {
-            want[i] = rest % 7;
-            s.DieWork[i + 1] = want[i];
-        }
-        SortWork(s);
-        std::sort(want.begin(), want.end(), std::greater<>());
-        ASSERT_TRUE(std::equal(want.begin(), want.end(), s.DieWork.begin() + 1)) << n;
-    }
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), true), kDistinctThrows)
+        << "every distinct throw has its own index";
 }
 
 TEST(Scoring, TellingThrows)
@@ -175,18 +247,26 @@ TEST(Scoring, TellingThrows)
     }
 }
 
-TEST(Scoring, RulesWriteOnlyTheCurrentPlayersRowAndKindResultStaysApart)
+TEST(Scoring, ApplyRuleStoresTheScoreInTheCurrentPlayersRowAndNothingElse)
 {
     GameState s;
     s.CurrentPlayer = 3;
     s.DieValue = {0, 4, 4, 4, 4, 4, 4};
-    ScoreOfAKind(s, 4);
-    EXPECT_EQ(s.KindResult, 16);
-    EXPECT_EQ(s.ScoreTable[3][12], 0) << "the n-of-a-kind rule leaves the copy to its caller";
-    ScoreUpper(s, 4);
+    s.DieWork = s.DieValue;
+    s.DieHeld = {0, 1, 0, 1, 0, 0, 0};
+    s.ScoreTable[3][12] = 7; // whatever the row held is replaced, not added to
+    s.ScoreTable[3][4] = 9;
+    const GameState before = s;
+    EXPECT_EQ(applyRule(s, *categoryOfRow(12)), 16);
+    EXPECT_EQ(applyRule(s, *categoryOfRow(4)), 24);
+    EXPECT_EQ(s.ScoreTable[3][12], 16);
     EXPECT_EQ(s.ScoreTable[3][4], 24);
-    for (int p : {0, 1, 2, 4, 5}) {
-        EXPECT_EQ(s.ScoreTable[p][4], 0);
-    }
-    EXPECT_EQ(s.DieValue, (std::array<int, 7>{0, 4, 4, 4, 4, 4, 4}));
+    s.ScoreTable[3][12] = before.ScoreTable[3][12];
+    s.ScoreTable[3][4] = before.ScoreTable[3][4];
+    EXPECT_EQ(s.ScoreTable, before.ScoreTable) << "no other player's or row's score changes";
+    EXPECT_EQ(s.UsedTable, before.UsedTable);
+    EXPECT_EQ(s.DieValue, before.DieValue);
+    EXPECT_EQ(s.DieWork, before.DieWork) << "the dice thrown in this turn stay marked";
+    EXPECT_EQ(s.DieHeld, before.DieHeld);
+    EXPECT_EQ(s.KindResult, before.KindResult);
 }
