@@ -4,6 +4,8 @@
 
 #include <QRadioButton>
 
+class QKeyEvent;
+
 namespace hexaroll {
 
 class SSOption : public QRadioButton
@@ -17,6 +19,11 @@ public:
 
     bool value() const { return isChecked(); }
     void setValue(bool chosen) { setChecked(chosen); }
+
+protected:
+    // An arrow key moves to the neighbouring option of the group and chooses it, also when no
+    // option was chosen yet (Qt chooses only when the option left was chosen).
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace hexaroll

@@ -41,6 +41,7 @@ AboutWindow::AboutWindow(QWidget *board, QWidget *throwButton, QWidget *parent)
     portrait->setFocusPolicy(Qt::TabFocus);
     portrait->setAccessibleName(QStringLiteral("Portrait of the maker"));
     setTabOrder(ok, portrait);
+    setEscapeAction(this, [this] { this->ok(); });
 
     placeWindowTwips(this, 1710, 1890, 6240, 3450);
     placeControls(this, kLayout);

@@ -136,6 +136,8 @@ HelpWindow::HelpWindow(Game &game, QWidget *board, QWidget *throwButton, QWidget
         m_dice[k - 1] = die;
     }
 
+    setEscapeAction(this, [this] { back(); });
+
     placeWindowTwips(this, 870, 990, 6585, 5760);
     placeControls(this, kButtons);
     placeControls(this, kAreas);

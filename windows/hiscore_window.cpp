@@ -78,6 +78,7 @@ HiscoreWindow::HiscoreWindow(Game &game, QWidget *board, QWidget *parent)
     connect(resetButton, &QAbstractButton::clicked, this, [this] { m_game.ResetHiscores(); });
 
     setTabOrder(backButton, resetButton);
+    setEscapeAction(this, [this] { back(); });
 
     placeWindowTwips(this, 1710, 1530, 4695, 4725);
     placeControls(this, std::span(&kFrame, 1));

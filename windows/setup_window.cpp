@@ -9,6 +9,7 @@
 #include "window_support.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -76,6 +77,7 @@ SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidg
     m_ok = new SSCommand(QStringLiteral("Ok"), frame);
     m_ok->setObjectName(QStringLiteral("Command3D1"));
     m_ok->setFont(gameFont(QStringLiteral("Impact"), 21.75));
+    m_ok->setDefault(true);
     connect(m_ok, &QAbstractButton::clicked, this, &SetupWindow::confirm);
 
     const std::array<QWidget *, 9> focusOrder{m_options[0], m_options[1], m_options[2],
@@ -138,7 +140,23 @@ void SetupWindow::confirm()
         names[k] = m_names[k]->text().toStdString();
     }
     m_game.ConfirmSetup(chosen, names);
+    m_setUpBefore = true;
     hideWindow(this);
+}
+
+void SetupWindow::keyPressEvent(QKeyEvent *event)
+{
+    // The name boxes and the options leave Return to the window, as a dialog's default button
+    // expects; "Ok" itself takes it as its own press.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (m_ok->isEnabled()) {
+            m_ok->click();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void SetupWindow::closeEvent(QCloseEvent *event)
@@ -148,19 +166,15 @@ void SetupWindow::closeEvent(QCloseEvent *event)
         return;
     }
     event->ignore();
-    const bool boardShown = m_board != nullptr && m_board->isVisible();
-    if (!boardShown) {
+    if (!m_setUpBefore) {
         // At the first start nothing else is on the screen: closing the setup ends the game.
         endProgram();
         return;
     }
-    // On a new game the board behind has already been reset; closing the setup plays it with
-    // what the window shows, so the board's names agree with the setup.
-    if (chosenPlayers() != 0) {
-        confirm();
-    } else {
-        hideWindow(this);
-    }
+    // On a new game the board, shown or hidden behind the help, about or hi-score window, has
+    // already been reset; closing the setup plays it with what the window shows, so the
+    // board's names agree with the setup. A choice is still in place from the last game.
+    confirm();
 }
 
 } // namespace hexaroll

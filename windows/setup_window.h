@@ -32,7 +32,11 @@ public:
     int chosenPlayers() const;
 
 protected:
+    // Closing from the title bar ends the program at the first start and acts as "Ok" once a
+    // game has been set up.
     void closeEvent(QCloseEvent *event) override;
+    // Return and Enter press "Ok" while it is enabled, wherever the focus is in the window.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void confirm();
@@ -44,6 +48,9 @@ private:
     std::array<QLineEdit *, 4> m_names{};
     std::array<SSOption *, 4> m_options{};
     SSCommand *m_ok = nullptr;
+    // A game has been set up with this window: closing it then is not the first start's close,
+    // whatever windows are on the screen.
+    bool m_setUpBefore = false;
 };
 
 } // namespace hexaroll

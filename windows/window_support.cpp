@@ -9,10 +9,42 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QWidget>
 
 namespace hexaroll {
+
+namespace {
+
+// Watches the window itself: a key press reaches it only after the focused control and its
+// containers have passed it on.
+class EscapeFilter : public QObject
+{
+public:
+    EscapeFilter(QWidget *window, std::function<void()> action)
+        : QObject(window), m_window(window), m_action(std::move(action))
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                m_action();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    std::function<void()> m_action;
+};
+
+} // namespace
 
 void placeControls(QWidget *root, std::span<const TwipsPlace> table)
 {
@@ -88,6 +120,11 @@ QImage framedPicture(const QImage &picture, const QSize &size, const QColor &fac
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1));
     return framed;
+}
+
+void setEscapeAction(QWidget *window, std::function<void()> action)
+{
+    window->installEventFilter(new EscapeFilter(window, std::move(action)));
 }
 
 void setGameIcon(QWidget *window)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
 #include <span>
 
 class QCloseEvent;
@@ -47,5 +48,9 @@ QImage framedPicture(const QImage &picture, const QSize &size, const QColor &fac
 
 // Sets the game's window icon on a top-level window.
 void setGameIcon(QWidget *window);
+
+// Escape pressed anywhere in the window, and left unused by the focused control, runs action:
+// the window's way back to the board.
+void setEscapeAction(QWidget *window, std::function<void()> action);
 
 } // namespace hexaroll

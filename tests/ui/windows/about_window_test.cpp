@@ -1,5 +1,6 @@
 #include "windows_test_rig.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace hexaroll::testing {
@@ -32,6 +33,20 @@ TEST(AboutWindow, OkReturnsToTheSameTurnWithTheFocusOnTheThrowButton)
     EXPECT_EQ(rig.state.DieHeld, before.DieHeld);
     EXPECT_EQ(rig.state.DieWork, before.DieWork);
     EXPECT_EQ(rig.state.MayChoose, before.MayChoose);
+}
+
+TEST(AboutWindow, EscapeActsAsOk)
+{
+    WindowsRig rig;
+    showWindow(rig.board());
+    rig.about.open();
+    hideWindow(rig.board());
+    QWidget *portrait = rig.control(&rig.about, "Picture1");
+    portrait->setFocus();
+    QTest::keyClick(portrait, Qt::Key_Escape);
+    EXPECT_FALSE(rig.about.isVisible());
+    EXPECT_TRUE(rig.board()->isVisible());
+    EXPECT_TRUE(waitForFocus(rig.throwButton()));
 }
 
 TEST(AboutWindow, TitleBarCloseEndsTheProgram)

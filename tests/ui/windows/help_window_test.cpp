@@ -194,6 +194,16 @@ TEST_F(HelpWindowTest, TitleBarCloseActsAsBack)
     EXPECT_TRUE(waitForFocus(rig.throwButton()));
 }
 
+TEST_F(HelpWindowTest, EscapeActsAsBack)
+{
+    QWidget *topic = button("Command3D20");
+    click(topic);
+    QTest::keyClick(topic, Qt::Key_Escape);
+    EXPECT_FALSE(rig.help.isVisible());
+    EXPECT_TRUE(rig.board()->isVisible());
+    EXPECT_TRUE(waitForFocus(rig.throwButton()));
+}
+
 TEST_F(HelpWindowTest, DiceTellScreenReadersTheirFaceAndStyle)
 {
     const auto spoken = [this](int k) {

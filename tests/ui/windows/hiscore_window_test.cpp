@@ -2,6 +2,7 @@
 #include "windows_test_rig.h"
 
 #include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace hexaroll::testing {
@@ -89,6 +90,18 @@ TEST_F(HiscoreWindowTest, BackAfterResetReturnsToTheGameInPlay)
     EXPECT_EQ(rig.state.DieValue, before.DieValue);
     EXPECT_EQ(rig.state.DieHeld, before.DieHeld);
     EXPECT_EQ(rig.state.ScoreTable, before.ScoreTable);
+}
+
+TEST_F(HiscoreWindowTest, EscapeActsAsBack)
+{
+    showWindow(rig.board());
+    rig.game.ShowHiscores();
+    QWidget *reset = rig.control(&rig.hiscore, "Command3D2");
+    reset->setFocus();
+    QTest::keyClick(reset, Qt::Key_Escape);
+    EXPECT_FALSE(rig.hiscore.isVisible());
+    EXPECT_TRUE(rig.board()->isVisible());
+    EXPECT_EQ(rows(), kResetRows); // Escape is not a reset
 }
 
 TEST_F(HiscoreWindowTest, TitleBarCloseEndsTheProgram)

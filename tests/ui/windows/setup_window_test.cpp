@@ -1,6 +1,7 @@
 #include "ss_option.h"
 #include "windows_test_rig.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -155,6 +156,113 @@ TEST_F(SetupWindowTest, TitleBarCloseOnANewGamePlaysWhatTheWindowShows)
     EXPECT_EQ(rig.state.PlayerCount, 2);
     EXPECT_EQ(rig.boardControls.playerName(2), "Two");
     EXPECT_TRUE(waitForFocus(rig.throwButton()));
+}
+
+// A new game can be begun while the board is hidden behind the help, about or hi-score
+// window; closing the setup then must not take it for the first start.
+struct HiddenBoardCase
+{
+    const char *name;
+    void (*hideBoard)(WindowsRig &rig);
+};
+
+void PrintTo(const HiddenBoardCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const HiddenBoardCase kHiddenBoardCases[] = {
+    {"help", [](WindowsRig &rig) { rig.openHelp(); }},
+    {"about",
+     [](WindowsRig &rig) {
+         rig.about.open();
+         hideWindow(rig.board());
+     }},
+    {"hiscore", [](WindowsRig &rig) { rig.game.ShowHiscores(); }},
+};
+
+class SetupCloseBehindWindowTest : public SetupWindowTest,
+                                   public ::testing::WithParamInterface<HiddenBoardCase>
+{
+};
+
+TEST_P(SetupCloseBehindWindowTest, TitleBarCloseOnANewGameActsAsOk)
+{
+    rig.game.StartGame();
+    typeNames({QStringLiteral("Ann"), QStringLiteral("Bo"), QString(), QString()});
+    click(option(2));
+    click(ok());
+    rig.game.StartGame(); // the new-game button: the setup comes up over the board
+    GetParam().hideBoard(rig);
+    ASSERT_FALSE(rig.board()->isVisible());
+
+    closeFromTitleBar(&rig.setup);
+    EXPECT_FALSE(noWindowShown());
+    EXPECT_FALSE(rig.setup.isVisible());
+    EXPECT_TRUE(rig.board()->isVisible());
+    EXPECT_EQ(rig.state.PlayerCount, 2);
+    EXPECT_EQ(rig.boardControls.playerName(2), "Bo");
+}
+
+INSTANTIATE_TEST_SUITE_P(HiddenBoard, SetupCloseBehindWindowTest,
+                         ::testing::ValuesIn(kHiddenBoardCases),
+                         [](const ::testing::TestParamInfo<HiddenBoardCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(SetupWindowTest, ReturnPressesOkOnceAChoiceIsMade)
+{
+    rig.game.StartGame();
+    ASSERT_TRUE(waitForFocus(nameBox(1)));
+    QTest::keyClicks(nameBox(1), QStringLiteral("Ann"));
+
+    // Without a choice "Ok" is disabled, and so is its key.
+    QTest::keyClick(nameBox(1), Qt::Key_Return);
+    EXPECT_TRUE(rig.setup.isVisible());
+    EXPECT_EQ(rig.state.PlayerCount, 0);
+
+    click(option(1));
+    nameBox(1)->setFocus();
+    QTest::keyClick(nameBox(1), Qt::Key_Return);
+    EXPECT_FALSE(rig.setup.isVisible());
+    EXPECT_TRUE(rig.board()->isVisible());
+    EXPECT_EQ(rig.state.PlayerCount, 1);
+    EXPECT_EQ(rig.boardControls.playerName(1), "Ann");
+    EXPECT_TRUE(waitForFocus(rig.throwButton()));
+
+    // The number pad's Enter and Return on an option button do the same.
+    for (const auto &[from, key] : {std::pair{2, Qt::Key_Enter}, std::pair{3, Qt::Key_Return}}) {
+        rig.game.StartGame();
+        QWidget *target = from == 2 ? static_cast<QWidget *>(nameBox(2)) : option(1);
+        target->setFocus();
+        QTest::keyClick(target, key);
+        EXPECT_FALSE(rig.setup.isVisible()) << (key == Qt::Key_Enter ? "Enter" : "Return");
+        EXPECT_EQ(rig.state.PlayerCount, 1);
+    }
+}
+
+TEST_F(SetupWindowTest, ArrowKeysOnTheOptionsChooseTheOptionTheyMoveTo)
+{
+    rig.game.StartGame();
+    option(1)->setFocus();
+    ASSERT_TRUE(waitForFocus(option(1)));
+    ASSERT_EQ(rig.setup.chosenPlayers(), 0);
+
+    const struct
+    {
+        Qt::Key key;
+        int chosen;
+    } steps[] = {{Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Down, 4}, {Qt::Key_Down, 4},
+                 {Qt::Key_Up, 3},   {Qt::Key_Up, 2},   {Qt::Key_Up, 1},   {Qt::Key_Up, 1}};
+    int stepNo = 0;
+    for (const auto &step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        ++stepNo;
+        EXPECT_EQ(rig.setup.chosenPlayers(), step.chosen)
+            << "step " << stepNo << (step.key == Qt::Key_Down ? ", DOWN" : ", UP");
+        EXPECT_TRUE(option(step.chosen)->hasFocus());
+    }
+    EXPECT_TRUE(ok()->isEnabled());
 }
 
 } // namespace
