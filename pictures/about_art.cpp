@@ -127,64 +127,73 @@ void drawLogo(QImage &image, int x, int y, std::string_view text, int scale)
     }
 }
 
-void drawCentred(QImage &image, int y, std::string_view text, QColor colour)
+void drawCentred(QImage &image, int y, std::string_view text, QColor colour, int scale)
 {
-    drawText(image, (image.width() - textWidth(text)) / 2, y, text, colour);
+    drawText(image, (image.width() - textWidth(text, scale)) / 2, y, text, colour, scale);
 }
 
-void drawRule(QImage &image, int y)
+// A gold rule fading out at both ends, `thickness` pixels high.
+void drawRule(QImage &image, int y, int thickness)
 {
-    for (int x = 16; x < image.width() - 16; ++x) {
-        const double t = std::sin(kPi * (x - 16) / (image.width() - 32));
-        image.setPixel(x, y, qRgb(static_cast<int>(200 * t), static_cast<int>(150 * t), 0));
+    const int margin = 16 * thickness;
+    for (int x = margin; x < image.width() - margin; ++x) {
+        const double t = std::sin(kPi * (x - margin) / (image.width() - 2 * margin));
+        for (int row = y; row < y + thickness; ++row) {
+            image.setPixel(x, row, qRgb(static_cast<int>(200 * t), static_cast<int>(150 * t), 0));
+        }
     }
 }
 
 } // namespace
 
-QImage aboutPanel()
+QImage aboutPanel(int ratio)
 {
-    QImage image(302, 218, QImage::Format_ARGB32);
+    // Laid out in the picture's own pixels; every place and letter is `ratio` times that.
+    const int r = ratio;
+    QImage image(302 * r, 218 * r, QImage::Format_ARGB32);
     image.fill(Qt::black);
 
     constexpr std::string_view name = "HEXAROLL";
     constexpr int logoScale = 4;
     constexpr int radius = 25;
     const int groupWidth = 2 * radius + 10 + textWidth(name, logoScale);
-    const int left = (image.width() - groupWidth) / 2;
+    const int left = (302 - groupWidth) / 2;
     {
         QPainter p(&image);
-        p.drawImage(left, 8, globe(radius));
+        p.drawImage(left * r, 8 * r, globe(radius * r));
     }
     const int logoX = left + 2 * radius + 10;
-    drawLogo(image, logoX, 12, name, logoScale);
-    drawText(image, logoX + 2, 46, "Six dice for one to four players", QColor(160, 160, 170));
+    drawLogo(image, logoX * r, 12 * r, name, logoScale * r);
+    const auto text = [&](int x, int y, std::string_view line, QColor colour) {
+        drawText(image, x * r, y * r, line, colour, r);
+    };
+    text(logoX + 2, 46, "Six dice for one to four players", QColor(160, 160, 170));
 
-    drawRule(image, 66);
+    drawRule(image, 66 * r, r);
     const QColor notice(235, 235, 235);
-    drawCentred(image, 78, "Hexaroll is in the public domain:", notice);
-    drawCentred(image, 91, "anyone may use it and copy it freely.", notice);
-    drawCentred(image, 104, "Its maker accepts no responsibility for", notice);
-    drawCentred(image, 117, "any problems arising from its use.", notice);
-    drawRule(image, 136);
+    drawCentred(image, 78 * r, "Hexaroll is in the public domain:", notice, r);
+    drawCentred(image, 91 * r, "anyone may use it and copy it freely.", notice, r);
+    drawCentred(image, 104 * r, "Its maker accepts no responsibility for", notice, r);
+    drawCentred(image, 117 * r, "any problems arising from its use.", notice, r);
+    drawRule(image, 136 * r, r);
 
     const QColor heading(255, 210, 60);
     const QColor contact(200, 210, 255);
     const int col1 = 24;
     const int col2 = 162;
-    drawText(image, col1, 148, "Write to:", heading);
-    drawText(image, col1, 161, "Hexaroll Games", contact);
-    drawText(image, col1, 174, "6 Pip Lane", contact);
-    drawText(image, col1, 187, "12345 Rollton", contact);
-    drawText(image, col2, 148, "E-mail:", heading);
-    drawText(image, col2, 161, "hexaroll@example.org", contact);
-    drawText(image, col2, 187, "Version 1.31", QColor(160, 160, 170));
+    text(col1, 148, "Write to:", heading);
+    text(col1, 161, "Hexaroll Games", contact);
+    text(col1, 174, "6 Pip Lane", contact);
+    text(col1, 187, "12345 Rollton", contact);
+    text(col2, 148, "E-mail:", heading);
+    text(col2, 161, "hexaroll@example.org", contact);
+    text(col2, 187, "Version 1.31", QColor(160, 160, 170));
     return reduceColours(image, 256, qRgb(0, 0, 0));
 }
 
-QImage portrait()
+QImage portrait(int ratio)
 {
-    const QImage drawn = supersample(79, 118, [](QPainter &p) {
+    const QImage drawn = supersample(79, 118, ratio, [](QPainter &p) {
         // A studio backdrop, lighter behind the head.
         QRadialGradient backdrop(QPointF(40, 42), 75);
         backdrop.setColorAt(0, QColor(165, 165, 165));

@@ -10,18 +10,20 @@
 
 namespace hexaroll::art {
 
-QImage supersample(int width, int height, const std::function<void(QPainter &)> &draw, QColor fill,
-                   int factor)
+QImage supersample(int width, int height, int ratio, const std::function<void(QPainter &)> &draw,
+                   QColor fill, int factor)
 {
-    QImage big(width * factor, height * factor, QImage::Format_ARGB32_Premultiplied);
+    const int scale = factor * ratio;
+    QImage big(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
     big.fill(fill);
     {
         QPainter p(&big);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(factor, factor);
+        p.scale(scale, scale);
         draw(p);
     }
-    return big.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    return big
+        .scaled(width * ratio, height * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -39,9 +41,9 @@ double hashNoise(int x, int y, int seed)
     return static_cast<double>(z >> 11) / 9007199254740992.0;
 }
 
-QImage soundButton(bool waves)
+QImage soundButton(bool waves, int ratio)
 {
-    const QImage drawn = supersample(33, 33, [waves](QPainter &p) {
+    const QImage drawn = supersample(33, 33, ratio, [waves](QPainter &p) {
         const QColor outline(24, 24, 24);
         p.setPen(QPen(outline, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 
@@ -77,9 +79,9 @@ QImage soundButton(bool waves)
     return reduceColours(drawn, 256);
 }
 
-QImage lifeBuoy()
+QImage lifeBuoy(int ratio)
 {
-    const QImage drawn = supersample(33, 33, [](QPainter &p) {
+    const QImage drawn = supersample(33, 33, ratio, [](QPainter &p) {
         const QPointF c(16.5, 16.5);
         const double outer = 15.2;
         const double inner = 7.2;
@@ -128,9 +130,9 @@ QImage lifeBuoy()
     return reduceColours(drawn, 256);
 }
 
-QImage scoreSheet()
+QImage scoreSheet(int ratio)
 {
-    const QImage drawn = supersample(52, 68, [](QPainter &p) {
+    const QImage drawn = supersample(52, 68, ratio, [](QPainter &p) {
         // The sheet, turned a little, with a soft shadow.
         p.save();
         p.translate(25, 33);
@@ -210,10 +212,10 @@ QImage scoreSheet()
     return reduceColours(drawn, 256);
 }
 
-QImage warningStripes()
+QImage warningStripes(int ratio)
 {
     const QImage drawn = supersample(
-        70, 23,
+        70, 23, ratio,
         [](QPainter &p) {
             p.fillRect(QRectF(0, 0, 70, 23), QColor(255, 204, 0));
             p.setPen(Qt::NoPen);
@@ -229,31 +231,43 @@ QImage warningStripes()
     return reduceColours(drawn, 256);
 }
 
-QImage drawPicture(Picture id)
+QImage drawPicture(Picture id, int ratio)
 {
+    QImage image;
     switch (id) {
     case Picture::FaceStrip:
-        return faceStrip();
+        image = faceStrip(ratio);
+        break;
     case Picture::Icon:
-        return windowIcon();
+        image = windowIcon(ratio);
+        break;
     case Picture::SoundOn:
-        return soundButton(true);
+        image = soundButton(true, ratio);
+        break;
     case Picture::SoundOff:
-        return soundButton(false);
+        image = soundButton(false, ratio);
+        break;
     case Picture::Undo:
-        return lifeBuoy();
+        image = lifeBuoy(ratio);
+        break;
     case Picture::NewGame:
-        return scoreSheet();
+        image = scoreSheet(ratio);
+        break;
     case Picture::Throw:
-        return throwButton();
+        image = throwButton(ratio);
+        break;
     case Picture::WarningStripes:
-        return warningStripes();
+        image = warningStripes(ratio);
+        break;
     case Picture::About:
-        return aboutPanel();
+        image = aboutPanel(ratio);
+        break;
     case Picture::Portrait:
-        return portrait();
+        image = portrait(ratio);
+        break;
     }
-    return {};
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 
 } // namespace hexaroll::art

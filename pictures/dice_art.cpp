@@ -99,11 +99,11 @@ void drawFacePips(QPainter &p, int face, QPointF o, QPointF e1, QPointF e2, cons
 
 } // namespace
 
-QImage dieFace(int face, int style)
+QImage dieFace(int face, int style, int ratio)
 {
     const DieColours c = coloursOf(style);
     return supersample(
-        kDieSize, kDieSize,
+        kDieSize, kDieSize, ratio,
         [&](QPainter &p) {
             // A rounded die filling the cell but for a one-pixel margin, lit from the top
             // left: a bevel from highlight to shade around a flat face.
@@ -137,14 +137,15 @@ QImage dieFace(int face, int style)
         QColor::fromRgb(kPanelGrey));
 }
 
-QImage faceStrip()
+QImage faceStrip(int ratio)
 {
-    QImage strip(3 * kDieSize, 6 * kDieSize, QImage::Format_ARGB32);
+    const int side = kDieSize * ratio;
+    QImage strip(3 * side, 6 * side, QImage::Format_ARGB32);
     strip.fill(kPanelGrey);
     QPainter p(&strip);
     for (int style = 1; style <= 3; ++style) {
         for (int face = 1; face <= 6; ++face) {
-            p.drawImage((style - 1) * kDieSize, (face - 1) * kDieSize, dieFace(face, style));
+            p.drawImage((style - 1) * side, (face - 1) * side, dieFace(face, style, ratio));
         }
     }
     p.end();
@@ -184,17 +185,17 @@ void drawCube(QPainter &p, const CubeView &cube)
     drawFacePips(p, cube.rightFace, c, b, d, QColor(236, 236, 236));
 }
 
-QImage windowIcon()
+QImage windowIcon(int ratio)
 {
-    const QImage drawn = supersample(32, 32, [](QPainter &p) {
+    const QImage drawn = supersample(32, 32, ratio, [](QPainter &p) {
         drawCube(p, {QPointF(16, 16.5), 13.5, 0.55, 14.5, 1, 2, 3});
     });
     return reduceColours(drawn, 16);
 }
 
-QImage throwButton()
+QImage throwButton(int ratio)
 {
-    const QImage drawn = supersample(64, 45, [](QPainter &p) {
+    const QImage drawn = supersample(64, 45, ratio, [](QPainter &p) {
         drawCube(p, {QPointF(30, 22.5), 13, 0.55, 14, 5, 3, 1});
 
         // A green arrow sweeping over the die from the left to the lower right, the way the

@@ -1,5 +1,7 @@
 // The drawings of the game's pictures. Each function returns the finished picture, reduced to
-// the colours it may use (see pictures.h); hexaroll_picture_gen writes them to files.
+// the colours it may use (see pictures.h), drawn for a device pixel ratio: `ratio` device
+// pixels to a pixel of the picture's size, so that a picture on a HiDPI screen is drawn anew
+// at that resolution rather than enlarged. hexaroll_picture_gen writes them to files.
 #pragma once
 
 #include "pictures.h"
@@ -10,23 +12,25 @@
 
 namespace hexaroll::art {
 
-QImage drawPicture(Picture id);
+// The picture `ratio` times its size in each direction; its devicePixelRatio() is `ratio`.
+QImage drawPicture(Picture id, int ratio = 1);
 
-QImage faceStrip();
+QImage faceStrip(int ratio = 1);
 // One face of the strip in full colour, before the strip's palette is applied.
-QImage dieFace(int face, int style);
-QImage windowIcon();
-QImage throwButton();
-QImage soundButton(bool waves);
-QImage lifeBuoy();
-QImage scoreSheet();
-QImage warningStripes();
-QImage aboutPanel();
-QImage portrait();
+QImage dieFace(int face, int style, int ratio = 1);
+QImage windowIcon(int ratio = 1);
+QImage throwButton(int ratio = 1);
+QImage soundButton(bool waves, int ratio = 1);
+QImage lifeBuoy(int ratio = 1);
+QImage scoreSheet(int ratio = 1);
+QImage warningStripes(int ratio = 1);
+QImage aboutPanel(int ratio = 1);
+QImage portrait(int ratio = 1);
 
-// Draws at `factor` times the size and scales down, so that edges are smooth. The painter
-// works in the picture's own pixel units.
-QImage supersample(int width, int height, const std::function<void(QPainter &)> &draw,
+// Draws a width x height picture at `ratio` device pixels to its pixel: at `factor` times
+// that and scaled down, so that edges are smooth. The painter works in the picture's own
+// pixel units whatever the ratio.
+QImage supersample(int width, int height, int ratio, const std::function<void(QPainter &)> &draw,
                    QColor fill = Qt::transparent, int factor = 4);
 
 // A cube seen from above one corner: top face, left and right faces, each with its pips.

@@ -10,25 +10,35 @@
 
 namespace {
 
-// Every picture three times its size, pixel for pixel, each with its file name and size,
-// on the light grey the game's windows use.
+// Every picture three times its size twice: its pixels enlarged, and as drawn for a device
+// pixel ratio of 3; each with its file name and size, on the light grey the game's windows use.
 int writeSheet(const QString &path)
 {
     constexpr int scale = 3;
     constexpr int gap = 16;
     constexpr int label = 18;
     constexpr int rowWidth = 1100;
-    QList<QPair<const hexaroll::PictureInfo *, QImage>> pictures;
+    struct Shown
+    {
+        QString label;
+        QImage image; // scale times the picture's size
+    };
+    QList<Shown> pictures;
     for (const hexaroll::PictureInfo &info : hexaroll::pictureTable()) {
-        pictures.append({&info, hexaroll::art::drawPicture(info.id)});
+        const QString size = QStringLiteral("  %1 x %2").arg(info.width).arg(info.height);
+        pictures.append(
+            {QString::fromStdString(hexaroll::pictureFileName(info, 1)) + size,
+             hexaroll::art::drawPicture(info.id).scaled(info.width * scale, info.height * scale)});
+        pictures.append({QString::fromStdString(hexaroll::pictureFileName(info, scale)),
+                         hexaroll::art::drawPicture(info.id, scale)});
     }
     // Lay the pictures out in rows, left to right.
     QList<QRect> places;
     int x = gap;
     int y = gap;
     int rowHeight = 0;
-    for (const auto &[info, image] : pictures) {
-        const QSize size = image.size() * scale + QSize(0, label);
+    for (const Shown &shown : pictures) {
+        const QSize size = shown.image.size() + QSize(0, label);
         if (x + size.width() > rowWidth && x > gap) {
             x = gap;
             y += rowHeight + gap;
@@ -42,14 +52,11 @@ int writeSheet(const QString &path)
     sheet.fill(QColor(192, 192, 192));
     QPainter p(&sheet);
     for (qsizetype i = 0; i < pictures.size(); ++i) {
-        const auto &[info, image] = pictures[i];
+        QImage image = pictures[i].image;
+        image.setDevicePixelRatio(1);
         const QRect place = places[i];
-        p.drawText(place.topLeft() + QPoint(0, label - 5),
-                   QStringLiteral("%1  %2 x %3")
-                       .arg(QString::fromLatin1(info->fileName))
-                       .arg(info->width)
-                       .arg(info->height));
-        p.drawImage(QRect(place.topLeft() + QPoint(0, label), image.size() * scale), image);
+        p.drawText(place.topLeft() + QPoint(0, label - 5), pictures[i].label);
+        p.drawImage(place.topLeft() + QPoint(0, label), image);
     }
     p.end();
     if (!sheet.save(path, "PNG")) {
@@ -79,16 +86,20 @@ int main(int argc, char *argv[])
         return 1;
     }
     for (const hexaroll::PictureInfo &info : hexaroll::pictureTable()) {
-        const QImage image = hexaroll::art::drawPicture(info.id);
-        if (image.width() != info.width || image.height() != info.height) {
-            std::fprintf(stderr, "hexaroll_picture_gen: %s came out %dx%d, not %dx%d\n",
-                         info.fileName, image.width(), image.height(), info.width, info.height);
-            return 1;
-        }
-        const QString path = out.filePath(QString::fromLatin1(info.fileName));
-        if (!image.save(path, "PNG")) {
-            std::fprintf(stderr, "hexaroll_picture_gen: cannot write %s\n", qPrintable(path));
-            return 1;
+        for (const int ratio : hexaroll::kPixelRatios) {
+            const QImage image = hexaroll::art::drawPicture(info.id, ratio);
+            const std::string name = hexaroll::pictureFileName(info, ratio);
+            if (image.width() != info.width * ratio || image.height() != info.height * ratio) {
+                std::fprintf(stderr, "hexaroll_picture_gen: %s came out %dx%d, not %dx%d\n",
+                             name.c_str(), image.width(), image.height(), info.width * ratio,
+                             info.height * ratio);
+                return 1;
+            }
+            const QString path = out.filePath(QString::fromStdString(name));
+            if (!image.save(path, "PNG")) {
+                std::fprintf(stderr, "hexaroll_picture_gen: cannot write %s\n", qPrintable(path));
+                return 1;
+            }
         }
     }
     return 0;

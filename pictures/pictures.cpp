@@ -23,6 +23,20 @@ const std::array<PictureInfo, kPictureCount> &pictureTable()
     return table;
 }
 
+std::string pictureFileName(const PictureInfo &info, int ratio)
+{
+    std::string name = info.fileName;
+    if (ratio != 1) {
+        name.insert(name.rfind('.'), "@" + std::to_string(ratio) + "x");
+    }
+    return name;
+}
+
+std::string picturePathAt(Picture id, int ratio)
+{
+    return ":/pictures/" + pictureFileName(pictureInfo(id), ratio);
+}
+
 const PictureInfo &pictureInfo(Picture id)
 {
     for (const PictureInfo &info : pictureTable()) {

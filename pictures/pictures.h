@@ -2,10 +2,12 @@
 //
 // The pictures are drawn by hexaroll_picture_gen at build time and compiled into the
 // hexaroll_pictures library as Qt resources, so a QPixmap or QImage loads them by path,
-// e.g. QImage(picturePath(Picture::FaceStrip)).
+// e.g. QImage(picturePath(Picture::FaceStrip)). Each is drawn at every ratio of
+// kPixelRatios and kept under Qt's HiDPI name: face_strip.png, face_strip@2x.png, ...
 #pragma once
 
 #include <array>
+#include <string>
 
 namespace hexaroll {
 
@@ -35,11 +37,18 @@ struct PictureInfo
 
 inline constexpr int kPictureCount = 10;
 
+// The device pixel ratios every picture is drawn for.
+inline constexpr std::array<int, 3> kPixelRatios{1, 2, 3};
+
 const std::array<PictureInfo, kPictureCount> &pictureTable();
 const PictureInfo &pictureInfo(Picture id);
 inline const char *picturePath(Picture id)
 {
     return pictureInfo(id).path;
 }
+// The file name of the picture drawn for `ratio`: "throw.png", "throw@2x.png", ...
+std::string pictureFileName(const PictureInfo &info, int ratio);
+// Its resource path: ":/pictures/throw@2x.png".
+std::string picturePathAt(Picture id, int ratio);
 
 } // namespace hexaroll

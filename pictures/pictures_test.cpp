@@ -17,9 +17,9 @@ namespace {
 using hexaroll::Picture;
 using hexaroll::PictureInfo;
 
-QImage load(Picture id)
+QImage load(Picture id, int ratio = 1)
 {
-    return QImage(QString::fromLatin1(hexaroll::picturePath(id)))
+    return QImage(QString::fromStdString(hexaroll::picturePathAt(id, ratio)))
         .convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -42,17 +42,21 @@ TEST_P(EveryPicture, LoadsWithItsSizeAndColourDepth)
 {
     const PictureInfo &info = GetParam();
     EXPECT_EQ(std::string(info.path), std::string(":/pictures/") + info.fileName);
-    const QImage image = load(info.id);
-    ASSERT_FALSE(image.isNull()) << info.path;
-    EXPECT_EQ(image.width(), info.width);
-    EXPECT_EQ(image.height(), info.height);
-    EXPECT_LE(hexaroll::art::distinctColours(image), info.maxColours);
-    EXPECT_GE(hexaroll::art::distinctColours(image), 2) << "a blank picture";
-    if (info.grey) {
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb c = image.pixel(x, y);
-                ASSERT_TRUE(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c)) << x << "," << y;
+    EXPECT_EQ(hexaroll::picturePathAt(info.id, 1), info.path);
+    for (const int ratio : hexaroll::kPixelRatios) {
+        SCOPED_TRACE(hexaroll::picturePathAt(info.id, ratio));
+        const QImage image = load(info.id, ratio);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.width(), info.width * ratio);
+        EXPECT_EQ(image.height(), info.height * ratio);
+        EXPECT_LE(hexaroll::art::distinctColours(image), info.maxColours);
+        EXPECT_GE(hexaroll::art::distinctColours(image), 2) << "a blank picture";
+        if (info.grey) {
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb c = image.pixel(x, y);
+                    ASSERT_TRUE(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c)) << x << "," << y;
+                }
             }
         }
     }
@@ -71,17 +75,53 @@ INSTANTIATE_TEST_SUITE_P(Pictures, EveryPicture, testing::ValuesIn(hexaroll::pic
 TEST_P(EveryPicture, IsWhatTheGeneratorDraws)
 {
     const PictureInfo &info = GetParam();
-    const QImage kept = load(info.id);
-    const QImage drawn = hexaroll::art::drawPicture(info.id).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(kept.size(), drawn.size());
-    int differing = 0;
-    for (int y = 0; y < kept.height(); ++y) {
-        for (int x = 0; x < kept.width(); ++x) {
-            differing += kept.pixel(x, y) != drawn.pixel(x, y) ? 1 : 0;
+    for (const int ratio : hexaroll::kPixelRatios) {
+        SCOPED_TRACE(hexaroll::picturePathAt(info.id, ratio));
+        const QImage kept = load(info.id, ratio);
+        const QImage drawn =
+            hexaroll::art::drawPicture(info.id, ratio).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(drawn.devicePixelRatio(), ratio);
+        ASSERT_EQ(kept.size(), drawn.size());
+        int differing = 0;
+        for (int y = 0; y < kept.height(); ++y) {
+            for (int x = 0; x < kept.width(); ++x) {
+                differing += kept.pixel(x, y) != drawn.pixel(x, y) ? 1 : 0;
+            }
         }
+        EXPECT_LE(differing, kept.width() * kept.height() / 200)
+            << differing << " pixels differ: build hexaroll_regenerate_pictures and commit";
     }
-    EXPECT_LE(differing, kept.width() * kept.height() / 200)
-        << differing << " pixels differ: build hexaroll_regenerate_pictures and commit";
+}
+
+// A picture for a HiDPI screen is drawn anew at its resolution, not the 1x one enlarged: an
+// enlarged picture is made of blocks of ratio x ratio equal pixels, a drawn one has finer
+// edges wherever its 1x pixels were a blend. At least one block in forty differs within.
+TEST_P(EveryPicture, HigherRatiosAreDrawnNotEnlarged)
+{
+    const PictureInfo &info = GetParam();
+    for (const int ratio : hexaroll::kPixelRatios) {
+        if (ratio == 1) {
+            continue;
+        }
+        SCOPED_TRACE(hexaroll::picturePathAt(info.id, ratio));
+        const QImage sharp = load(info.id, ratio);
+        ASSERT_EQ(sharp.size(), QSize(info.width, info.height) * ratio);
+        int mixedBlocks = 0;
+        for (int by = 0; by < info.height; ++by) {
+            for (int bx = 0; bx < info.width; ++bx) {
+                const QRgb first = sharp.pixel(bx * ratio, by * ratio);
+                bool mixed = false;
+                for (int y = 0; y < ratio && !mixed; ++y) {
+                    for (int x = 0; x < ratio && !mixed; ++x) {
+                        mixed = sharp.pixel(bx * ratio + x, by * ratio + y) != first;
+                    }
+                }
+                mixedBlocks += mixed ? 1 : 0;
+            }
+        }
+        EXPECT_GE(mixedBlocks, info.width * info.height / 40)
+            << mixedBlocks << " of " << info.width * info.height << " blocks";
+    }
 }
 
 // Button pictures and the icon lie on whatever face the control has, so their corners must
