@@ -1,12 +1,10 @@
 #include "hiscore_store.h"
 
-#include <cerrno>
+#include "atomic_file.h"
+
 #include <charconv>
 #include <cstdio>
-#include <fcntl.h>
-#include <filesystem>
 #include <limits>
-#include <unistd.h>
 #include <vector>
 
 namespace hexaroll {
@@ -86,35 +84,6 @@ bool parseScore(std::string_view field, int &score)
     return true;
 }
 
-bool writeAll(int fd, const std::string &data)
-{
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-void syncDirectoryOf(const std::string &path)
-{
-    std::filesystem::path dir = std::filesystem::path(path).parent_path();
-    if (dir.empty()) {
-        dir = ".";
-    }
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 } // namespace
 
 HiscoreList resetHiscoreList()
@@ -184,19 +153,7 @@ HiscoreList readHiscoreFile(const std::string &path)
 
 bool writeHiscoreFile(const std::string &path, const HiscoreList &list)
 {
-    const std::string temp = path + ".new";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return false;
-    }
-    bool ok = writeAll(fd, formatHiscores(list)) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) {
-        syncDirectoryOf(path);
-        return true;
-    }
-    std::remove(temp.c_str());
-    return false;
+    return replaceFileAtomically(path, formatHiscores(list));
 }
 
 HiscoreList hiscoresOf(const GameState &s)

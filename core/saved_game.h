@@ -1,0 +1,94 @@
+// The game in progress as a file: everything needed to go on after the program ends, however it
+// ends. Written after every move, read at the next start.
+#pragma once
+
+#include "game_state.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace hexaroll {
+
+inline constexpr const char *kSavedGameFile = "game.json";
+// A file set aside because it could not be read; only the latest one is kept.
+inline constexpr const char *kBadSaveSuffix = ".bad";
+// The version this program writes and the newest it reads.
+inline constexpr int kSavedGameVersion = 1;
+
+struct SavedPlayer
+{
+    std::string name;
+    int throwsLeft = kThrowsPerTurn;
+    // The score of each of the twenty categories in board order (categories()); none while
+    // the category is free.
+    std::array<std::optional<int>, kCategoriesPerPlayer> entries{};
+
+    int entryCount() const;
+    bool operator==(const SavedPlayer &) const = default;
+};
+
+struct SavedDie
+{
+    int face = 0; // 1..6; 0 only while no throw has been made since the program started
+    bool held = false;
+    bool operator==(const SavedDie &) const = default;
+};
+
+struct SavedGame
+{
+    int playerCount = 1;
+    int currentPlayer = 1;
+    // Players 1..playerCount; the others are left as constructed.
+    std::array<SavedPlayer, kMaxPlayers> players{};
+    bool thrown = false;    // the current player has thrown in this turn
+    bool mayChoose = false; // a category may be chosen (after a throw, or after an undo)
+    std::array<SavedDie, kDice> dice{};
+    int undoPlayer = -1; // whose latest entry the undo takes back; -1 = nothing
+    int undoRow = 0;     // the row of that entry
+    bool soundOff = false;
+
+    bool operator==(const SavedGame &) const = default;
+};
+
+// The file's text, a small JSON object.
+std::string formatSavedGame(const SavedGame &game);
+// Reads a file's text. Anything that is not a whole, consistent game of a version this program
+// knows gives nothing, and `why` (when given) says what was wrong.
+std::optional<SavedGame> parseSavedGame(std::string_view text, std::string *why = nullptr);
+// Empty when the game could have come from play; otherwise what is inconsistent.
+std::string inconsistencyOf(const SavedGame &game);
+
+// The game in `state` as a save; `names` are the players' names, player 1 first.
+SavedGame captureGame(const GameState &state, const std::array<std::string, kMaxPlayers> &names);
+// Sets the game's fields of `state` from `game`. The hi-score list and the fields the next move
+// sets afresh are left alone; the board is not touched.
+void restoreGame(const SavedGame &game, GameState &state);
+
+// The caption of the setup window's button that resumes the game:
+// "Continue: Ann, Bo — round 7, Bo to throw".
+std::string continueCaption(const SavedGame &game);
+
+enum class SavedGameStatus {
+    None,     // no saved game
+    Loaded,   // a game to go on with
+    SetAside, // a file that could not be read, now moved to <file>.bad
+};
+
+struct LoadedGame
+{
+    SavedGameStatus status = SavedGameStatus::None;
+    std::optional<SavedGame> game;
+    std::string why; // what was wrong with a file set aside
+};
+
+// Reads the save at `path`. A file that cannot be read whole and consistent is never used in
+// part: it is moved aside to `path` + ".bad" (replacing an older one) and the status says so.
+LoadedGame loadSavedGame(const std::string &path);
+// Writes the save at `path` atomically; false leaves the old save whole.
+bool writeSavedGame(const std::string &path, const SavedGame &game);
+// Removes the save; true when no save is left.
+bool removeSavedGame(const std::string &path);
+
+} // namespace hexaroll

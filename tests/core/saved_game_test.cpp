@@ -1,0 +1,334 @@
+#include "fakes.h"
+#include "saved_game.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+using namespace hexaroll;
+using namespace hexaroll::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readText(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeText(const fs::path &path, const std::string &text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+const std::array<std::string, 4> kNames{"Ann", "Bo \"the bold\"", "C\xc3\xa9line\t\\", ""};
+
+// The game's fields that a resumed game goes on from.
+void expectSameGame(const GameState &a, const GameState &b)
+{
+    EXPECT_EQ(a.PlayerCount, b.PlayerCount);
+    EXPECT_EQ(a.CurrentPlayer, b.CurrentPlayer);
+    for (int p = 1; p <= a.PlayerCount; ++p) {
+        EXPECT_EQ(a.ThrowsLeft[p], b.ThrowsLeft[p]) << "player " << p;
+        for (int row = 1; row <= 21; ++row) {
+            EXPECT_EQ(a.ScoreTable[p][row], b.ScoreTable[p][row]) << p << "/" << row;
+            EXPECT_EQ(a.UsedTable[p][row], b.UsedTable[p][row]) << p << "/" << row;
+        }
+    }
+    for (int k = 1; k <= kDice; ++k) {
+        EXPECT_EQ(a.DieValue[k], b.DieValue[k]) << "die " << k;
+        EXPECT_EQ(a.DieHeld[k], b.DieHeld[k]) << "die " << k;
+        EXPECT_EQ(a.DieWork[k] != 0, b.DieWork[k] != 0) << "die " << k;
+    }
+    EXPECT_EQ(a.MayChoose, b.MayChoose);
+    EXPECT_EQ(a.UndoPlayer, b.UndoPlayer);
+    if (a.UndoPlayer >= 1) {
+        EXPECT_EQ(a.UndoRow, b.UndoRow);
+        EXPECT_EQ(a.UndoCell, b.UndoCell);
+    }
+    EXPECT_EQ(a.SoundOff, b.SoundOff);
+}
+
+// A game played through the core up to a given kind of moment.
+struct Moment
+{
+    const char *name;
+    int players;
+    void (*play)(GameRig &rig);
+};
+
+void PrintTo(const Moment &m, std::ostream *out)
+{
+    *out << m.name;
+}
+
+// Every player fills `turns` categories in board order with the same throw.
+void playTurns(GameRig &rig, int turns)
+{
+    for (int t = 0; t < turns; ++t) {
+        for (int p = 1; p <= rig.state.PlayerCount; ++p) {
+            rig.throwDice({3, 3, 4, 4, 5, 6});
+            ASSERT_TRUE(rig.game.ChooseCategory(categories()[std::size_t(t)].row));
+        }
+    }
+}
+
+const Moment kMoments[] = {
+    {"first throw of the game", 1, [](GameRig &) {}},
+    {"before a throw, round 3", 3, [](GameRig &rig) { playTurns(rig, 2); }},
+    {"after a throw with holds", 2,
+     [](GameRig &rig) {
+         playTurns(rig, 1);
+         rig.throwDice({6, 2, 6, 1, 6, 5});
+         rig.game.ToggleHold(1);
+         rig.game.ToggleHold(3);
+         rig.game.ToggleHold(5);
+     }},
+    {"after the second throw, sound off", 2,
+     [](GameRig &rig) {
+         rig.game.SoundMenuClick();
+         rig.throwDice({6, 2, 6, 1, 6, 5});
+         rig.game.ToggleHold(1);
+         rig.throwDice({6, 4, 2, 3, 6, 5});
+     }},
+    {"after an entry that can still be undone", 2,
+     [](GameRig &rig) {
+         playTurns(rig, 1);
+         rig.throwDice({5, 5, 5, 2, 2, 1});
+         ASSERT_TRUE(rig.game.ChooseCategory(19));
+     }},
+    {"after an undo", 4,
+     [](GameRig &rig) {
+         playTurns(rig, 1);
+         rig.throwDice({5, 5, 5, 2, 2, 1});
+         ASSERT_TRUE(rig.game.ChooseCategory(19));
+         rig.game.UndoChoice();
+     }},
+    {"at the last entry before the end", 2,
+     [](GameRig &rig) {
+         playTurns(rig, kCategoriesPerPlayer - 1);
+         rig.throwDice({6, 6, 6, 6, 6, 6});
+         ASSERT_TRUE(rig.game.ChooseCategory(21)); // player 1's last entry
+         rig.throwDice({6, 6, 6, 6, 6, 6});
+     }},
+};
+
+class SaveRoundTrip : public ::testing::TestWithParam<Moment>
+{
+};
+
+TEST_P(SaveRoundTrip, GivesBackTheSameGame)
+{
+    const Moment &m = GetParam();
+    GameRig rig;
+    rig.game.StartGame();
+    rig.game.ConfirmSetup(m.players, kNames);
+    m.play(rig);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+
+    const SavedGame saved = captureGame(rig.state, kNames);
+    ASSERT_EQ(inconsistencyOf(saved), "");
+    std::string why;
+    const std::optional<SavedGame> read = parseSavedGame(formatSavedGame(saved), &why);
+    ASSERT_TRUE(read) << why << "\n" << formatSavedGame(saved);
+    EXPECT_EQ(*read, saved);
+    for (int p = 1; p <= m.players; ++p) {
+        EXPECT_EQ(read->players[p - 1].name, kNames[p - 1]);
+    }
+
+    GameState resumed;
+    resumed.HiName[1] = "kept";
+    restoreGame(*read, resumed);
+    expectSameGame(rig.state, resumed);
+    EXPECT_EQ(resumed.HiName[1], "kept") << "the hi-score list is hi.dat's, not the save's";
+
+    // And the file itself, through the folder.
+    const std::string path = rig.dir + "/game.json";
+    ASSERT_TRUE(writeSavedGame(path, saved));
+    const LoadedGame loaded = loadSavedGame(path);
+    ASSERT_EQ(loaded.status, SavedGameStatus::Loaded) << loaded.why;
+    EXPECT_EQ(*loaded.game, saved);
+    EXPECT_TRUE(fs::exists(path)) << "a good save stays until the game is over";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SaveRoundTrip, ::testing::ValuesIn(kMoments));
+
+// A save of a two-player game in round 2, player 2 after a throw, holds on, undo gone.
+SavedGame goodGame()
+{
+    SavedGame g;
+    g.playerCount = 2;
+    g.currentPlayer = 2;
+    g.players[0] = {"Ann", 4, {}};
+    g.players[0].entries[0] = 3;
+    g.players[1] = {"Bo", 2, {}};
+    g.players[1].entries[5] = 18;
+    g.thrown = true;
+    g.mayChoose = true;
+    g.dice = {{{6, true}, {2, false}, {6, true}, {1, false}, {6, true}, {5, false}}};
+    return g;
+}
+
+TEST(SavedGameText, GoodFixtureIsTheGoodGame)
+{
+    const std::string text = readText(fs::path(HEXAROLL_FIXTURES) / "saves" / "good.json");
+    std::string why;
+    const std::optional<SavedGame> g = parseSavedGame(text, &why);
+    ASSERT_TRUE(g) << why;
+    EXPECT_EQ(*g, goodGame());
+    EXPECT_EQ(formatSavedGame(*g), text) << "the fixture is what the game writes";
+}
+
+// Each bad fixture is the good one with one fault; `why` names the fault found.
+struct BadFile
+{
+    const char *file;
+    const char *why;
+};
+
+void PrintTo(const BadFile &b, std::ostream *out)
+{
+    *out << b.file;
+}
+
+class BadSaveFile : public ::testing::TestWithParam<BadFile>
+{
+};
+
+TEST_P(BadSaveFile, IsRefusedWholeAndSetAside)
+{
+    const BadFile &b = GetParam();
+    const std::string bytes = readText(fs::path(HEXAROLL_FIXTURES) / "saves" / b.file);
+    std::string why;
+    EXPECT_FALSE(parseSavedGame(bytes, &why));
+    EXPECT_NE(why.find(b.why), std::string::npos) << "refused for: " << why;
+
+    GameRig rig;
+    const std::string path = rig.dir + "/game.json";
+    writeText(rig.dir + "/game.json.bad", "an older bad save");
+    writeText(path, bytes);
+    const LoadedGame loaded = loadSavedGame(path);
+    EXPECT_EQ(loaded.status, SavedGameStatus::SetAside);
+    EXPECT_FALSE(loaded.game);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(readText(path + ".bad"), bytes) << "the latest bad file is kept";
+    EXPECT_EQ(loadSavedGame(path).status, SavedGameStatus::None) << "offered only once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, BadSaveFile,
+    ::testing::Values(BadFile{"empty.json", "ends early"}, BadFile{"torn.json", "ends early"},
+                      BadFile{"garbled.json", "unexpected character"},
+                      BadFile{"binary.json", "unexpected character"},
+                      BadFile{"newer_version.json", "newer version"},
+                      BadFile{"face_seven.json", "die 3.face is out of range"},
+                      BadFile{"score_too_high.json", "\"Six\" cannot give"},
+                      BadFile{"straight_not_fixed.json", "\"1-5 \" cannot give"},
+                      BadFile{"no_players.json", "playerCount is out of range"},
+                      BadFile{"current_beyond_count.json", "currentPlayer is out of range"},
+                      BadFile{"players_missing.json", "does not have 2 entries"},
+                      BadFile{"held_before_throw.json", "held before the throw"},
+                      BadFile{"undo_never_made.json", "never made"},
+                      BadFile{"too_many_throws.json", "more throws"},
+                      BadFile{"unknown_key.json", "does not know"},
+                      BadFile{"duplicate_key.json", "twice"},
+                      BadFile{"fraction.json", "not a whole number"}));
+
+TEST(SavedGameText, EveryCutOfAGoodSaveIsRefused)
+{
+    const std::string text = formatSavedGame(goodGame());
+    // The last byte is the closing line break, which the reader does not need.
+    for (std::size_t length = 0; length + 1 < text.size(); ++length) {
+        ASSERT_FALSE(parseSavedGame(text.substr(0, length))) << "cut at " << length;
+    }
+}
+
+TEST(SavedGameText, InconsistentGamesFromCode)
+{
+    struct Case
+    {
+        const char *name;
+        void (*spoil)(SavedGame &);
+    };
+    const Case cases[] = {
+        {"a finished game", [](SavedGame &g) { g.players[1].entries.fill(0); }},
+        {"a finished game",
+         [](SavedGame &g) {
+             g.currentPlayer = 1;
+             g.players[0].entries.fill(0);
+         }},
+        {"undo after a throw",
+         [](SavedGame &g) {
+             g.undoPlayer = 1;
+             g.undoRow = 1;
+         }},
+        {"thrown but no choice", [](SavedGame &g) { g.mayChoose = false; }},
+        {"without a face", [](SavedGame &g) { g.dice[0].face = 0; }},
+        {"\"Grand\" cannot give", [](SavedGame &g) { g.players[0].entries[19] = 30; }},
+        {"\"Threefold\" cannot give", [](SavedGame &g) { g.players[0].entries[9] = 16; }},
+    };
+    for (const Case &c : cases) {
+        SavedGame g = goodGame();
+        c.spoil(g);
+        EXPECT_NE(inconsistencyOf(g).find(c.name), std::string::npos)
+            << c.name << ": " << inconsistencyOf(g);
+        EXPECT_FALSE(parseSavedGame(formatSavedGame(g))) << c.name;
+    }
+}
+
+TEST(SavedGameText, ContinueCaptionNamesPlayersRoundAndTurn)
+{
+    SavedGame g = goodGame();
+    g.currentPlayer = 2;
+    g.thrown = false;
+    g.mayChoose = false;
+    for (SavedDie &d : g.dice) {
+        d.held = false;
+    }
+    for (int i = 0; i < 6; ++i) {
+        g.players[0].entries[std::size_t(i)] = 0;
+        g.players[1].entries[std::size_t(i)] = 0;
+    }
+    g.players[1].entries[5].reset();
+    g.players[0].throwsLeft = 3;
+    g.players[1].throwsLeft = 3;
+    ASSERT_EQ(inconsistencyOf(g), "");
+    EXPECT_EQ(continueCaption(g), "Continue: Ann, Bo \u2014 round 6, Bo to throw");
+    g.thrown = true;
+    g.mayChoose = true;
+    g.players[1].name = "";
+    EXPECT_EQ(continueCaption(g), "Continue: Ann, Player 2 \u2014 round 6, Player 2 to choose");
+}
+
+TEST(SavedGameFile, MissingIsNoneAndRemoveLeavesNone)
+{
+    GameRig rig;
+    const std::string path = rig.dir + "/game.json";
+    EXPECT_EQ(loadSavedGame(path).status, SavedGameStatus::None);
+    EXPECT_TRUE(removeSavedGame(path));
+    ASSERT_TRUE(writeSavedGame(path, goodGame()));
+    EXPECT_TRUE(removeSavedGame(path));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(fs::exists(path + ".bad"));
+}
+
+TEST(SavedGameFile, AFailedWriteLeavesTheOldSaveWhole)
+{
+    GameRig rig;
+    const std::string path = rig.dir + "/game.json";
+    ASSERT_TRUE(writeSavedGame(path, goodGame()));
+    const std::string before = readText(path);
+    // The new file cannot be created where a folder of that name stands, root or not.
+    fs::create_directory(path + ".new");
+    SavedGame other = goodGame();
+    other.soundOff = true;
+    EXPECT_FALSE(writeSavedGame(path, other));
+    EXPECT_EQ(readText(path), before);
+    EXPECT_FALSE(writeSavedGame(rig.dir + "/no such folder/game.json", other));
+}
+
+} // namespace
