@@ -9,6 +9,7 @@
 #include "hint_label.h"
 #include "key_preview.h"
 #include "picture_box.h"
+#include "score_sheet.h"
 #include "ss_command.h"
 #include "ss_frame.h"
 #include "ss_panel.h"
@@ -357,6 +358,11 @@ void SpelplWindow::attach(Game &game)
         showSoundState();
     });
 
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        connect(m_names[p], &QLineEdit::textEdited, this,
+                [this, p](const QString &name) { m_game->SetPlayerName(p, name.toStdString()); });
+    }
+
     auto *preview = new KeyPreview(this);
     connect(preview, &KeyPreview::keyPreviewed, this, &SpelplWindow::keyPreviewed);
 
@@ -411,30 +417,34 @@ void SpelplWindow::describeCell(int player, int cell)
                           .arg(rowTitle(cell), value.isEmpty() ? QStringLiteral("empty") : value));
 }
 
-std::string SpelplWindow::cell(int player, int cell) const
+void SpelplWindow::scoresChanged()
 {
-    return m_cells[player][cell]->text().toStdString();
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        for (int c = 0; c < kCellCount; ++c) {
+            const QString text = QString::fromStdString(cellText(m_state, p, c));
+            if (m_cells[p][c]->text() != text) {
+                m_cells[p][c]->setText(text);
+                describeCell(p, c);
+            }
+        }
+    }
 }
 
-void SpelplWindow::setCell(int player, int cell, const std::string &text)
+void SpelplWindow::namesChanged()
 {
-    m_cells[player][cell]->setText(QString::fromStdString(text));
-    describeCell(player, cell);
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        const QString name = QString::fromStdString(m_state.PlayerName[p]);
+        // Only a name that differs is written, so that a player typing into the box keeps the
+        // cursor where it is.
+        if (m_names[p]->text() != name) {
+            m_names[p]->setText(name);
+        }
+    }
 }
 
-std::string SpelplWindow::playerName(int player) const
+void SpelplWindow::throwsChanged()
 {
-    return m_names[player]->text().toStdString();
-}
-
-void SpelplWindow::setPlayerName(int player, const std::string &name)
-{
-    m_names[player]->setText(QString::fromStdString(name));
-}
-
-void SpelplWindow::setThrowsText(const std::string &text)
-{
-    m_throwsBox->setText(QString::fromStdString(text));
+    m_throwsBox->setText(QString::fromStdString(throwsText(m_state)));
 }
 
 PictureSurface &SpelplWindow::die(int k)

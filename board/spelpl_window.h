@@ -23,7 +23,7 @@ class SSCommand;
 class SSPanel;
 class SSRibbon;
 
-class SpelplWindow : public QMainWindow, public BoardControls
+class SpelplWindow : public QMainWindow, public BoardView
 {
     Q_OBJECT
 
@@ -41,11 +41,10 @@ public:
     // DiePic, the face strip every die of the game is drawn from.
     PictureBox *faceStripBox() const { return m_faceStrip; }
 
-    std::string cell(int player, int cell) const override;
-    void setCell(int player, int cell, const std::string &text) override;
-    std::string playerName(int player) const override;
-    void setPlayerName(int player, const std::string &name) override;
-    void setThrowsText(const std::string &text) override;
+    // BoardView: the cells, name boxes and Text5 show the state as it is now.
+    void scoresChanged() override;
+    void namesChanged() override;
+    void throwsChanged() override;
     PictureSurface &die(int k) override;
     const PictureSurface &faceStrip() const override;
     void focusThrowButton() override;

@@ -28,7 +28,7 @@ void RollDice(GameState &s, DiceRandom &random, const PictureSurface &source, in
     }
 }
 
-void ResetBoardDice(GameState &s, BoardControls &board)
+void ResetBoardDice(GameState &s, BoardView &board)
 {
     for (int k = 1; k <= kDice; ++k) {
         DrawDie(board.faceStrip(), board.die(k), k, kStyleNeutral);

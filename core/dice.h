@@ -33,7 +33,7 @@ void DrawDie(const PictureSurface &source, PictureSurface &target, int face, int
 // One frame of a roll: new values for the free dice, drawn in `style`.
 void RollDice(GameState &s, DiceRandom &random, const PictureSurface &source, int style,
               const std::array<PictureSurface *, 6> &dice);
-void ResetBoardDice(GameState &s, BoardControls &board);
+void ResetBoardDice(GameState &s, BoardView &board);
 void ResetHelpDice(GameState &s, const PictureSurface &strip, WindowServices &windows);
 
 // The program's generator: seeded once from the system, uniform over 1..6. An integer

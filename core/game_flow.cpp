@@ -5,7 +5,7 @@
 
 namespace hexaroll {
 
-Game::Game(GameState &state, BoardControls &board, WindowServices &windows, SoundCommand &sound,
+Game::Game(GameState &state, BoardView &board, WindowServices &windows, SoundCommand &sound,
            DiceRandom &random, std::string hiscorePath)
     : m_s(state), m_board(board), m_windows(windows), m_sound(sound), m_random(random),
       m_hiscorePath(std::move(hiscorePath))
@@ -43,12 +43,8 @@ void Game::StartGame()
         column.fill(0);
     }
     m_windows.showSetup();
-    for (int p = 1; p <= kMaxPlayers; ++p) {
-        for (int c = 0; c < kCellCount; ++c) {
-            m_board.setCell(p, c, std::string(kEmptyCell));
-        }
-    }
-    m_board.setThrowsText(numberText(m_s.ThrowsLeft[1]));
+    m_board.scoresChanged();
+    m_board.throwsChanged();
 }
 
 void Game::ConfirmSetup(int chosen, const std::array<std::string, 4> &names)
@@ -56,18 +52,39 @@ void Game::ConfirmSetup(int chosen, const std::array<std::string, 4> &names)
     if (chosen >= 1 && chosen <= kMaxPlayers) {
         m_s.PlayerCount = chosen;
     }
-    // The board stays usable behind the setup of a new game, so turns may already have passed
-    // to a player the new count leaves out: the turn then goes round to player 1, as it would
-    // after the last player's turn.
-    if (m_s.PlayerCount >= 1 && m_s.CurrentPlayer > m_s.PlayerCount) {
-        m_s.CurrentPlayer = 1;
-        m_board.setThrowsText(numberText(m_s.ThrowsLeft[1]));
-    }
     for (int k = 1; k <= kMaxPlayers; ++k) {
         if (k == 1 || m_s.PlayerCount >= k) {
-            m_board.setPlayerName(k, names[k - 1]);
+            m_s.PlayerName[k] = names[k - 1];
         }
     }
+    m_board.namesChanged();
+    // The board stays usable behind the setup of a new game, so turns may already have passed
+    // to a player the new count leaves out: the turn then goes round to player 1 and starts
+    // afresh, as after the last player's turn, so player 1 cannot enter dice not thrown.
+    if (m_s.PlayerCount >= 1 && m_s.CurrentPlayer > m_s.PlayerCount) {
+        // A throw of the left-out player that has not rolled yet is dropped with the turn.
+        m_flags.RollPending = 0;
+        m_flags.SoundPending = 0;
+        startTurn(1);
+    }
+}
+
+void Game::SetPlayerName(int k, const std::string &name)
+{
+    if (k >= 1 && k <= kMaxPlayers && m_s.PlayerName[k] != name) {
+        m_s.PlayerName[k] = name;
+        m_board.namesChanged();
+    }
+}
+
+void Game::startTurn(int player)
+{
+    m_s.CurrentPlayer = player;
+    m_s.MayChoose = 0;
+    m_s.UndoPlayer = -1;
+    ResetBoardDice(m_s, m_board);
+    m_board.throwsChanged();
+    m_board.focusThrowButton();
 }
 
 bool Game::ThrowCommand()
@@ -81,7 +98,7 @@ bool Game::ThrowCommand()
     m_flags.SoundPending = 1;
     m_flags.RollPending = 1;
     --m_s.ThrowsLeft[p];
-    m_board.setThrowsText(numberText(m_s.ThrowsLeft[p]));
+    m_board.throwsChanged();
     return true;
 }
 
@@ -147,10 +164,7 @@ bool Game::ChooseCategory(int row)
     m_s.UsedTable[p][row] = 1;
     m_s.UndoRow = row;
     m_s.UndoCell = category->cell;
-    if (m_board.cell(p, category->cell) == kEmptyCell) {
-        applyRule(m_s, *category);
-        m_board.setCell(p, category->cell, numberText(m_s.ScoreTable[p][row]));
-    }
+    applyRule(m_s, *category);
     EndTurn();
     return true;
 }
@@ -161,12 +175,8 @@ void Game::EndTurn()
     m_s.UndoPlayer = p;
     m_s.ThrowsLeft[p] += kThrowsPerTurn;
     m_s.MayChoose = 0;
-    UpdateSums();
-    int used = 0;
-    for (int row = 1; row <= 21; ++row) {
-        used += m_s.UsedTable[p][row];
-    }
-    if (p == m_s.PlayerCount && used == kCategoriesPerPlayer) {
+    m_board.scoresChanged();
+    if (p == m_s.PlayerCount && entriesOf(m_s, p) == kCategoriesPerPlayer) {
         EndGame();
         return;
     }
@@ -175,30 +185,8 @@ void Game::EndTurn()
     if (m_s.CurrentPlayer > m_s.PlayerCount) {
         m_s.CurrentPlayer = 1;
     }
-    m_board.setThrowsText(numberText(m_s.ThrowsLeft[m_s.CurrentPlayer]));
+    m_board.throwsChanged();
     m_board.focusThrowButton();
-}
-
-void Game::UpdateSums()
-{
-    for (int p = 1; p <= kMaxPlayers; ++p) {
-        int sum = 0;
-        for (int row = 1; row <= 6; ++row) {
-            sum += m_s.ScoreTable[p][row];
-        }
-        m_board.setCell(p, kSumCell, numberText(sum));
-        // The bonus stays once granted, even if an undo takes the sum back below the line.
-        if (sum > kBonusThreshold) {
-            m_board.setCell(p, kBonusCell, std::string(kBonusText));
-        }
-    }
-    for (int p = 1; p <= kMaxPlayers; ++p) {
-        int total = 0;
-        for (int c = kSumCell; c < kTotalCell; ++c) {
-            total += cellValue(m_board.cell(p, c));
-        }
-        m_board.setCell(p, kTotalCell, numberText(total));
-    }
 }
 
 void Game::EndGame()
@@ -206,18 +194,12 @@ void Game::EndGame()
     std::array<int, 4> totals{};
     std::array<std::string, 4> names;
     for (int k = 1; k <= kMaxPlayers; ++k) {
-        totals[k - 1] = cellValue(m_board.cell(k, kTotalCell));
-        names[k - 1] = m_board.playerName(k);
+        totals[k - 1] = totalOf(m_s, k);
+        names[k - 1] = m_s.PlayerName[k];
     }
-    // On a shared highest total the lowest-numbered of those players wins.
-    int winner = 1;
-    for (int k = 2; k <= kMaxPlayers; ++k) {
-        if (totals[k - 1] > totals[winner - 1]) {
-            winner = k;
-        }
-    }
-    m_board.setThrowsText("");
+    const int winner = winnerOf(m_s);
     m_s.ThrowsLeft[m_s.CurrentPlayer] = 0;
+    m_board.throwsChanged();
     play(kSoundWinner);
     m_windows.messageBox(names[winner - 1] + kWinsSuffix);
     const bool changed = InsertResults(m_s, totals, names);
@@ -240,8 +222,11 @@ void Game::UndoChoice()
     m_s.MayChoose = 1;
     m_s.UsedTable[p][m_s.UndoRow] = 0;
     m_s.ScoreTable[p][m_s.UndoRow] = 0;
-    m_board.setCell(p, m_s.UndoCell, std::string(kEmptyCell));
     m_s.ThrowsLeft[p] -= kThrowsPerTurn;
+    // The board shows the state as it now is: the cell free again, the sums and the bonus
+    // without the entry, and the throws of the player whose turn it is again.
+    m_board.scoresChanged();
+    m_board.throwsChanged();
     for (int k = 1; k <= kDice; ++k) {
         drawBoardDie(k, kStyleHeld);
     }

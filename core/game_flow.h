@@ -5,6 +5,7 @@
 #include "game_state.h"
 #include "help_content.h"
 #include "interfaces.h"
+#include "score_sheet.h"
 
 #include <array>
 #include <string>
@@ -33,7 +34,7 @@ struct BoardFlags
 class Game
 {
 public:
-    Game(GameState &state, BoardControls &board, WindowServices &windows, SoundCommand &sound,
+    Game(GameState &state, BoardView &board, WindowServices &windows, SoundCommand &sound,
          DiceRandom &random, std::string hiscorePath = kHiscoreFile);
 
     GameState &state() { return m_s; }
@@ -44,9 +45,12 @@ public:
     const std::string &hiscorePath() const { return m_hiscorePath; }
 
     void StartGame();
-    // The "Ok" of the player setup: sets PlayerCount when `chosen` is 1..4 and copies the
-    // names of the players taking part into the board's name boxes.
+    // The "Ok" of the player setup: sets PlayerCount when `chosen` is 1..4 and takes the names
+    // of the players taking part (player 1's always). When the new count leaves out the player
+    // whose turn it is, player 1's turn starts afresh.
     void ConfirmSetup(int chosen, const std::array<std::string, 4> &names);
+    // A name edited in the board's name box k (1..4).
+    void SetPlayerName(int k, const std::string &name);
 
     // Throw button: true when the throw was accepted (the roll follows at the timer ticks).
     bool ThrowCommand();
@@ -63,7 +67,6 @@ public:
     // Category button of `row`: true when the dice were entered.
     bool ChooseCategory(int row);
     void EndTurn();
-    void UpdateSums();
     void UndoChoice();
     void EndGame();
 
@@ -83,10 +86,13 @@ public:
 
 private:
     void play(const char *command);
+    // The start of a turn, as EndTurn hands it over: no choice yet, nothing to undo, the dice
+    // reset, the throw button focused.
+    void startTurn(int player);
     void drawBoardDie(int k, int style);
 
     GameState &m_s;
-    BoardControls &m_board;
+    BoardView &m_board;
     WindowServices &m_windows;
     SoundCommand &m_sound;
     DiceRandom &m_random;

@@ -40,8 +40,9 @@ struct GameState
     int UndoCell = 0;
     int SoundOff = 0;
     std::int16_t KindResult = 0;
-    std::array<std::string, 6> HiName{};   // [1..5]
-    std::array<std::int16_t, 6> HiScore{}; // [1..5]
+    std::array<std::string, 5> PlayerName{}; // [1..4], as confirmed in the setup or edited since
+    std::array<std::string, 6> HiName{};     // [1..5]
+    std::array<std::int16_t, 6> HiScore{};   // [1..5]
 };
 
 // Which scoring rule a category button enters.

@@ -55,19 +55,18 @@ public:
     virtual int nextDie() = 0;
 };
 
-// The controls of the main board that the core writes and reads.
-class BoardControls
+// The main board as a view of the state. The game tells it what changed; it reads what to
+// show from the state (cellText, throwsText, GameState::PlayerName).
+class BoardView
 {
 public:
-    virtual ~BoardControls() = default;
-    // Score cell `cell` (0..22) of column `player` (1..4).
-    virtual std::string cell(int player, int cell) const = 0;
-    virtual void setCell(int player, int cell, const std::string &text) = 0;
-    // The name box of column `player` (1..4).
-    virtual std::string playerName(int player) const = 0;
-    virtual void setPlayerName(int player, const std::string &name) = 0;
+    virtual ~BoardView() = default;
+    // Some score cell of some column may show another text now.
+    virtual void scoresChanged() = 0;
+    // The players' names (the name boxes Text1..Text4).
+    virtual void namesChanged() = 0;
     // The remaining-throws box Text5.
-    virtual void setThrowsText(const std::string &text) = 0;
+    virtual void throwsChanged() = 0;
     // Die k (1..6) and the face strip.
     virtual PictureSurface &die(int k) = 0;
     virtual const PictureSurface &faceStrip() const = 0;

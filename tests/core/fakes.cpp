@@ -47,10 +47,26 @@ Shown shownOn(const FakeSurface &die)
     return {static_cast<int>(code / 16), static_cast<int>(code % 16)};
 }
 
-FakeBoard::FakeBoard() : strip(makeCodedStrip())
+FakeBoard::FakeBoard(const GameState &s) : state(s), strip(makeCodedStrip())
 {
     for (auto &column : cells) {
         column.fill("design");
+    }
+}
+
+void FakeBoard::scoresChanged()
+{
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        for (int c = 0; c < kCellCount; ++c) {
+            cells[p][c] = cellText(state, p, c);
+        }
+    }
+}
+
+void FakeBoard::namesChanged()
+{
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        names[p] = state.PlayerName[p];
     }
 }
 

@@ -42,18 +42,14 @@ struct Shown
 };
 Shown shownOn(const FakeSurface &die);
 
-class FakeBoard : public BoardControls
+// The board as the players see it: what the view was last told to show, read from the state.
+class FakeBoard : public BoardView
 {
 public:
-    FakeBoard();
-    std::string cell(int player, int cell) const override { return cells[player][cell]; }
-    void setCell(int player, int cell, const std::string &text) override
-    {
-        cells[player][cell] = text;
-    }
-    std::string playerName(int player) const override { return names[player]; }
-    void setPlayerName(int player, const std::string &name) override { names[player] = name; }
-    void setThrowsText(const std::string &text) override { throwsText = text; }
+    explicit FakeBoard(const GameState &state);
+    void scoresChanged() override;
+    void namesChanged() override;
+    void throwsChanged() override { throwsText = hexaroll::throwsText(state); }
     PictureSurface &die(int k) override { return dice[k]; }
     const PictureSurface &faceStrip() const override { return strip; }
     void focusThrowButton() override { focus = "Command3D24"; }
@@ -61,6 +57,7 @@ public:
 
     Shown shown(int k) const { return shownOn(dice[k]); }
 
+    const GameState &state;
     std::array<std::array<std::string, kCellCount>, 5> cells;
     std::array<std::string, 5> names;
     std::string throwsText;
@@ -102,7 +99,7 @@ struct GameRig
     std::string dir;
     std::string hiPath;
     GameState state;
-    FakeBoard board;
+    FakeBoard board{state};
     FakeWindows windows;
     FakeSound sound;
     ScriptedRandom random;

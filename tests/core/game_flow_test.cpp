@@ -60,7 +60,7 @@ TEST_F(Flow, StartGameResetsStateBoardAndOpensTheSetup)
 
 TEST_F(Flow, SetupCopiesOnlyTheNamesOfThePlayersTakingPart)
 {
-    rig.board.names[4] = "kept";
+    s.PlayerName[4] = "kept";
     g.StartGame();
     g.ConfirmSetup(3, {"", " x ", "Cid", "Dot"});
     EXPECT_EQ(s.PlayerCount, 3);
@@ -70,17 +70,61 @@ TEST_F(Flow, SetupCopiesOnlyTheNamesOfThePlayersTakingPart)
     EXPECT_EQ(rig.board.names[4], "kept");
     g.ConfirmSetup(0, {"Z", "", "", ""});
     EXPECT_EQ(s.PlayerCount, 3) << "no choice keeps the number of players";
+    EXPECT_EQ(rig.board.names[1], "Z");
 
-    // Turns played on the board behind the setup of a new game, then fewer players chosen.
+    // A name edited on the board is the name the game goes on with.
+    g.SetPlayerName(2, "Bea");
+    EXPECT_EQ(s.PlayerName[2], "Bea");
+    EXPECT_EQ(rig.board.names[2], "Bea");
+}
+
+TEST_F(Flow, FewerPlayersChosenBehindANewGameStartPlayerOnesTurnAfresh)
+{
+    // Turns played on the board behind the setup of a new game, player 3 has thrown, then
+    // fewer players are chosen.
+    start(3);
     g.StartGame();
     rig.throwDice({1, 2, 3, 4, 5, 6});
     ASSERT_TRUE(g.ChooseCategory(1));
     rig.throwDice({1, 2, 3, 4, 5, 6});
     ASSERT_TRUE(g.ChooseCategory(1));
     ASSERT_EQ(s.CurrentPlayer, 3);
+    rig.throwDice({6, 6, 6, 6, 6, 6});
+    ASSERT_TRUE(g.ToggleHold(2));
+    rig.board.focus.clear();
+
     g.ConfirmSetup(2, {"a", "b", "", ""});
     EXPECT_EQ(s.CurrentPlayer, 1);
     EXPECT_EQ(rig.board.throwsText, " 5");
+    EXPECT_EQ(s.MayChoose, 0);
+    EXPECT_EQ(s.UndoPlayer, -1);
+    EXPECT_EQ(s.DieHeld, (std::array<int, 7>{}));
+    EXPECT_EQ(s.DieWork, (std::array<int, 7>{}));
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(rig.board.shown(k).face, k);
+        EXPECT_EQ(rig.board.shown(k).style, kStyleNeutral);
+    }
+    EXPECT_EQ(rig.board.focus, "Command3D24");
+    EXPECT_FALSE(g.ChooseCategory(2)) << "player 1 has not thrown in this turn";
+    EXPECT_FALSE(g.ToggleHold(1));
+    g.UndoChoice();
+    EXPECT_EQ(s.CurrentPlayer, 1) << "player 2's entry is no longer undoable";
+
+    // The same with a throw that has not rolled yet: it goes with player 3's turn.
+    GameRig other;
+    other.game.StartGame();
+    other.game.ConfirmSetup(3, {"a", "b", "c", ""});
+    other.game.StartGame();
+    for (int p = 1; p <= 2; ++p) {
+        other.throwDice({1, 2, 3, 4, 5, 6});
+        ASSERT_TRUE(other.game.ChooseCategory(1));
+    }
+    ASSERT_TRUE(other.game.ThrowCommand());
+    other.game.ConfirmSetup(1, {"a", "", "", ""});
+    other.game.Timer1Tick();
+    EXPECT_FALSE(other.game.Timer2Tick());
+    EXPECT_EQ(other.state.ThrowsLeft[1], 5);
+    EXPECT_FALSE(other.game.ChooseCategory(2));
 }
 
 TEST_F(Flow, ThrowAndCategoryRefusals)
@@ -215,7 +259,7 @@ TEST_F(Flow, ThrowsCarryOverAndPlayersWrap)
     EXPECT_EQ(cell(4, kTotalCell), " 0");
 }
 
-TEST_F(Flow, UpdateSumsGrantsTheBonusAbove83AndKeepsIt)
+TEST_F(Flow, SumBonusAndTotalFollowTheUpperSum)
 {
     start(2);
     const struct
@@ -223,16 +267,46 @@ TEST_F(Flow, UpdateSumsGrantsTheBonusAbove83AndKeepsIt)
         int upper;
         const char *bonus;
         const char *total;
-    } cases[] = {{83, " ", " 83"}, {84, "50", " 134"}, {60, "50", " 110"}};
+    } cases[] = {{83, " ", " 83"}, {84, "50", " 134"}, {60, " ", " 60"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.upper);
         s.ScoreTable[2][6] = static_cast<std::int16_t>(c.upper);
-        g.UpdateSums();
-        EXPECT_EQ(cell(2, kSumCell), numberText(c.upper));
-        EXPECT_EQ(cell(2, kBonusCell), c.bonus);
-        EXPECT_EQ(cell(2, kTotalCell), c.total);
+        s.UsedTable[2][6] = 1;
+        EXPECT_EQ(cellText(s, 2, kSumCell), numberText(c.upper));
+        EXPECT_EQ(cellText(s, 2, kBonusCell), c.bonus);
+        EXPECT_EQ(cellText(s, 2, kTotalCell), c.total);
     }
+    EXPECT_EQ(cellText(s, 1, kBonusCell), " ");
+    EXPECT_EQ(cellText(s, 1, kSumCell), " 0");
+}
+
+TEST_F(Flow, UndoShowsTheBoardAsItNowIsAndTakesAnUnearnedBonusBack)
+{
+    start(2);
+    // Player 1 has 60 in One to Five; six sixes in Six make 96 and earn the bonus.
+    for (int row = 1; row <= 5; ++row) {
+        s.ScoreTable[1][row] = 12;
+        s.UsedTable[1][row] = 1;
+    }
+    rig.throwDice({6, 6, 6, 6, 6, 6});
+    ASSERT_TRUE(g.ChooseCategory(6));
+    EXPECT_EQ(cell(1, kSumCell), " 96");
+    EXPECT_EQ(cell(1, kBonusCell), "50");
+    EXPECT_EQ(cell(1, kTotalCell), " 146");
+    EXPECT_EQ(rig.board.throwsText, " 3") << "player 2's throws";
+
+    g.UndoChoice();
+    EXPECT_EQ(cell(1, 5), " ");
+    EXPECT_EQ(cell(1, kSumCell), " 60");
+    EXPECT_EQ(cell(1, kBonusCell), " ") << "the bonus goes with the sum that earned it";
+    EXPECT_EQ(cell(1, kTotalCell), " 60");
+    EXPECT_EQ(rig.board.throwsText, " 2") << "player 1's throws, whose turn it is again";
+
+    // Entered elsewhere, the same dice earn no bonus.
+    ASSERT_TRUE(g.ChooseCategory(20));
     EXPECT_EQ(cell(1, kBonusCell), " ");
+    EXPECT_EQ(cell(1, kTotalCell), " 96");
+    EXPECT_EQ(totalOf(s, 1), 96);
 }
 
 TEST_F(Flow, UndoGivesTheTurnBackOnceAndOnlyUntilTheNextThrow)
@@ -343,20 +417,21 @@ TEST_F(Flow, WinnerOnASharedHighestTotalIsTheLowestNumberedOfThem)
 {
     const struct
     {
-        std::array<const char *, 4> totals;
+        std::array<int, 4> totals;
         const char *winner;
     } cases[] = {
-        {{" 50", " 80", " 80", " 0"}, "Bob Wins!"},
-        {{" 80", " 50", " 80", " 80"}, "Ann Wins!"},
-        {{" 10", " 20", " 30", " 40"}, "Dot Wins!"},
-        {{" 0", " 0", " 0", " 0"}, "Ann Wins!"},
+        {{50, 80, 80, 0}, "Bob Wins!"},
+        {{80, 50, 80, 80}, "Ann Wins!"},
+        {{10, 20, 30, 40}, "Dot Wins!"},
+        {{0, 0, 0, 0}, "Ann Wins!"},
     };
     for (const auto &c : cases) {
         GameRig rig;
         rig.game.StartGame();
         rig.game.ConfirmSetup(4, {"Ann", "Bob", "Cid", "Dot"});
         for (int p = 1; p <= 4; ++p) {
-            rig.board.cells[p][kTotalCell] = c.totals[p - 1];
+            rig.state.ScoreTable[p][20] = static_cast<std::int16_t>(c.totals[p - 1]);
+            rig.state.UsedTable[p][20] = 1;
         }
         rig.game.EndGame();
         EXPECT_EQ(rig.windows.messages, std::vector<std::string>{c.winner});
@@ -371,7 +446,8 @@ TEST_F(Flow, EndGameRewritesTheFileEvenWhenNothingEntersAndShowsNoList)
     g.StartGame();
     g.ConfirmSetup(1, {"Ann", "", "", ""});
     std::filesystem::remove(rig.hiPath);
-    rig.board.cells[1][kTotalCell] = " 10";
+    s.ScoreTable[1][20] = 10;
+    s.UsedTable[1][20] = 1;
     g.EndGame();
     EXPECT_EQ(rig.windows.hiscoreShown, 0);
     EXPECT_EQ(readHiscoreFile(rig.hiPath)[0].name, "A");

@@ -4,9 +4,11 @@
 // HEXAROLL_SOAK_SEED replays a run; HEXAROLL_SOAK_EVENTS sets its length.
 #include "about_window.h"
 #include "app_rig.h"
+#include "board_layout.h"
 #include "help_window.h"
 #include "hiscore_store.h"
 #include "hiscore_window.h"
+#include "score_sheet.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
 
@@ -14,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QWindow>
@@ -69,7 +72,17 @@ public:
     int winners() const { return m_lastWinners; }
 
 private:
-    std::string cell(int p, int c) { return rig.app().board().cell(p, c); }
+    // What a score cell of the board shows.
+    std::string cell(int p, int c)
+    {
+        const auto *label = rig.app().board().findChild<QLabel *>(cellName(p, c));
+        return label != nullptr ? label->text().toStdString() : std::string("missing");
+    }
+    std::string boardText(const char *name)
+    {
+        const auto *box = rig.app().board().findChild<QLineEdit *>(QLatin1String(name));
+        return box != nullptr ? box->text().toStdString() : std::string("missing");
+    }
 
     // The scripted random source gives every roll and demonstration uniform random dice.
     void feedDice()
@@ -214,6 +227,14 @@ private:
             ASSERT_GE(s.CurrentPlayer, 1);
             ASSERT_LE(s.CurrentPlayer, s.PlayerCount);
         }
+        // The board is a view of the state after every event, undo included.
+        for (int p = 1; p <= 4; ++p) {
+            for (int c = 0; c < kCellCount; ++c) {
+                ASSERT_EQ(cell(p, c), cellText(s, p, c)) << "player " << p << " cell " << c;
+            }
+            ASSERT_EQ(boardText(("Text" + std::to_string(p)).c_str()), s.PlayerName[p]);
+        }
+        ASSERT_EQ(boardText("Text5"), throwsText(s));
         for (int p = 1; p <= 4; ++p) {
             int used = 0;
             for (const Category &c : categories()) {
@@ -233,14 +254,14 @@ private:
         const int winners = countWinnerMessages();
         if (totalUsed > m_lastUsed) {
             ++m_choices;
-            // A choice was entered, so EndTurn has just brought every Sum and Total up to date.
             for (int p = 1; p <= 4; ++p) {
                 int upper = 0;
                 for (int row = 1; row <= 6; ++row) {
                     upper += s.ScoreTable[p][row];
                 }
                 ASSERT_EQ(cell(p, kSumCell), numberText(upper)) << "player " << p;
-                int total = upper + cellValue(cell(p, kBonusCell));
+                ASSERT_EQ(cell(p, kBonusCell), upper > 83 ? "50" : " ") << "player " << p;
+                int total = upper + (upper > 83 ? 50 : 0);
                 for (const Category &c : categories()) {
                     total += c.row > 7 ? s.ScoreTable[p][c.row] : 0;
                 }

@@ -208,10 +208,19 @@ TEST(BoardUndo, GivesTheTurnBackAndASecondUndoOnlyPlaysItsSound)
     ASSERT_EQ(rig.text("Label1[5]"), " 24");
     ASSERT_EQ(rig.state.CurrentPlayer, 2);
 
+    ASSERT_EQ(rig.text("Label1[22]"), " 24");
+    ASSERT_EQ(rig.text("Text5"), " 3");
+
     rig.click(kUndo);
     EXPECT_EQ(rig.state.CurrentPlayer, 1);
     EXPECT_EQ(rig.text("Label1[5]"), " ");
     EXPECT_EQ(rig.state.ThrowsLeft[1], 1);
+    // The whole board shows the state as it now is: with the game's only entry taken back the
+    // sums are blank again, as before the first entry, and Text5 has player 1's throws.
+    EXPECT_EQ(rig.text("Label1[6]"), " ");
+    EXPECT_EQ(rig.text("Label1[22]"), " ");
+    EXPECT_EQ(rig.text("Label2[22]"), " ");
+    EXPECT_EQ(rig.text("Text5"), " 1");
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(rig.shown(k).style, kStyleHeld) << "die " << k;
     }

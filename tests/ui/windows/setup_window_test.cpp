@@ -22,11 +22,11 @@ protected:
     }
     QWidget *ok() const { return rig.control(&rig.setup, "Command3D1"); }
 
-    // The board's name boxes before the setup writes them.
+    // The names of the game before the setup writes them.
     void fillBoardNames()
     {
         for (int k = 1; k <= 4; ++k) {
-            rig.boardControls.setPlayerName(k, "old" + std::to_string(k));
+            rig.state.PlayerName[k] = "old" + std::to_string(k);
         }
     }
     void typeNames(const std::array<QString, 4> &names)
@@ -83,7 +83,7 @@ TEST_P(SetupPlayerCountTest, OkCopiesTheNamesOfThePlayersTakingPartAsTyped)
     for (int k = 1; k <= 4; ++k) {
         const std::string expected =
             k <= players ? typed[k - 1].toStdString() : "old" + std::to_string(k);
-        EXPECT_EQ(rig.boardControls.playerName(k), expected) << "name box " << k;
+        EXPECT_EQ(rig.state.PlayerName[k], expected) << "name box " << k;
     }
     EXPECT_FALSE(rig.setup.isVisible());
     EXPECT_TRUE(rig.board()->isVisible());
@@ -110,9 +110,9 @@ TEST_F(SetupWindowTest, NewGameShowsThePreviousSetupAndOkRepeatsIt)
 
     click(ok());
     EXPECT_EQ(rig.state.PlayerCount, 3);
-    EXPECT_EQ(rig.boardControls.playerName(1), "A");
-    EXPECT_EQ(rig.boardControls.playerName(3), "C");
-    EXPECT_EQ(rig.boardControls.playerName(4), "old4");
+    EXPECT_EQ(rig.state.PlayerName[1], "A");
+    EXPECT_EQ(rig.state.PlayerName[3], "C");
+    EXPECT_EQ(rig.state.PlayerName[4], "old4");
     EXPECT_TRUE(waitForFocus(rig.throwButton()));
 }
 
@@ -154,7 +154,7 @@ TEST_F(SetupWindowTest, TitleBarCloseOnANewGamePlaysWhatTheWindowShows)
     EXPECT_FALSE(rig.setup.isVisible());
     EXPECT_TRUE(rig.board()->isVisible());
     EXPECT_EQ(rig.state.PlayerCount, 2);
-    EXPECT_EQ(rig.boardControls.playerName(2), "Two");
+    EXPECT_EQ(rig.state.PlayerName[2], "Two");
     EXPECT_TRUE(waitForFocus(rig.throwButton()));
 }
 

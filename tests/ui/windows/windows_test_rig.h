@@ -35,9 +35,9 @@ struct Shown
 };
 Shown shownOn(const QImage &die, const QImage &strip);
 
-// The main board as far as the windows and the core touch it: a window with a throw button,
-// name boxes and cells in memory, and picture boxes for the dice and the face strip.
-class TestBoard : public BoardControls
+// The main board as far as the windows and the core touch it: a window with a throw button
+// and picture boxes for the dice and the face strip. Cells and names are read from the state.
+class TestBoard : public BoardView
 {
 public:
     explicit TestBoard(const QImage &strip = codedFaceStrip());
@@ -46,14 +46,9 @@ public:
     QPushButton *throwButton() const { return m_throw; }
     const QImage &stripImage() const { return m_strip->image(); }
 
-    std::string cell(int player, int cell) const override { return m_cells[player][cell]; }
-    void setCell(int player, int cell, const std::string &text) override
-    {
-        m_cells[player][cell] = text;
-    }
-    std::string playerName(int player) const override { return m_names[player]; }
-    void setPlayerName(int player, const std::string &name) override { m_names[player] = name; }
-    void setThrowsText(const std::string &text) override { m_throwsText = text; }
+    void scoresChanged() override {}
+    void namesChanged() override {}
+    void throwsChanged() override {}
     PictureSurface &die(int k) override { return *m_dice[k - 1]; }
     const PictureSurface &faceStrip() const override { return *m_strip; }
     void focusThrowButton() override;
@@ -64,9 +59,6 @@ private:
     QPushButton *m_throw = nullptr;
     std::array<PictureBox *, 6> m_dice{};
     PictureBox *m_strip = nullptr;
-    std::array<std::array<std::string, kCellCount>, 5> m_cells{};
-    std::array<std::string, 5> m_names{};
-    std::string m_throwsText;
 };
 
 // The app's side of the windows: opens and fills them as the core asks.
