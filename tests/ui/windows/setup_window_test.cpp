@@ -201,7 +201,7 @@ TEST_P(SetupCloseBehindWindowTest, TitleBarCloseOnANewGameActsAsOk)
     EXPECT_FALSE(rig.setup.isVisible());
     EXPECT_TRUE(rig.board()->isVisible());
     EXPECT_EQ(rig.state.PlayerCount, 2);
-    EXPECT_EQ(rig.boardControls.playerName(2), "Bo");
+    EXPECT_EQ(rig.state.PlayerName[2], "Bo");
 }
 
 INSTANTIATE_TEST_SUITE_P(HiddenBoard, SetupCloseBehindWindowTest,
@@ -227,7 +227,7 @@ TEST_F(SetupWindowTest, ReturnPressesOkOnceAChoiceIsMade)
     EXPECT_FALSE(rig.setup.isVisible());
     EXPECT_TRUE(rig.board()->isVisible());
     EXPECT_EQ(rig.state.PlayerCount, 1);
-    EXPECT_EQ(rig.boardControls.playerName(1), "Ann");
+    EXPECT_EQ(rig.state.PlayerName[1], "Ann");
     EXPECT_TRUE(waitForFocus(rig.throwButton()));
 
     // The number pad's Enter and Return on an option button do the same.
