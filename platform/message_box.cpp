@@ -9,6 +9,8 @@ void messageBox(QWidget *parent, const QString &text)
     QMessageBox box(parent);
     box.setObjectName(QLatin1String(kMessageBoxName));
     box.setWindowTitle(QLatin1String(kMessageBoxTitle));
+    // A player's name is shown as typed: a name like "<b>Al</b>" is not markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);

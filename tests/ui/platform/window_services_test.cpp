@@ -165,6 +165,21 @@ TEST(MessageBox, IsModalWithTheGameCaptionAndReturnsWhenClosed)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST(MessageBox, ShowsANameExactlyAsTyped)
+{
+    QWidget board;
+    board.show();
+    ModalCloser closer;
+    // Texts Qt would take for rich text, and a plain one.
+    for (const QString &text :
+         {QStringLiteral("<b>Al</b> Wins!"), QStringLiteral("A&amp;B Wins!"),
+          QStringLiteral("<i>x Wins!"), QStringLiteral("Make a new choice!")}) {
+        messageBox(&board, text);
+        EXPECT_EQ(closer.last().shownText.toStdString(), text.toStdString());
+    }
+    EXPECT_EQ(closer.count(), 4);
+}
+
 TEST(WindowServices, EndProgramClosesEveryWindowAndLeavesTheEventLoop)
 {
     // A window that would rather stay open must go as well.

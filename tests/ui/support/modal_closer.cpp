@@ -1,8 +1,10 @@
 #include "modal_closer.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 ModalCloser::ModalCloser(std::chrono::milliseconds interval, QObject *parent) : QObject(parent)
@@ -24,6 +26,11 @@ void ModalCloser::closeActiveModal()
     seen.applicationModal = modal->windowModality() == Qt::ApplicationModal;
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
         seen.text = box->text();
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+            if (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(label)) {
+                seen.shownText = face->text(QAccessible::Name);
+            }
+        }
         const QList<QAbstractButton *> buttons = box->buttons();
         for (const QAbstractButton *button : buttons) {
             seen.buttons << button->text();

@@ -20,6 +20,9 @@ public:
         QString objectName;
         QString title;
         QString text; // a message box's text; empty for other dialogs
+        // What the box's text label tells a screen reader: the text as it is shown, without
+        // the markup of a text taken for rich text.
+        QString shownText;
         QStringList buttons;
         bool applicationModal = false;
     };
