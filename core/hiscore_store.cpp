@@ -2,6 +2,7 @@
 
 #include "atomic_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <limits>
@@ -106,6 +107,12 @@ HiscoreList parseHiscores(std::string_view text)
             list[j] = {nameField(lines[nameLine]), score};
         }
     }
+    // A damaged place reads as the reset entry where it stands, and a file may have been edited
+    // by hand: merging results expects the best first, so the list is put in order of score.
+    // Stable, so equal scores keep the order of the file.
+    std::stable_sort(list.begin(), list.end(), [](const HiscoreEntry &a, const HiscoreEntry &b) {
+        return a.score > b.score;
+    });
     return list;
 }
 

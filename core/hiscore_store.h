@@ -19,7 +19,8 @@ using HiscoreList = std::array<HiscoreEntry, kHiscorePlaces>; // place 1 first
 
 // Reads a hi-score file's text: one field per line (CRLF or LF), names bare or in double
 // quotes. A place whose name or score line is missing, or whose score is not a decimal in the
-// 16-bit range, reads as the reset entry ("ABC", 0). Never fails.
+// 16-bit range, reads as the reset entry ("ABC", 0). The list comes out in descending order of
+// score, equal scores in the order of the text. Never fails.
 HiscoreList parseHiscores(std::string_view text);
 // The file text: ten CRLF lines, names in double quotes, scores bare. Line breaks within a
 // name are written as blanks so that the name stays one field.

@@ -41,6 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     const hexaroll::HiscoreList read = hexaroll::parseHiscores(text);
 
+    for (std::size_t j = 1; j < read.size(); ++j) {
+        // Merging results relies on the best place first.
+        if (read[j - 1].score < read[j].score) {
+            printList("not in descending order", read);
+            __builtin_trap();
+        }
+    }
     for (const hexaroll::HiscoreEntry &e : read) {
         // Scores are 16-bit in the game record; anything else would be cut on the way in.
         if (e.score < -32768 || e.score > 32767) {

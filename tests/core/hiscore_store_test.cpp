@@ -53,8 +53,9 @@ TEST(HiscoreFile, ReadsFixtures)
         {"crlf_quoted.dat", list({{"A", 100}, {"B", 80}, {"C", 80}, {"D", 50}, {"E", 20}})},
         {"lf_bare.dat", list({{"Anna", 95}, {"Bo", 60}, {"Cy", 40}, {"Dee", 30}, {"Ed", 10}})},
         {"short.dat", list({{"A", 100}, {"B", 80}, abc, abc, abc})},
-        // Not a number, out of the 16-bit range, negative (readable), trailing junk, blanks.
-        {"garbled.dat", list({abc, abc, {"C", -7}, abc, {"E", 5}})},
+        // Not a number, out of the 16-bit range, negative (readable), trailing junk, blanks;
+        // then in order of score.
+        {"garbled.dat", list({{"E", 5}, abc, abc, abc, {"C", -7}})},
         {"binary.dat", list({abc, abc, abc, abc, abc})},
         {"does-not-exist.dat", list({abc, abc, abc, abc, abc})},
     };
@@ -131,6 +132,40 @@ TEST(HiscoreList, InsertResultsMergesInPlayerOrder)
         EXPECT_EQ(InsertResults(s, c.totals, {"F", "G", "H", "I"}), c.changed);
         expectList(hiscoresOf(s), c.want);
     }
+}
+
+TEST(HiscoreFile, ReadsIntoDescendingOrderKeepingTheOrderOfEqualScores)
+{
+    const struct
+    {
+        const char *what;
+        const char *text;
+        HiscoreList want;
+    } cases[] = {
+        {"a damaged middle place", "A\n100\nB\nbroken\nC\n80\nD\n50\nE\n20\n",
+         list({{"A", 100}, {"C", 80}, {"D", 50}, {"E", 20}, abc})},
+        {"a list edited by hand", "A\n20\nB\n50\nC\n100\nD\n50\nE\n80\n",
+         list({{"C", 100}, {"E", 80}, {"B", 50}, {"D", 50}, {"A", 20}})},
+        {"a negative score above zeros", "A\n-5\nB\n0\nC\n0\n",
+         list({{"B", 0}, {"C", 0}, abc, abc, {"A", -5}})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        expectList(parseHiscores(c.text), c.want);
+    }
+}
+
+TEST(HiscoreList, ATotalRanksAgainstAListReadFromADamagedFile)
+{
+    GameRig rig;
+    {
+        std::ofstream out(rig.hiPath, std::ios::binary);
+        out << "\"A\"\r\n100\r\n\"B\"\r\n\r\n\"C\"\r\n80\r\n\"D\"\r\n50\r\n\"E\"\r\n20\r\n";
+    }
+    GameState s;
+    LoadHiscores(s, rig.hiPath);
+    EXPECT_TRUE(InsertResults(s, {30, 0, 0, 0}, {"F", "G", "H", "I"}));
+    expectList(hiscoresOf(s), list({{"A", 100}, {"C", 80}, {"D", 50}, {"F", 30}, {"E", 20}}));
 }
 
 TEST(HiscoreList, RowTextIsScoreTwoBlanksName)
