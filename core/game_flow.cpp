@@ -258,20 +258,25 @@ void Game::ShowHiscores()
 {
     m_windows.showHiscoreWindow();
     play(kSoundHiscore);
-    const HiscoreList list = readHiscoreFile(m_hiscorePath);
-    for (int j = 0; j < kHiscorePlaces; ++j) {
-        m_windows.setHiscoreRow(j, hiscoreRowText(list[j]));
-    }
+    showHiscoreRows();
 }
 
 void Game::ResetHiscores()
 {
-    const HiscoreList reset = resetHiscoreList();
-    writeHiscoreFile(m_hiscorePath, reset);
-    setHiscores(m_s, reset);
-    const HiscoreList shown = readHiscoreFile(m_hiscorePath);
+    // A failed write leaves the old file whole; the reset list still holds for this run.
+    writeHiscoreFile(m_hiscorePath, resetHiscoreList());
+    setHiscores(m_s, resetHiscoreList());
+    showHiscoreRows();
+}
+
+void Game::showHiscoreRows()
+{
+    // The rows show the list in memory, not the file: after a save or reset that could not
+    // write hi.dat the two differ, and the list in memory is the one results are ranked
+    // against.
+    const HiscoreList list = hiscoresOf(m_s);
     for (int j = 0; j < kHiscorePlaces; ++j) {
-        m_windows.setHiscoreRow(j, hiscoreRowText(shown[j]));
+        m_windows.setHiscoreRow(j, hiscoreRowText(list[j]));
     }
 }
 

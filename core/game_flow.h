@@ -89,6 +89,7 @@ private:
     // The start of a turn, as EndTurn hands it over: no choice yet, nothing to undo, the dice
     // reset, the throw button focused.
     void startTurn(int player);
+    void showHiscoreRows();
     void drawBoardDie(int k, int style);
 
     GameState &m_s;

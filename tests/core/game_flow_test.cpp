@@ -453,6 +453,23 @@ TEST_F(Flow, EndGameRewritesTheFileEvenWhenNothingEntersAndShowsNoList)
     EXPECT_EQ(readHiscoreFile(rig.hiPath)[0].name, "A");
 }
 
+TEST_F(Flow, AListThatCouldNotBeSavedIsTheListShown)
+{
+    start(1);
+    ASSERT_TRUE(writeHiscoreFile(rig.hiPath,
+                                 {{{"A", 900}, {"B", 800}, {"C", 700}, {"D", 600}, {"E", 500}}}));
+    g.StartGame();
+    g.ConfirmSetup(1, {"Ann", "", "", ""});
+    std::filesystem::create_directory(rig.hiPath + ".new"); // every save fails
+    s.ScoreTable[1][20] = 850;
+    s.UsedTable[1][20] = 1;
+    g.EndGame();
+    EXPECT_EQ(readHiscoreFile(rig.hiPath)[1].name, "B");
+    ASSERT_EQ(rig.windows.hiscoreShown, 1);
+    EXPECT_EQ(rig.windows.rows[1], "850  Ann");
+    EXPECT_EQ(rig.windows.rows[4], "600  D");
+}
+
 TEST_F(Flow, HighlightAndSoundSwitch)
 {
     start(1);

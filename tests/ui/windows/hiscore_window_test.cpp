@@ -1,6 +1,7 @@
 #include "hiscore_store.h"
 #include "windows_test_rig.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -33,11 +34,12 @@ protected:
 
 const QStringList kResetRows(5, QStringLiteral("0  ABC"));
 
-TEST_F(HiscoreWindowTest, RowsShowScoreTwoBlanksAndNameFromTheFile)
+TEST_F(HiscoreWindowTest, RowsShowScoreTwoBlanksAndNameOfTheListRead)
 {
     EXPECT_EQ(rows(), QStringList(5, QStringLiteral(" ")));
 
     writeHiscoreFile(rig.hiPath, {{{"Ann", 312}, {"Bo Bo", 80}, {"Cy", 80}, {"", 50}, {"Ed", 0}}});
+    rig.game.StartGame(); // reads the file
     showWindow(rig.board());
     rig.game.ShowHiscores();
 
@@ -69,6 +71,27 @@ TEST_F(HiscoreWindowTest, ResetWritesFiveNeutralEntriesToFileMemoryAndRows)
     EXPECT_TRUE(rig.services.messages.empty()); // no question asked
 }
 
+TEST_F(HiscoreWindowTest, ResetThatCannotWriteTheFileShowsTheListTheGameRanksAgainst)
+{
+    const HiscoreList old{{{"Ann", 312}, {"Bo", 200}, {"Cy", 100}, {"Di", 50}, {"Ed", 10}}};
+    writeHiscoreFile(rig.hiPath, old);
+    rig.game.StartGame();
+    rig.game.ShowHiscores();
+    // hi.dat is replaced through a new file beside it; a folder in that place makes every
+    // write fail, for root as well.
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(rig.hiPath + ".new")));
+
+    click(rig.control(&rig.hiscore, "Command3D2"));
+    EXPECT_EQ(rows(), kResetRows);
+    EXPECT_EQ(rig.state.HiScore[1], 0);
+    EXPECT_EQ(fileText(), QByteArray::fromStdString(formatHiscores(old))) << "the file stays whole";
+
+    // Shown again from the menu, the window still shows what the next game ranks against.
+    click(rig.control(&rig.hiscore, "Command3D1"));
+    rig.game.ShowHiscores();
+    EXPECT_EQ(rows(), kResetRows);
+}
+
 TEST_F(HiscoreWindowTest, BackAfterResetReturnsToTheGameInPlay)
 {
     rig.game.StartGame();
@@ -94,14 +117,19 @@ TEST_F(HiscoreWindowTest, BackAfterResetReturnsToTheGameInPlay)
 
 TEST_F(HiscoreWindowTest, EscapeActsAsBack)
 {
+    writeHiscoreFile(rig.hiPath,
+                     {{{"Ann", 312}, {"Bo", 200}, {"Cy", 100}, {"Di", 50}, {"Ed", 10}}});
+    rig.game.StartGame();
     showWindow(rig.board());
     rig.game.ShowHiscores();
+    const QStringList shown = rows();
     QWidget *reset = rig.control(&rig.hiscore, "Command3D2");
     reset->setFocus();
     QTest::keyClick(reset, Qt::Key_Escape);
     EXPECT_FALSE(rig.hiscore.isVisible());
     EXPECT_TRUE(rig.board()->isVisible());
-    EXPECT_EQ(rows(), kResetRows); // Escape is not a reset
+    EXPECT_EQ(rows(), shown); // Escape on "Reset" is not a reset
+    EXPECT_EQ(rig.state.HiScore[1], 312);
 }
 
 TEST_F(HiscoreWindowTest, TitleBarCloseEndsTheProgram)

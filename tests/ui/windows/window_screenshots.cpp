@@ -73,6 +73,7 @@ int main(int argc, char **argv)
     if (wanted.contains(QStringLiteral("hiscore"))) {
         writeHiscoreFile(rig.hiPath,
                          {{{"Anna", 412}, {"Bertil", 377}, {"Anna", 301}, {"ABC", 0}, {"ABC", 0}}});
+        LoadHiscores(rig.state, rig.hiPath);
         rig.game.ShowHiscores();
         shot(&rig.hiscore, QStringLiteral("hiscore"));
     }
