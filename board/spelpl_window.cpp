@@ -6,6 +6,7 @@
 #include "die_picture.h"
 #include "fonts.h"
 #include "game_flow.h"
+#include "game_icon.h"
 #include "hint_label.h"
 #include "key_preview.h"
 #include "picture_box.h"
@@ -156,7 +157,7 @@ SpelplWindow::SpelplWindow(GameState &state, QWidget *parent) : QMainWindow(pare
 {
     setObjectName(QStringLiteral("SPELPL"));
     setWindowTitle(QStringLiteral("Hexaroll 1.31"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setWindowIcon(gameIcon());
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));

@@ -185,11 +185,21 @@ void drawCube(QPainter &p, const CubeView &cube)
     drawFacePips(p, cube.rightFace, c, b, d, QColor(236, 236, 236));
 }
 
+void drawIcon(QPainter &p, int size)
+{
+    // Designed on a 32-unit square, scaled to the size asked for.
+    p.scale(size / 32.0, size / 32.0);
+    drawCube(p, {QPointF(16, 16.5), 13.5, 0.55, 14.5, 1, 2, 3});
+}
+
+QImage appIcon(int size)
+{
+    return supersample(size, size, 1, [size](QPainter &p) { drawIcon(p, size); });
+}
+
 QImage windowIcon(int ratio)
 {
-    const QImage drawn = supersample(32, 32, ratio, [](QPainter &p) {
-        drawCube(p, {QPointF(16, 16.5), 13.5, 0.55, 14.5, 1, 2, 3});
-    });
+    const QImage drawn = supersample(32, 32, ratio, [](QPainter &p) { drawIcon(p, 32); });
     return reduceColours(drawn, 16);
 }
 

@@ -19,6 +19,10 @@ QImage faceStrip(int ratio = 1);
 // One face of the strip in full colour, before the strip's palette is applied.
 QImage dieFace(int face, int style, int ratio = 1);
 QImage windowIcon(int ratio = 1);
+// The icon in full colour at size x size pixels, as the desktop shows it.
+QImage appIcon(int size);
+// Draws the icon on a square of size x size units of the painter (a picture or a vector file).
+void drawIcon(QPainter &p, int size);
 QImage throwButton(int ratio = 1);
 QImage soundButton(bool waves, int ratio = 1);
 QImage lifeBuoy(int ratio = 1);

@@ -1,5 +1,6 @@
 // hexaroll_picture_gen OUTPUT_DIR: draws every picture of the game into OUTPUT_DIR as PNG.
 // hexaroll_picture_gen --sheet FILE: draws one review sheet with every picture side by side.
+#include "game_icon.h"
 #include "picture_art.h"
 #include "pictures.h"
 
@@ -7,6 +8,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <cstdio>
+#ifdef HEXAROLL_HAVE_SVG
+#include <QSvgGenerator>
+#endif
 
 namespace {
 
@@ -66,6 +70,40 @@ int writeSheet(const QString &path)
     return 0;
 }
 
+// The icon set for the desktop's icon theme: a PNG file per size and, where Qt's SVG module
+// is there, one scalable file drawn by the same painter calls.
+int writeIcons(const QDir &out)
+{
+    if (!out.mkpath(QStringLiteral("icons"))) {
+        std::fprintf(stderr, "hexaroll_picture_gen: cannot create the icons folder\n");
+        return 1;
+    }
+    for (const int size : hexaroll::kIconSizes) {
+        const QString path = out.filePath(hexaroll::iconFileName(size));
+        if (!hexaroll::art::appIcon(size).save(path, "PNG")) {
+            std::fprintf(stderr, "hexaroll_picture_gen: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+#ifdef HEXAROLL_HAVE_SVG
+    constexpr int svgSize = 256;
+    QSvgGenerator svg;
+    svg.setFileName(out.filePath(QStringLiteral("icons/hexaroll.svg")));
+    svg.setSize(QSize(svgSize, svgSize));
+    svg.setViewBox(QRect(0, 0, svgSize, svgSize));
+    svg.setTitle(QStringLiteral("Hexaroll"));
+    svg.setDescription(QStringLiteral("A red die in perspective"));
+    QPainter p(&svg);
+    p.setRenderHint(QPainter::Antialiasing);
+    hexaroll::art::drawIcon(p, svgSize);
+    if (!p.end()) {
+        std::fprintf(stderr, "hexaroll_picture_gen: cannot write icons/hexaroll.svg\n");
+        return 1;
+    }
+#endif
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -102,5 +140,5 @@ int main(int argc, char *argv[])
             }
         }
     }
-    return 0;
+    return writeIcons(out);
 }

@@ -51,4 +51,9 @@ std::string pictureFileName(const PictureInfo &info, int ratio);
 // Its resource path: ":/pictures/throw@2x.png".
 std::string picturePathAt(Picture id, int ratio);
 
+// The sizes of the game's icon set: the picture of Picture::Icon in full colour, drawn as
+// icons/hexaroll_<size>.png (and icons/hexaroll.svg) for the desktop's icon theme and the
+// windows.
+inline constexpr std::array<int, 7> kIconSizes{16, 24, 32, 48, 64, 128, 256};
+
 } // namespace hexaroll

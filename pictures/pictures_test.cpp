@@ -1,10 +1,15 @@
 // The pictures as the game loads them, from the compiled resources, and their generator.
+#include "game_icon.h"
 #include "palette.h"
 #include "picture_art.h"
 #include "pictures.h"
 #include "pixel_font.h"
 
 #include <QImage>
+#include <QPainter>
+#ifdef HEXAROLL_HAVE_SVG
+#include <QSvgRenderer>
+#endif
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -398,5 +403,73 @@ TEST(PixelFont, EveryPrintableCharacterHasItsOwnGlyph)
         EXPECT_TRUE(shapes.insert(shape).second) << "'" << c << "' looks like another glyph";
     }
 }
+
+// The largest difference of one colour channel (alpha included) between two pictures of
+// one size, and the mean of that difference over every pixel.
+struct Difference
+{
+    int largest = 0;
+    double mean = 0;
+};
+
+Difference differenceOf(const QImage &a, const QImage &b)
+{
+    Difference d;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            const int channel =
+                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            d.largest = std::max(d.largest, channel);
+            sum += channel;
+        }
+    }
+    d.mean = sum / (a.width() * a.height());
+    return d;
+}
+
+// Every size of the icon set is in the resources, is the generator's drawing at that size,
+// lies on a see-through square and shows the same die as the window picture.
+TEST(IconSet, EverySizeIsTheSameDie)
+{
+    const QImage window = load(Picture::Icon);
+    for (const int size : hexaroll::kIconSizes) {
+        SCOPED_TRACE(testing::Message() << size << " px");
+        const QImage kept = QImage(QStringLiteral(":/pictures/") + hexaroll::iconFileName(size))
+                                .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(kept.size(), QSize(size, size));
+        const Difference drawn = differenceOf(kept, hexaroll::art::appIcon(size));
+        EXPECT_LT(drawn.mean, 0.5) << "build hexaroll_regenerate_pictures and commit";
+        EXPECT_EQ(qAlpha(kept.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(kept.pixel(size - 1, size - 1)), 0);
+        // Scaled down to the window picture's size, the set's picture is the window picture,
+        // but for the 16 colours the window picture is reduced to.
+        if (size >= window.width()) {
+            const QImage scaled =
+                kept.scaled(window.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            EXPECT_LT(differenceOf(scaled, window).mean, 12.0);
+        }
+    }
+}
+
+#ifdef HEXAROLL_HAVE_SVG
+// The scalable icon draws the same die as the largest picture of the set.
+TEST(IconSet, ScalableIconDrawsTheLargestPicture)
+{
+    QSvgRenderer svg(QStringLiteral(HEXAROLL_PICTURE_DIR "/icons/hexaroll.svg"));
+    ASSERT_TRUE(svg.isValid());
+    QImage rendered(256, 256, QImage::Format_ARGB32);
+    rendered.fill(Qt::transparent);
+    {
+        QPainter p(&rendered);
+        p.setRenderHint(QPainter::Antialiasing);
+        svg.render(&p);
+    }
+    EXPECT_LT(differenceOf(rendered, hexaroll::art::appIcon(256)).mean, 2.0);
+}
+#endif
 
 } // namespace

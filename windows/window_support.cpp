@@ -4,6 +4,7 @@
 #include "twips.h"
 
 #ifdef HEXAROLL_HAVE_PICTURES
+#include "game_icon.h"
 #include "pictures.h"
 #endif
 
@@ -129,10 +130,11 @@ void setEscapeAction(QWidget *window, std::function<void()> action)
 
 void setGameIcon(QWidget *window)
 {
-    const QImage icon = windowPicture(WindowPicture::Icon);
-    if (!icon.isNull()) {
-        window->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
-    }
+#ifdef HEXAROLL_HAVE_PICTURES
+    window->setWindowIcon(gameIcon());
+#else
+    Q_UNUSED(window);
+#endif
 }
 
 } // namespace hexaroll

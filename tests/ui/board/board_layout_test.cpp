@@ -35,7 +35,8 @@ TEST(BoardLayout, TheClientAreaHasItsSizeAndPlace)
     BoardRig rig;
     EXPECT_EQ(rig.window.objectName(), "SPELPL");
     EXPECT_EQ(rig.window.windowTitle(), "Hexaroll 1.31");
-    EXPECT_FALSE(rig.window.windowIcon().isNull());
+    // The window icon is the icon set the desktop shows, at every size of it.
+    EXPECT_EQ(rig.window.windowIcon().availableSizes().size(), 7);
     EXPECT_EQ(client(rig)->size(), QSize(498, 432));
     EXPECT_EQ(client(rig)->mapToGlobal(QPoint(0, 0)), QPoint(8, 41));
     EXPECT_EQ(rig.window.minimumSize(), rig.window.maximumSize());
