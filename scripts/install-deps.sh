@@ -10,7 +10,8 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth clang clang-14 libclang-rt-14-dev
-    libx11-dev libxtst-dev)
+    libx11-dev libxtst-dev
+    qt6-svg-dev desktop-file-utils appstream lintian dpkg-dev file)
 fi
 
 missing=()

@@ -20,6 +20,12 @@ cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$top/build" -j"$jobs"
 ctest --test-dir "$top/build" -j"$jobs" --output-on-failure --timeout 600
 
+step "Install and package"
+cmake -S "$top" -B "$top/build-package" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DHEXAROLL_TESTS=OFF -DHEXAROLL_BENCH=OFF >/dev/null
+cmake --build "$top/build-package" -j"$jobs"
+"$top/scripts/check-install.sh" "$top/build-package"
+
 step "Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DHEXAROLL_SANITIZE=ON \
   -DHEXAROLL_BENCH=OFF >/dev/null
