@@ -10,6 +10,7 @@
 #include "hint_label.h"
 #include "key_preview.h"
 #include "picture_box.h"
+#include "ratio_images.h"
 #include "score_sheet.h"
 #include "ss_command.h"
 #include "ss_frame.h"
@@ -45,13 +46,13 @@ QWidget *createControl(const ControlEntry &entry, QWidget *parent, int dieNumber
     case ControlKind::Command: {
         auto *button = new SSCommand(entry.caption, parent);
         if (!entry.picture.isEmpty()) {
-            button->setPicture(QPixmap(entry.picture));
+            button->setPicture(iconAtEveryRatio(entry.picture));
         }
         return button;
     }
     case ControlKind::Ribbon: {
         auto *ribbon = new SSRibbon(parent);
-        ribbon->setPictures(QPixmap(entry.picture), QPixmap(entry.downPicture));
+        ribbon->setPictures(iconAtEveryRatio(entry.picture), iconAtEveryRatio(entry.downPicture));
         return ribbon;
     }
     case ControlKind::Die: {
@@ -190,7 +191,7 @@ void SpelplWindow::buildControls()
         applyColours(w, entry);
         if (entry.kind == ControlKind::Picture) {
             // After the colour, which clears the picture.
-            static_cast<PictureBox *>(w)->setImage(QImage(entry.picture));
+            static_cast<PictureBox *>(w)->setImages(imagesAtEveryRatio(entry.picture));
         }
         if (!entry.fontFamily.isEmpty()) {
             w->setFont(gameFont(entry.fontFamily, entry.fontPoints));

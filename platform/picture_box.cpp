@@ -1,6 +1,7 @@
 #include "picture_box.h"
 
 #include "frame_pacer.h"
+#include "ratio_images.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,15 +34,36 @@ PictureBox::~PictureBox()
 
 void PictureBox::setImage(const QImage &image)
 {
-    m_image = image.convertToFormat(QImage::Format_RGB32);
+    setImages({image});
+}
+
+void PictureBox::setImages(const QList<QImage> &images)
+{
+    m_sharper.clear();
+    if (images.isEmpty()) {
+        return;
+    }
+    m_image = images.front().convertToFormat(QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(1);
+    for (qsizetype i = 1; i < images.size(); ++i) {
+        QImage sharp = images[i].convertToFormat(QImage::Format_RGB32);
+        sharp.setDevicePixelRatio(images[i].devicePixelRatio());
+        m_sharper.append(sharp);
+    }
     updateGeometry();
     update();
+}
+
+QList<QImage> PictureBox::images() const
+{
+    return QList<QImage>{m_image} + m_sharper;
 }
 
 void PictureBox::setBackgroundColor(const QColor &color)
 {
     m_background = color;
     m_image.fill(color);
+    m_sharper.clear();
     update();
 }
 
@@ -74,12 +96,64 @@ void PictureBox::bitBlt(int x, int y, int w, int h, const PictureSurface &source
         return;
     }
 
-    for (qint64 row = 0; row < height; ++row) {
-        const uchar *in = from.constScanLine(int(fromY + row)) + fromX * kBytesPerPixel;
-        uchar *out = m_image.scanLine(int(toY + row)) + toX * kBytesPerPixel;
-        std::memcpy(out, in, size_t(width * kBytesPerPixel));
+    copyBlock(from, QPoint(int(fromX), int(fromY)), m_image, QPoint(int(toX), int(toY)),
+              QSize(int(width), int(height)));
+
+    // The sharper drawings: each ratio that the source or this box has. A ratio that only the
+    // source has starts as this box's picture enlarged, and a ratio the source lacks takes the
+    // block from the plain copy just made, so every drawing shows the same picture.
+    const QRect block{int(toX), int(toY), int(width), int(height)};
+    QList<QImage> sourceSharper = sourceBox->m_sharper;
+    for (const QImage &theirs : sourceSharper) {
+        if (sharperAt(theirs.devicePixelRatio()) == nullptr) {
+            const int ratio = int(theirs.devicePixelRatio());
+            QImage enlarged = m_image.scaled(m_image.size() * ratio);
+            enlarged.setDevicePixelRatio(ratio);
+            m_sharper.append(enlarged);
+        }
     }
-    update(QRect(int(toX), int(toY), int(width), int(height)));
+    std::sort(m_sharper.begin(), m_sharper.end(), [](const QImage &a, const QImage &b) {
+        return a.devicePixelRatio() < b.devicePixelRatio();
+    });
+    for (QImage &mine : m_sharper) {
+        const int ratio = int(mine.devicePixelRatio());
+        const auto theirs = std::find_if(
+            sourceSharper.cbegin(), sourceSharper.cend(),
+            [ratio](const QImage &image) { return int(image.devicePixelRatio()) == ratio; });
+        if (theirs != sourceSharper.cend()) {
+            copyBlock(*theirs, QPoint(int(fromX), int(fromY)) * ratio, mine,
+                      block.topLeft() * ratio, block.size() * ratio);
+        } else {
+            const QImage enlarged = m_image.copy(block).scaled(block.size() * ratio);
+            copyBlock(enlarged, QPoint(0, 0), mine, block.topLeft() * ratio, block.size() * ratio);
+        }
+    }
+    update(block);
+}
+
+const QImage *PictureBox::sharperAt(qreal ratio) const
+{
+    for (const QImage &image : m_sharper) {
+        if (image.devicePixelRatio() == ratio) {
+            return &image;
+        }
+    }
+    return nullptr;
+}
+
+void PictureBox::copyBlock(const QImage &from, QPoint at, QImage &to, QPoint target, QSize size)
+{
+    // Both are RGB32; the block lies inside both, as the caller clipped it at 1x and the
+    // sharper drawings are exact multiples.
+    const QRect inFrom = QRect(at, size) & from.rect();
+    const QRect inTo = QRect(target, size) & to.rect();
+    const int w = std::min(inFrom.width(), inTo.width());
+    const int h = std::min(inFrom.height(), inTo.height());
+    for (int row = 0; row < h; ++row) {
+        const uchar *in = from.constScanLine(at.y() + row) + qsizetype(at.x()) * kBytesPerPixel;
+        uchar *out = to.scanLine(target.y() + row) + qsizetype(target.x()) * kBytesPerPixel;
+        std::memcpy(out, in, size_t(w) * kBytesPerPixel);
+    }
 }
 
 void PictureBox::refresh()
@@ -118,7 +192,8 @@ void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), m_background);
-    p.drawImage(QPoint(0, 0), m_image);
+    // The drawing made for this screen's pixel ratio, at the picture's own size.
+    p.drawImage(QPoint(0, 0), imageForRatio(images(), devicePixelRatioF()));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QWidget>
 
 namespace hexaroll {
@@ -21,10 +22,16 @@ public:
     explicit PictureBox(QWidget *parent = nullptr);
     ~PictureBox() override;
 
-    // The pixels, always in QImage::Format_RGB32.
+    // The pixels, always in QImage::Format_RGB32, one to a device-independent pixel: the
+    // surface that bit-block transfers read and write.
     const QImage &image() const { return m_image; }
     // Replaces the picture (converted to RGB32) and schedules a repaint.
     void setImage(const QImage &image);
+    // The same with sharper drawings of the picture, as imagesAtEveryRatio() gives them: the
+    // first is the picture, the others are shown on screens of their pixel ratio.
+    void setImages(const QList<QImage> &images);
+    // The picture and its sharper drawings, as shown on screens of each ratio.
+    QList<QImage> images() const;
 
     QColor backgroundColor() const { return m_background; }
     // Sets the colour and clears the picture to it.
@@ -32,8 +39,9 @@ public:
 
     // Copies the w x h block at (sx, sy) of source, which must be a PictureBox, to (x, y). Only
     // SRCCOPY is done; other operations and other sources are ignored. The block is clipped to
-    // both pictures, so any coordinates are safe. The copy shows at the next paint; refresh()
-    // paints it at once.
+    // both pictures, so any coordinates are safe. The source's sharper drawings are copied
+    // along, so a die keeps the face strip's sharpness. The copy shows at the next paint;
+    // refresh() paints it at once.
     void bitBlt(int x, int y, int w, int h, const PictureSurface &source, int sx, int sy,
                 std::uint32_t rop) override;
     // Paints the picture before returning. Successive refreshes of one box are paced one
@@ -59,7 +67,13 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
+    const QImage *sharperAt(qreal ratio) const;
+    // Copies a size block at `at` of from to `target` of to, clipped to both; RGB32 only.
+    static void copyBlock(const QImage &from, QPoint at, QImage &to, QPoint target, QSize size);
+
     QImage m_image;
+    // Sharper drawings of m_image, by rising integer device pixel ratio.
+    QList<QImage> m_sharper;
     QColor m_background{Qt::white};
     // Null until the first refresh picks the shared pacer or the creator sets one.
     mutable FramePacer *m_pacer = nullptr;

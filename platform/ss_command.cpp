@@ -17,6 +17,17 @@ constexpr int kFrameWidth = 3;
 
 } // namespace
 
+QSize smallestSize(const QIcon &icon)
+{
+    QSize smallest;
+    for (const QSize &size : icon.availableSizes()) {
+        if (smallest.isEmpty() || size.width() < smallest.width()) {
+            smallest = size;
+        }
+    }
+    return smallest;
+}
+
 SSCommand::SSCommand(QWidget *parent) : SSCommand(QString(), parent) {}
 
 SSCommand::SSCommand(const QString &text, QWidget *parent) : QPushButton(text, parent)
@@ -26,9 +37,10 @@ SSCommand::SSCommand(const QString &text, QWidget *parent) : QPushButton(text, p
     setAutoDefault(false);
 }
 
-void SSCommand::setPicture(const QPixmap &picture)
+void SSCommand::setPicture(const QIcon &picture)
 {
     m_picture = picture;
+    m_pictureSize = smallestSize(picture);
     updateGeometry();
     update();
 }
@@ -38,8 +50,7 @@ QSize SSCommand::sizeHint() const
     if (m_picture.isNull()) {
         return QPushButton::sizeHint();
     }
-    return m_picture.deviceIndependentSize().toSize() +
-           QSize(2 * kFrameWidth + 4, 2 * kFrameWidth + 4);
+    return m_pictureSize + QSize(2 * kFrameWidth + 4, 2 * kFrameWidth + 4);
 }
 
 void SSCommand::paintEvent(QPaintEvent *)
@@ -66,13 +77,9 @@ void SSCommand::paintEvent(QPaintEvent *)
     }
 
     if (!m_picture.isNull()) {
-        QPixmap shown = m_picture;
-        if (!isEnabled()) {
-            QStyleOption option;
-            option.initFrom(this);
-            shown = style()->generatedIconPixmap(QIcon::Disabled, m_picture, &option);
-        }
-        QRect target(QPoint(0, 0), shown.deviceIndependentSize().toSize());
+        const QPixmap shown = m_picture.pixmap(m_pictureSize, devicePixelRatioF(),
+                                               isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        QRect target(QPoint(0, 0), m_pictureSize);
         target.moveCenter(content.center());
         p.drawPixmap(target, shown);
     } else {

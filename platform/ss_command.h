@@ -1,10 +1,13 @@
 // The 3-D command button: a caption or a centred picture on a raised grey face.
 #pragma once
 
-#include <QPixmap>
+#include <QIcon>
 #include <QPushButton>
 
 namespace hexaroll {
+
+// The size of an icon's smallest drawing, which is its 1x picture.
+QSize smallestSize(const QIcon &icon);
 
 class SSCommand : public QPushButton
 {
@@ -15,9 +18,13 @@ public:
     explicit SSCommand(const QString &text, QWidget *parent = nullptr);
 
     // A picture replaces the caption: it is drawn centred and no text is shown. The creator
-    // should give such a button an accessible name that says what it does.
-    void setPicture(const QPixmap &picture);
-    QPixmap picture() const { return m_picture; }
+    // should give such a button an accessible name that says what it does. The picture's
+    // smallest drawing gives its size; a screen with a higher pixel ratio shows the drawing
+    // made for it (see iconAtEveryRatio).
+    void setPicture(const QIcon &picture);
+    QIcon picture() const { return m_picture; }
+    // The picture's size in device-independent pixels; empty without a picture.
+    QSize pictureSize() const { return m_pictureSize; }
 
     QSize sizeHint() const override;
 
@@ -35,7 +42,8 @@ protected:
 private:
     void moveFocusAmongSiblings(bool forward);
 
-    QPixmap m_picture;
+    QIcon m_picture;
+    QSize m_pictureSize;
 };
 
 } // namespace hexaroll

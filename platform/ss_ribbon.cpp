@@ -1,6 +1,7 @@
 #include "ss_ribbon.h"
 
 #include "bevel.h"
+#include "ss_command.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,7 +17,7 @@ SSRibbon::SSRibbon(QWidget *parent) : QAbstractButton(parent)
     connect(this, &QAbstractButton::clicked, this, &SSRibbon::valueClicked);
 }
 
-void SSRibbon::setPictures(const QPixmap &up, const QPixmap &down)
+void SSRibbon::setPictures(const QIcon &up, const QIcon &down)
 {
     m_up = up;
     m_down = down;
@@ -26,9 +27,7 @@ void SSRibbon::setPictures(const QPixmap &up, const QPixmap &down)
 
 QSize SSRibbon::sizeHint() const
 {
-    const QSize picture =
-        m_up.deviceIndependentSize().toSize().expandedTo(m_down.deviceIndependentSize().toSize());
-    return picture + QSize(6, 6);
+    return smallestSize(m_up).expandedTo(smallestSize(m_down)) + QSize(6, 6);
 }
 
 void SSRibbon::paintEvent(QPaintEvent *)
@@ -44,11 +43,12 @@ void SSRibbon::paintEvent(QPaintEvent *)
     if (sunken) {
         content.translate(1, 1);
     }
-    const QPixmap &picture = isChecked() ? m_down : m_up;
+    const QIcon &picture = isChecked() ? m_down : m_up;
     if (!picture.isNull()) {
-        QRect target(QPoint(0, 0), picture.deviceIndependentSize().toSize());
+        const QSize size = smallestSize(picture);
+        QRect target(QPoint(0, 0), size);
         target.moveCenter(content.center());
-        p.drawPixmap(target, picture);
+        p.drawPixmap(target, picture.pixmap(size, devicePixelRatioF()));
     }
     if (hasFocus()) {
         drawFocusMark(p, content.adjusted(1, 1, -1, -1));

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QPixmap>
+#include <QIcon>
 
 namespace hexaroll {
 
@@ -17,9 +17,9 @@ public:
     // leaves it out, and a click must not take the focus from the throw button.
     explicit SSRibbon(QWidget *parent = nullptr);
 
-    void setPictures(const QPixmap &up, const QPixmap &down);
-    QPixmap upPicture() const { return m_up; }
-    QPixmap downPicture() const { return m_down; }
+    void setPictures(const QIcon &up, const QIcon &down);
+    QIcon upPicture() const { return m_up; }
+    QIcon downPicture() const { return m_down; }
 
     bool value() const { return isChecked(); }
     // Sets the state from code. It emits toggled() but never valueClicked(), which belongs to
@@ -38,8 +38,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    QPixmap m_up;
-    QPixmap m_down;
+    QIcon m_up;
+    QIcon m_down;
 };
 
 } // namespace hexaroll

@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "picture_box.h"
+#include "ratio_images.h"
 #include "ss_command.h"
 #include "window_services.h"
 #include "window_support.h"
@@ -22,7 +23,7 @@ constexpr TwipsPlace kLayout[] = {
 
 AboutWindow::AboutWindow(QWidget *board, QWidget *throwButton, QWidget *parent)
     : QWidget(parent, Qt::Window), m_board(board), m_throwButton(throwButton),
-      m_background(windowPicture(WindowPicture::About))
+      m_background(windowPictures(WindowPicture::About))
 {
     setObjectName(QStringLiteral("OM"));
     setWindowTitle(QStringLiteral("Hexaroll"));
@@ -45,8 +46,8 @@ AboutWindow::AboutWindow(QWidget *board, QWidget *throwButton, QWidget *parent)
 
     placeWindowTwips(this, 1710, 1890, 6240, 3450);
     placeControls(this, kLayout);
-    portrait->setImage(
-        framedPicture(windowPicture(WindowPicture::Portrait), portrait->size(), Qt::black));
+    portrait->setImages(
+        framedPictures(windowPictures(WindowPicture::Portrait), portrait->size(), Qt::black));
 }
 
 void AboutWindow::setBoard(QWidget *board, QWidget *throwButton)
@@ -65,7 +66,7 @@ void AboutWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     // The background is already black; the picture covers its top-left part.
-    p.drawImage(QPoint(0, 0), m_background);
+    p.drawImage(QPoint(0, 0), imageForRatio(m_background, devicePixelRatioF()));
 }
 
 void AboutWindow::ok()

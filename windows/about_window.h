@@ -31,7 +31,7 @@ private:
 
     QPointer<QWidget> m_board;
     QPointer<QWidget> m_throwButton;
-    QImage m_background;
+    QList<QImage> m_background; // at every pixel ratio
     QWidget *m_ok = nullptr;
 };
 

@@ -123,15 +123,21 @@ HelpWindow::HelpWindow(Game &game, QWidget *board, QWidget *throwButton, QWidget
     auto *dicePanel = new SSPanel(this);
     dicePanel->setObjectName(QStringLiteral("Panel3D1"));
     // Until the window is first opened each die shows a red one.
-    const QImage strip = windowPicture(WindowPicture::FaceStrip);
     const QRect redOne(QPoint(stripCell(1, kStyleFree).x, stripCell(1, kStyleFree).y),
                        QSize(kFaceSize, kFaceSize));
+    QList<QImage> redOnes;
+    for (const QImage &strip : windowPictures(WindowPicture::FaceStrip)) {
+        const qreal ratio = strip.devicePixelRatio();
+        QImage face = strip.copy(QRect(redOne.topLeft() * ratio, redOne.size() * ratio));
+        face.setDevicePixelRatio(ratio);
+        redOnes.append(face);
+    }
     for (int k = 1; k <= 6; ++k) {
         auto *die = new DiePicture(k, dicePanel);
         die->setObjectName(QStringLiteral("Die%1").arg(k));
         placeTwips(die, kDieLeft + kDieStep * (k - 1), kDieTop, kDieSide, kDieSide);
-        if (!strip.isNull()) {
-            die->setImage(strip.copy(redOne));
+        if (!redOnes.isEmpty()) {
+            die->setImages(redOnes);
         }
         m_dice[k - 1] = die;
     }

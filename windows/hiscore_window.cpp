@@ -62,7 +62,7 @@ HiscoreWindow::HiscoreWindow(Game &game, QWidget *board, QWidget *parent)
 
     // The stripes frame the "Reset" button above and below, which is why it is raised over
     // them once everything is placed.
-    const QImage stripes = windowPicture(WindowPicture::WarningStripes);
+    const QList<QImage> stripes = windowPictures(WindowPicture::WarningStripes);
     for (const char *name : {"Picture1", "Picture2"}) {
         auto *picture = new PictureBox(frame);
         picture->setObjectName(QLatin1String(name));
@@ -85,7 +85,7 @@ HiscoreWindow::HiscoreWindow(Game &game, QWidget *board, QWidget *parent)
     placeControls(frame, kLayout);
     for (const char *name : {"Picture1", "Picture2"}) {
         auto *picture = frame->findChild<PictureBox *>(QLatin1String(name));
-        picture->setImage(framedPicture(stripes, picture->size(), kGrey));
+        picture->setImages(framedPictures(stripes, picture->size(), kGrey));
     }
     resetButton->raise();
 }

@@ -1,6 +1,7 @@
 #include "window_support.h"
 
 #include "bevel.h"
+#include "ratio_images.h"
 #include "twips.h"
 
 #ifdef HEXAROLL_HAVE_PICTURES
@@ -81,7 +82,9 @@ bool isUserClose(const QCloseEvent *event)
     return event->spontaneous();
 }
 
-QImage windowPicture(WindowPicture picture)
+namespace {
+
+QString picturePathOf(WindowPicture picture)
 {
 #ifdef HEXAROLL_HAVE_PICTURES
     Picture id = Picture::Icon;
@@ -102,24 +105,57 @@ QImage windowPicture(WindowPicture picture)
         id = Picture::Portrait;
         break;
     }
-    return QImage(QString::fromLatin1(picturePath(id)));
+    return QString::fromLatin1(picturePath(id));
 #else
     Q_UNUSED(picture);
     return {};
 #endif
 }
 
+} // namespace
+
+QImage windowPicture(WindowPicture picture)
+{
+    const QString path = picturePathOf(picture);
+    return path.isEmpty() ? QImage() : QImage(path);
+}
+
+QList<QImage> windowPictures(WindowPicture picture)
+{
+    const QString path = picturePathOf(picture);
+    return path.isEmpty() ? QList<QImage>() : imagesAtEveryRatio(path);
+}
+
 QImage framedPicture(const QImage &picture, const QSize &size, const QColor &face)
 {
-    QImage framed(size, QImage::Format_RGB32);
+    const qreal ratio = picture.isNull() ? 1 : picture.devicePixelRatio();
+    QImage framed(size * ratio, QImage::Format_RGB32);
+    framed.setDevicePixelRatio(ratio);
     framed.fill(face);
+    // The painter works in the 1x picture's pixels on every drawing.
     QPainter p(&framed);
     if (!picture.isNull()) {
         p.drawImage(QPoint(1, 1), picture);
     }
-    p.setPen(kEdgeDark);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1));
+    // The border as four filled strips, exact at every whole ratio.
+    const int w = size.width();
+    const int h = size.height();
+    for (const QRect strip :
+         {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)}) {
+        p.fillRect(strip, kEdgeDark);
+    }
+    return framed;
+}
+
+QList<QImage> framedPictures(const QList<QImage> &pictures, const QSize &size, const QColor &face)
+{
+    QList<QImage> framed;
+    for (const QImage &picture : pictures) {
+        framed.append(framedPicture(picture, size, face));
+    }
+    if (framed.isEmpty()) {
+        framed.append(framedPicture(QImage(), size, face));
+    }
     return framed;
 }
 
