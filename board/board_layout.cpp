@@ -337,10 +337,13 @@ const std::vector<MenuEntry> &boardMenus()
 {
     static const std::vector<MenuEntry> menus{
         {"ark", "&Main", nullptr},
-        {"h", "&Hiscore", "ark"},
+        // Beside the game's own keys, the ones players know from other programs: Ctrl+H,
+        // Ctrl+N, Ctrl+Z and Ctrl+Q. The first key of a list is the one the menu shows.
+        {"h", "&Hiscore", "ark", "Ctrl+H"},
         {"av_sel", "", "ark"},
-        {"omst", "&Restart", "ark"},
-        {"av", "&Exit", "ark", "Ctrl+F4"},
+        {"omst", "&Restart", "ark", "Ctrl+N"},
+        {"angra", "&Undo", "ark", "Ctrl+Z"},
+        {"av", "&Exit", "ark", "Ctrl+F4; Ctrl+Q"},
         {"v", "&Options", nullptr},
         {"ljud", "&Sound", "v", "F2", true},
         {"hj", "&Help", nullptr},

@@ -79,9 +79,9 @@ const std::vector<HintEntry> &boardHints();
 struct MenuEntry
 {
     const char *name;
-    const char *caption; // empty for a separator
-    const char *menu;    // the menu an item belongs to; nullptr for a menu of the bar
-    const char *shortcut = nullptr;
+    const char *caption;            // empty for a separator
+    const char *menu;               // the menu an item belongs to; nullptr for a menu of the bar
+    const char *shortcut = nullptr; // keys separated by "; ", the first the one shown
     bool checkable = false;
 };
 const std::vector<MenuEntry> &boardMenus();

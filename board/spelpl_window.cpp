@@ -260,7 +260,7 @@ void SpelplWindow::buildMenus()
                                                  : menu->addAction(QLatin1String(entry.caption));
         action->setObjectName(name);
         if (entry.shortcut != nullptr) {
-            action->setShortcut(QKeySequence(QLatin1String(entry.shortcut)));
+            action->setShortcuts(QKeySequence::listFromString(QLatin1String(entry.shortcut)));
         }
         action->setCheckable(entry.checkable);
         // The shortcuts work while the board has the focus, whether or not a menu was opened.
@@ -345,6 +345,8 @@ void SpelplWindow::attach(Game &game)
     };
     connect(m_throwButton, &SSCommand::clicked, this, [this] { m_game->ThrowCommand(); });
     connect(button("Command3D19"), &SSCommand::clicked, this, [this] { m_game->UndoChoice(); });
+    connect(m_actions.value(QStringLiteral("angra")), &QAction::triggered, this,
+            [this] { m_game->UndoChoice(); });
     connect(button("Command3D25"), &SSCommand::clicked, this, [this] { m_game->StartGame(); });
 
     connect(m_actions.value(QStringLiteral("h")), &QAction::triggered, this,

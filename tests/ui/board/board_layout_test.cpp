@@ -172,12 +172,17 @@ TEST(BoardLayout, MenusAndTimers)
         const char *name;
         const char *menu;
         const char *caption;
-        const char *shortcut;
+        const char *shortcuts; // the first is the one the menu shows
     } items[] = {
-        {"h", "ark", "&Hiscore", ""},    {"av_sel", "ark", "", ""},
-        {"omst", "ark", "&Restart", ""}, {"av", "ark", "&Exit", "Ctrl+F4"},
-        {"ljud", "v", "&Sound", "F2"},   {"hjelp", "hj", "&Help", "F1"},
-        {"om_sel", "hj", "", ""},        {"om", "hj", "&About", ""},
+        {"h", "ark", "&Hiscore", "Ctrl+H"},
+        {"av_sel", "ark", "", ""},
+        {"omst", "ark", "&Restart", "Ctrl+N"},
+        {"angra", "ark", "&Undo", "Ctrl+Z"},
+        {"av", "ark", "&Exit", "Ctrl+F4; Ctrl+Q"},
+        {"ljud", "v", "&Sound", "F2"},
+        {"hjelp", "hj", "&Help", "F1"},
+        {"om_sel", "hj", "", ""},
+        {"om", "hj", "&About", ""},
     };
     BoardRig rig;
     const QStringList menus{"ark", "v", "hj"};
@@ -193,9 +198,19 @@ TEST(BoardLayout, MenusAndTimers)
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), item.caption);
         EXPECT_EQ(action->isSeparator(), *item.caption == '\0');
-        EXPECT_EQ(action->shortcut(), QKeySequence(item.shortcut));
+        const QList<QKeySequence> shortcuts = *item.shortcuts == '\0'
+                                                  ? QList<QKeySequence>()
+                                                  : QKeySequence::listFromString(item.shortcuts);
+        EXPECT_EQ(action->shortcuts(), shortcuts);
         EXPECT_TRUE(rig.find<QMenu>(item.menu)->actions().contains(action));
     }
+    // The items of "&Main" in their order: the undo item stands with the other commands of
+    // the game.
+    QStringList main;
+    for (const QAction *action : rig.find<QMenu>("ark")->actions()) {
+        main << action->objectName();
+    }
+    EXPECT_EQ(main, QStringList({"h", "av_sel", "omst", "angra", "av"}));
     auto *sound = rig.window.findChild<QAction *>("ljud");
     EXPECT_TRUE(sound->isCheckable());
     EXPECT_TRUE(sound->isChecked());

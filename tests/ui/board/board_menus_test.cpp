@@ -86,17 +86,47 @@ TEST(BoardMenus, EachItemAndButtonDoesItsCommand)
     EXPECT_EQ(rig.windows.setupShown, 3);
 }
 
+// The keys players know from other programs do what their menu items do.
+TEST(BoardMenus, CtrlKeysDoTheirMenuItemsCommands)
+{
+    BoardRig rig;
+    rig.type(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(rig.windows.hiscoreShown, 1);
+
+    // Ctrl+Z takes the latest entry back as the life buoy does, the turn with it.
+    rig.throwDice({4, 4, 4, 4, 4, 4});
+    rig.choose("Command3D4");
+    ASSERT_EQ(rig.text("Label1[3]"), " 24");
+    rig.type(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(rig.text("Label1[3]"), " ");
+    EXPECT_EQ(rig.state.UsedTable[1][4], 0);
+    EXPECT_EQ(rig.sound.count(kSoundUndo), 1);
+
+    rig.choose("Command3D4");
+    ASSERT_EQ(rig.text("Label1[3]"), " 24");
+    rig.type(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(rig.windows.setupShown, 2);
+    EXPECT_EQ(rig.text("Label1[3]"), " ");
+}
+
 TEST(BoardMenus, ExitAndTheCloseBoxEndTheProgram)
 {
-    for (const bool byMenu : {true, false}) {
-        SCOPED_TRACE(byMenu ? "Ctrl+F4" : "close box");
+    enum class Way { CtrlF4, CtrlQ, CloseBox };
+    for (const Way way : {Way::CtrlF4, Way::CtrlQ, Way::CloseBox}) {
+        SCOPED_TRACE(static_cast<int>(way));
         BoardRig rig;
         QWidget other; // another window of the program
         other.show();
-        if (byMenu) {
+        switch (way) {
+        case Way::CtrlF4:
             rig.type(Qt::Key_F4, Qt::ControlModifier);
-        } else {
+            break;
+        case Way::CtrlQ:
+            rig.type(Qt::Key_Q, Qt::ControlModifier);
+            break;
+        case Way::CloseBox:
             rig.window.close();
+            break;
         }
         EXPECT_FALSE(rig.window.isVisible());
         EXPECT_FALSE(other.isVisible());
