@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QHash>
+#include <QWidget>
 #include <cmath>
 
 namespace hexaroll {
@@ -71,6 +72,16 @@ QFont gameFont(const QString &family, double points, bool bold)
     // The heavy face stands in for one that has only a heavy weight.
     font.setBold(bold || family == QLatin1String("Impact"));
     return font;
+}
+
+QFont defaultGameFont()
+{
+    return gameFont(QStringLiteral("MS Sans Serif"), 8.25);
+}
+
+void useDefaultGameFont(QWidget *window)
+{
+    window->setFont(defaultGameFont());
 }
 
 } // namespace hexaroll

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QStringList>
 
+class QWidget;
+
 namespace hexaroll {
 
 // Registers the mapping; safe to call more than once. gameFont() calls it itself.
@@ -20,5 +22,12 @@ int pointsToPixels(double points);
 // The font `family` at `points` points of the 96 dpi design, sized in pixels so it is the same
 // size in the layout whatever the screen's dpi.
 QFont gameFont(const QString &family, double points, bool bold = false);
+
+// The design's font for controls that name none: "MS Sans Serif" 8.25 pt.
+QFont defaultGameFont();
+
+// Gives the window the design's default font, so its controls that name no font of their own
+// show that one and never the application's, which is whatever the machine has.
+void useDefaultGameFont(QWidget *window);
 
 } // namespace hexaroll

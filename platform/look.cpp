@@ -41,7 +41,7 @@ void applyGameLook(QApplication &app)
     QApplication::setPalette(gamePalette());
     installGameFonts();
     // The design's default font for controls that name none.
-    app.setFont(gameFont(QStringLiteral("MS Sans Serif"), 8.25));
+    app.setFont(defaultGameFont());
 }
 
 } // namespace hexaroll

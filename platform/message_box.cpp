@@ -1,5 +1,7 @@
 #include "message_box.h"
 
+#include "fonts.h"
+
 #include <QMessageBox>
 
 namespace hexaroll {
@@ -9,6 +11,8 @@ void messageBox(QWidget *parent, const QString &text)
     QMessageBox box(parent);
     box.setObjectName(QLatin1String(kMessageBoxName));
     box.setWindowTitle(QLatin1String(kMessageBoxTitle));
+    // A window of its own, which does not take its parent's font.
+    useDefaultGameFont(&box);
     // A player's name is shown as typed: a name like "<b>Al</b>" is not markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(text);

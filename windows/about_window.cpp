@@ -28,6 +28,7 @@ AboutWindow::AboutWindow(QWidget *board, QWidget *throwButton, QWidget *parent)
     setObjectName(QStringLiteral("OM"));
     setWindowTitle(QStringLiteral("Hexaroll"));
     setGameIcon(this);
+    useDefaultGameFont(this);
     setFaceColor(this, Qt::black);
 
     auto *ok = new SSCommand(QStringLiteral("Ok"), this);

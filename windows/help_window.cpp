@@ -80,6 +80,7 @@ HelpWindow::HelpWindow(Game &game, QWidget *board, QWidget *throwButton, QWidget
     setObjectName(QStringLiteral("HELP"));
     setWindowTitle(QStringLiteral("Help"));
     setGameIcon(this);
+    useDefaultGameFont(this);
     setFaceColor(this, kGrey);
 
     const QFont buttonFont = gameFont(QStringLiteral("MS Sans Serif"), 12);

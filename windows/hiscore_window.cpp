@@ -37,6 +37,7 @@ HiscoreWindow::HiscoreWindow(Game &game, QWidget *board, QWidget *parent)
     // The product name and one blank, as the window has always been captioned.
     setWindowTitle(QStringLiteral("Hexaroll "));
     setGameIcon(this);
+    useDefaultGameFont(this);
     setFaceColor(this, kGrey);
 
     auto *frame = new SSFrame(this);

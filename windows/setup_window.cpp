@@ -42,6 +42,7 @@ SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidg
     setObjectName(QStringLiteral("INSKR"));
     setWindowTitle(QStringLiteral("Hexaroll 1.31"));
     setGameIcon(this);
+    useDefaultGameFont(this);
     setFaceColor(this, kGrey);
 
     auto *frame = new SSFrame(this);

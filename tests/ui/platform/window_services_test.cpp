@@ -1,4 +1,6 @@
 // Windows, focus, key preview, the message box and the end of the program.
+#include "fonts.h"
+#include "game_fonts_check.h"
 #include "look.h"
 #include "message_box.h"
 #include "modal_closer.h"
@@ -178,6 +180,17 @@ TEST(MessageBox, ShowsANameExactlyAsTyped)
         EXPECT_EQ(closer.last().shownText.toStdString(), text.toStdString());
     }
     EXPECT_EQ(closer.count(), 4);
+}
+
+TEST(MessageBox, ShowsTheGameFontWhateverTheApplicationsFont)
+{
+    const hexaroll::testing::ForeignAppFont foreign;
+    QWidget board;
+    board.show();
+    ModalCloser closer;
+    messageBox(&board, QStringLiteral("Anna Wins!"));
+    EXPECT_EQ(closer.last().textFont.family().toStdString(), "MS Sans Serif");
+    EXPECT_EQ(closer.last().textFont.pixelSize(), pointsToPixels(8.25));
 }
 
 TEST(WindowServices, EndProgramClosesEveryWindowAndLeavesTheEventLoop)

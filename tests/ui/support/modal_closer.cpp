@@ -27,6 +27,7 @@ void ModalCloser::closeActiveModal()
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
         seen.text = box->text();
         if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+            seen.textFont = label->font();
             if (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(label)) {
                 seen.shownText = face->text(QAccessible::Name);
             }

@@ -3,6 +3,7 @@
 // the box showed and presses its OK (or accepts the dialog).
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -23,6 +24,7 @@ public:
         // What the box's text label tells a screen reader: the text as it is shown, without
         // the markup of a text taken for rich text.
         QString shownText;
+        QFont textFont; // the font of that label
         QStringList buttons;
         bool applicationModal = false;
     };

@@ -1,5 +1,8 @@
 // The main of every UI test program. Widget tests run headless unless the caller picked a
-// platform (e.g. xcb under Xvfb); test discovery at build time has no display either.
+// platform (e.g. xcb under Xvfb); test discovery at build time has no display either. The
+// widgets get the game's own look, its style, palette and fonts, as a player sees them.
+#include "look.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,6 +12,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    hexaroll::applyGameLook(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
@@ -127,35 +129,79 @@ INSTANTIATE_TEST_SUITE_P(Categories, HelpDemoTest, ::testing::ValuesIn(kDemos),
                              return std::string(info.param.button);
                          });
 
-TEST_F(HelpWindowTest, TopicsSetTheirTextAndOnlyTheRulesTopicsResetTheDice)
+struct Topic
 {
-    const std::set<std::string> resetting{"Command3D18", "Command3D15", "Command3D16"};
-    for (const HelpTopic &topic : helpTopics()) {
+    const char *button;
+    const char *caption;
+    bool resetsDice;
+    // The whole text as the players read it, written out word for word: where two pieces meet
+    // there is no blank after a full stop ("used.Every"), and two blanks before the last SPACE
+    // of "Keys"; "Basics" ends with a blank.
+    const char *text;
+};
+
+const Topic kTopics[] = {
+    {"Command3D18", "Basics", true,
+     "Hexaroll is a dice game which is similar to old Yatzy. Some rules of Hexaroll differs from "
+     "Yatzy. First, Hexaroll uses six dices insteed of five, this makes it possible to have new "
+     "combinations. And second, you can save unused throws and use them in later turns, which "
+     "makes it a little more strategic. Otherwise the rules are just like in Yatzy, your goal is "
+     "to get as many of the different combinations as possible by throwing dices. "},
+    {"Command3D15", "Remain", true,
+     "Remain: shows how many throws you can use.Every turn you get three throws and if you have "
+     "throws left from an earlier turn they are added to the current throws. If you only uses "
+     "one throw in your first turn then you have five throws turn two."},
+    {"Command3D16", "Bonus", true,
+     "You get a Bonus if the first sum (the upper) exceeds 83 points.This is achieved by getting "
+     "at least four of every (4 ones 4 twos 4 threes 4 fours ...)"},
+    {"Command3D20", "Strategy", false,
+     "If you get two sixes (as an example) on your first throw it would be wise to put them on a "
+     "pair direct to gain throws.If you have two difficult combinations at the end of a game, it "
+     "could some times be wise to concentrate on just one of them.As an example we say that you "
+     "have a Grand and a House, then you could concentrate on a House.First throw the dices and "
+     "put the result on Grand, then you have five throws to use for a House."},
+    {"Command3D21", "Keys", false,
+     "You can use the keys 1-6 for dice selection and SPACE for throwing the dice. The TAB key "
+     "marks the top button on the scoreboard, then use DOWN key for selection.  SPACE activates "
+     "the selected button."},
+    {"LJUD", "Sound", false,
+     "You should turn the sound off if your computer don't can play WAV files. The animation of "
+     "the dices becomes smoother with sound off."},
+    {"Command3D17", "About", false,
+     "Hexaroll is free for everyone to play, copy and share. We would love to hear what you "
+     "think of it: tell us about bugs, ideas and your best scores by mail to "
+     "hexaroll@example.org. Thank you for playing!"},
+};
+
+TEST_F(HelpWindowTest, TopicsSetTheirTextWordForWordAndOnlyTheRulesTopicsResetTheDice)
+{
+    for (const Topic &topic : kTopics) {
         SCOPED_TRACE(topic.caption);
         click(button("Command3D7")); // six green dice and a description to keep
         const Dice before = dice();
         ASSERT_EQ(before[0].style, kStyleHeld);
 
-        click(button(topic.button));
-        EXPECT_EQ(button(topic.button)->property("text").toString(), QLatin1String(topic.caption));
-        EXPECT_EQ(text1(), QString::fromStdString(topic.text));
-        EXPECT_EQ(dice(), resetting.count(topic.button) ? kNeutralOneToSix : before);
+        QWidget *topicButton = button(topic.button);
+        ASSERT_NE(topicButton, nullptr);
+        click(topicButton);
+        EXPECT_EQ(topicButton->property("text").toString().toStdString(), topic.caption);
+        EXPECT_EQ(text1().toStdString(), topic.text);
+        EXPECT_EQ(dice(), topic.resetsDice ? kNeutralOneToSix : before);
         EXPECT_EQ(panel1(), QStringLiteral("All dices have the same value"));
     }
 }
 
-TEST_F(HelpWindowTest, TextsAreShownExactlyAsJoined)
+TEST_F(HelpWindowTest, EveryTopicFitsTheTextBox)
 {
-    click(button("Command3D21"));
-    // Two blanks before the last SPACE, where two pieces meet.
-    EXPECT_EQ(text1(), QStringLiteral("You can use the keys 1-6 for dice selection and SPACE for "
-                                      "throwing the dice. The TAB key marks the top button on "
-                                      "the scoreboard, then use DOWN key for selection.  SPACE "
-                                      "activates the selected button."));
-    click(button("Command3D16"));
-    EXPECT_TRUE(text1().contains(QStringLiteral("83 points.This is")));
-    click(button("Command3D18"));
-    EXPECT_TRUE(text1().endsWith(QStringLiteral("throwing dices. ")));
+    // The box has no scroll bar: a text that does not fit would be cut off unseen.
+    auto *text = rig.control<QPlainTextEdit>(&rig.help, "Text1");
+    ASSERT_NE(text, nullptr);
+    for (const Topic &topic : kTopics) {
+        SCOPED_TRACE(topic.caption);
+        click(button(topic.button));
+        // The range counts the lines below the box.
+        EXPECT_EQ(text->verticalScrollBar()->maximum(), 0);
+    }
 }
 
 TEST_F(HelpWindowTest, CategoryClickKeepsTheTopicText)
@@ -183,7 +229,7 @@ TEST_F(HelpWindowTest, OpeningShowsNeutralDiceAndBackReturnsToTheThrowButton)
     rig.openHelp();
     EXPECT_EQ(dice(), kNeutralOneToSix);
     EXPECT_EQ(panel1(), QStringLiteral("Two three of a kind"));
-    EXPECT_EQ(text1(), QString::fromStdString(helpTopics()[6].text));
+    EXPECT_EQ(text1().toStdString(), kTopics[6].text);
 }
 
 TEST_F(HelpWindowTest, TitleBarCloseActsAsBack)
@@ -226,24 +272,23 @@ TEST_F(HelpWindowTest, TopicTextIsReadableButOutOfReach)
     click(text);
     EXPECT_FALSE(text->hasFocus());
 
-    // Dark blue on grey, not the greyed text of a disabled control.
+    // Dark blue on grey, not the greyed text of a disabled control. Glyph edges are blended
+    // with the grey, so blue ink is any pixel clearly bluer than it is red or green.
     const QImage shot = text->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int blue = 0;
-    int other = 0;
-    for (int y = 0; y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x) {
+    int grey = 0;
+    for (int y = 3; y < shot.height() - 3; ++y) {
+        for (int x = 3; x < shot.width() - 3; ++x) {
             const QColor c = shot.pixelColor(x, y);
-            if (c == QColor(0, 0, 128)) {
+            if (c.blue() > c.red() + 24 && c.blue() > c.green() + 24) {
                 ++blue;
-            } else if (c != QColor(192, 192, 192) && c.red() == c.green() && c.red() == c.blue() &&
-                       c.red() < 160 && x > 2 && y > 2 && x < shot.width() - 3 &&
-                       y < shot.height() - 3) {
-                ++other; // grey glyph pixels inside the frame
+            } else if (c.red() == c.green() && c.red() == c.blue() && c.red() < 160) {
+                ++grey; // grey glyph pixels inside the frame
             }
         }
     }
-    EXPECT_GT(blue, 50);
-    EXPECT_EQ(other, 0);
+    EXPECT_GT(blue, 500);
+    EXPECT_EQ(grey, 0);
 }
 
 } // namespace

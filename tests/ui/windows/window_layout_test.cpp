@@ -1,3 +1,4 @@
+#include "game_fonts_check.h"
 #include "windows_test_rig.h"
 
 #include <QLabel>
@@ -84,6 +85,17 @@ TEST(WindowLayout, ControlsCarryTheirNamesAndCaptions)
             rig.control<PictureBox>(dicePanel, QStringLiteral("Die%1").arg(k).toLatin1());
         ASSERT_NE(die, nullptr) << k;
         EXPECT_EQ(die->geometry(), QRect(8 + 40 * (k - 1), 8, 32, 32));
+    }
+}
+
+TEST(WindowLayout, EveryControlWithATextShowsAGameFont)
+{
+    const ForeignAppFont foreign;
+    WindowsRig rig;
+    for (const QWidget *window :
+         std::initializer_list<const QWidget *>{&rig.setup, &rig.hiscore, &rig.help, &rig.about}) {
+        EXPECT_EQ(controlsWithoutGameFont(window).join(QLatin1String(", ")).toStdString(), "")
+            << window->objectName().toStdString();
     }
 }
 
