@@ -1,4 +1,5 @@
-// The about window's pictures: the text panel with logo and globe, and the portrait.
+// The about window's pictures: the panel with logo, globe and rules behind the window's
+// texts, and the portrait.
 #include "palette.h"
 #include "picture_art.h"
 #include "pixel_font.h"
@@ -127,11 +128,6 @@ void drawLogo(QImage &image, int x, int y, std::string_view text, int scale)
     }
 }
 
-void drawCentred(QImage &image, int y, std::string_view text, QColor colour, int scale)
-{
-    drawText(image, (image.width() - textWidth(text, scale)) / 2, y, text, colour, scale);
-}
-
 // A gold rule fading out at both ends, `thickness` pixels high.
 void drawRule(QImage &image, int y, int thickness)
 {
@@ -164,30 +160,10 @@ QImage aboutPanel(int ratio)
     }
     const int logoX = left + 2 * radius + 10;
     drawLogo(image, logoX * r, 12 * r, name, logoScale * r);
-    const auto text = [&](int x, int y, std::string_view line, QColor colour) {
-        drawText(image, x * r, y * r, line, colour, r);
-    };
-    text(logoX + 2, 46, "Six dice for one to four players", QColor(160, 160, 170));
-
+    // The window lays its texts out as real text over the black between and below the rules:
+    // the line under the logo, the notice of use, the addresses and the version.
     drawRule(image, 66 * r, r);
-    const QColor notice(235, 235, 235);
-    drawCentred(image, 78 * r, "Hexaroll is in the public domain:", notice, r);
-    drawCentred(image, 91 * r, "anyone may use it and copy it freely.", notice, r);
-    drawCentred(image, 104 * r, "Its maker accepts no responsibility for", notice, r);
-    drawCentred(image, 117 * r, "any problems arising from its use.", notice, r);
     drawRule(image, 136 * r, r);
-
-    const QColor heading(255, 210, 60);
-    const QColor contact(200, 210, 255);
-    const int col1 = 24;
-    const int col2 = 162;
-    text(col1, 148, "Write to:", heading);
-    text(col1, 161, "Hexaroll Games", contact);
-    text(col1, 174, "6 Pip Lane", contact);
-    text(col1, 187, "12345 Rollton", contact);
-    text(col2, 148, "E-mail:", heading);
-    text(col2, 161, "hexaroll@example.org", contact);
-    text(col2, 187, "Version 1.31", QColor(160, 160, 170));
     return reduceColours(image, 256, qRgb(0, 0, 0));
 }
 

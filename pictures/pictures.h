@@ -20,7 +20,7 @@ enum class Picture {
     NewGame,        // Command3D25: a score sheet with a yellow pencil
     Throw,          // Command3D24: a red die with a green curved arrow
     WarningStripes, // HISCORE Picture1 and Picture2
-    About,          // OM background: logo, notice of use, contact details
+    About,          // OM background: globe, logo and rules behind the window's texts
     Portrait,       // OM Picture1: a portrait in grey levels
 };
 

@@ -8,6 +8,7 @@
 #include "window_support.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPainter>
 
 namespace hexaroll {
@@ -17,7 +18,33 @@ namespace {
 constexpr TwipsPlace kLayout[] = {
     {"Picture1", 4680, 360, 1215, 1815},
     {"Command3D1", 4800, 2520, 1215, 495},
+    // The texts over the background picture: the line under the logo, the notice of use
+    // between the two rules, and below them the addresses and the version in two columns.
+    {"Label1", 1335, 630, 3075, 240},
+    {"Label2", 120, 1050, 4290, 960},
+    {"Label3", 360, 2160, 1950, 210},
+    {"Label4", 360, 2370, 1950, 660},
+    {"Label5", 2430, 2160, 2040, 210},
+    {"Label6", 2430, 2370, 2040, 210},
+    {"Label7", 2430, 2760, 2040, 210},
 };
+
+// A text of the window: real text that can be selected and copied, in the colour of its kind.
+QLabel *addText(QWidget *window, const char *name, const QString &text, const QColor &colour,
+                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+{
+    auto *label = new QLabel(text, window);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(gameFont(QStringLiteral("MS Sans Serif"), 8.25));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setAlignment(alignment);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
 
 } // namespace
 
@@ -43,6 +70,22 @@ AboutWindow::AboutWindow(QWidget *board, QWidget *throwButton, QWidget *parent)
     portrait->setFocusPolicy(Qt::TabFocus);
     portrait->setAccessibleName(QStringLiteral("Portrait of the maker"));
     setTabOrder(ok, portrait);
+
+    const QColor grey(160, 160, 170);
+    const QColor notice(235, 235, 235);
+    const QColor heading(255, 210, 60);
+    const QColor contact(200, 210, 255);
+    addText(this, "Label1", QStringLiteral("Six dice for one to four players"), grey);
+    addText(this, "Label2",
+            QStringLiteral("Hexaroll is free: anyone may play it, copy it, change it and share "
+                           "it, under the MIT licence. Its makers accept no responsibility for "
+                           "any problems arising from its use."),
+            notice, Qt::AlignCenter);
+    addText(this, "Label3", QStringLiteral("Write to:"), heading);
+    addText(this, "Label4", QStringLiteral("Hexaroll Games\n6 Pip Lane\n12345 Rollton"), contact);
+    addText(this, "Label5", QStringLiteral("E-mail:"), heading);
+    addText(this, "Label6", QStringLiteral("hexaroll@example.org"), contact);
+    addText(this, "Label7", QStringLiteral("Version 1.31"), grey);
     setEscapeAction(this, [this] { this->ok(); });
 
     placeWindowTwips(this, 1710, 1890, 6240, 3450);

@@ -1,5 +1,6 @@
 #include "windows_test_rig.h"
 
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -47,6 +48,35 @@ TEST(AboutWindow, EscapeActsAsOk)
     EXPECT_FALSE(rig.about.isVisible());
     EXPECT_TRUE(rig.board()->isVisible());
     EXPECT_TRUE(waitForFocus(rig.throwButton()));
+}
+
+// The notice of use and the addresses are real text a player can select and copy, beside the
+// portrait and inside the window, none on top of another.
+TEST(AboutWindow, TextsAreSelectableTextBesideThePortrait)
+{
+    WindowsRig rig;
+    rig.about.open();
+    const QRect portrait = rig.control(&rig.about, "Picture1")->geometry();
+    const QList<QLabel *> labels = rig.about.findChildren<QLabel *>();
+    ASSERT_EQ(labels.size(), 7);
+    for (const QLabel *label : labels) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(rig.about.rect().contains(label->geometry()));
+        EXPECT_LT(label->geometry().right(), portrait.left());
+        for (const QLabel *other : labels) {
+            EXPECT_TRUE(other == label || !other->geometry().intersects(label->geometry()))
+                << other->objectName().toStdString();
+        }
+    }
+    const auto *notice = rig.about.findChild<QLabel *>("Label2");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->text().contains("free"));
+    EXPECT_TRUE(notice->text().contains("share"));
+    EXPECT_TRUE(notice->text().contains("MIT licence"));
+    // The whole notice fits its place.
+    EXPECT_LE(notice->heightForWidth(notice->width()), notice->height());
 }
 
 TEST(AboutWindow, TitleBarCloseEndsTheProgram)
