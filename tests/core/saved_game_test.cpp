@@ -1,6 +1,8 @@
 #include "fakes.h"
+#include "game_keeper.h"
 #include "saved_game.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -329,6 +331,70 @@ TEST(SavedGameFile, AFailedWriteLeavesTheOldSaveWhole)
     EXPECT_FALSE(writeSavedGame(path, other));
     EXPECT_EQ(readText(path), before);
     EXPECT_FALSE(writeSavedGame(rig.dir + "/no such folder/game.json", other));
+}
+
+} // namespace
+
+namespace {
+
+TEST(GameKeeper, WritesTheLatestSaveAndRemovesInOrder)
+{
+    GameRig rig;
+    const std::string path = rig.dir + "/game.json";
+    SavedGame last = goodGame();
+    {
+        GameKeeper keeper(path);
+        for (int i = 0; i < 50; ++i) {
+            SavedGame g = goodGame();
+            g.soundOff = i % 2 == 0;
+            keeper.save(g);
+        }
+        keeper.flush();
+        SavedGame expected = goodGame();
+        expected.soundOff = false; // i = 49
+        EXPECT_EQ(readText(path), formatSavedGame(expected));
+
+        keeper.save(goodGame());
+        keeper.remove();
+        keeper.flush();
+        EXPECT_FALSE(fs::exists(path)) << "a removal after a save wins";
+
+        keeper.remove();
+        last.players[0].name = "Last";
+        keeper.save(last);
+        // No flush: the keeper finishes on its way out.
+    }
+    EXPECT_EQ(readText(path), formatSavedGame(last));
+    EXPECT_FALSE(fs::exists(path + ".new"));
+}
+
+TEST(GameKeeper, AFailedWriteKeepsTheOldSaveAndIsToldOnce)
+{
+    GameRig rig;
+    const std::string path = rig.dir + "/game.json";
+    ASSERT_TRUE(writeSavedGame(path, goodGame()));
+    const std::string before = readText(path);
+    fs::create_directory(path + ".new");
+
+    GameKeeper keeper(path);
+    std::atomic<int> told{0};
+    keeper.setFailureHandler([&told] { ++told; });
+    SavedGame other = goodGame();
+    other.soundOff = true;
+    for (int i = 0; i < 3; ++i) {
+        keeper.save(other);
+        keeper.flush();
+    }
+    EXPECT_TRUE(keeper.writeFailed());
+    EXPECT_EQ(told.load(), 1);
+    EXPECT_EQ(readText(path), before);
+
+    // Once the folder takes files again, saving goes on.
+    fs::remove(path + ".new");
+    keeper.save(other);
+    keeper.flush();
+    EXPECT_EQ(readText(path), formatSavedGame(other));
+    EXPECT_EQ(told.load(), 1);
 }
 
 } // namespace
