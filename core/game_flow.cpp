@@ -18,6 +18,13 @@ void Game::play(const char *command)
     }
 }
 
+void Game::recordMove()
+{
+    if (m_inProgress && m_recorder) {
+        m_recorder->gameMoved();
+    }
+}
+
 void Game::drawBoardDie(int k, int style)
 {
     DrawDie(m_board.faceStrip(), m_board.die(k), m_s.DieValue[k], style);
@@ -25,6 +32,9 @@ void Game::drawBoardDie(int k, int style)
 
 void Game::StartGame()
 {
+    // The game in play is dropped; its save stays until the new game is confirmed, so a new
+    // game begun by mistake and never confirmed leaves the old one to go on with.
+    m_inProgress = false;
     m_s.UndoPlayer = -1;
     m_s.MayChoose = 0;
     // A throw accepted just before the restart must not roll the dice of the new game.
@@ -67,6 +77,36 @@ void Game::ConfirmSetup(int chosen, const std::array<std::string, 4> &names)
         m_flags.SoundPending = 0;
         startTurn(1);
     }
+    if (m_s.PlayerCount >= 1) {
+        m_inProgress = true;
+        if (m_recorder) {
+            m_recorder->gameClosed();
+        }
+    }
+}
+
+void Game::ResumeGame(const SavedGame &game)
+{
+    m_flags = {};
+    restoreGame(game, m_s);
+    m_board.namesChanged();
+    m_board.scoresChanged();
+    m_board.throwsChanged();
+    for (int k = 1; k <= kDice; ++k) {
+        if (game.thrown) {
+            drawBoardDie(k, m_s.DieHeld[k] != 0 ? kStyleHeld : kStyleFree);
+        } else if (game.mayChoose) {
+            drawBoardDie(k, kStyleHeld); // as an undo leaves them
+        } else {
+            DrawDie(m_board.faceStrip(), m_board.die(k), k, kStyleNeutral);
+        }
+    }
+    m_inProgress = true;
+    if (game.mayChoose && !game.thrown) {
+        m_board.focusTopCategory();
+    } else {
+        m_board.focusThrowButton();
+    }
 }
 
 void Game::SetPlayerName(int k, const std::string &name)
@@ -74,6 +114,7 @@ void Game::SetPlayerName(int k, const std::string &name)
     if (k >= 1 && k <= kMaxPlayers && m_s.PlayerName[k] != name) {
         m_s.PlayerName[k] = name;
         m_board.namesChanged();
+        recordMove();
     }
 }
 
@@ -124,6 +165,9 @@ bool Game::Timer2Tick()
     }
     m_flags.RollPending = 0;
     m_flags.RollArmed = 0;
+    if (roll) {
+        recordMove();
+    }
     return roll;
 }
 
@@ -134,6 +178,7 @@ bool Game::ToggleHold(int k)
     }
     m_s.DieHeld[k] = m_s.DieHeld[k] == 0 ? 1 : 0;
     drawBoardDie(k, m_s.DieHeld[k] == 1 ? kStyleHeld : kStyleFree);
+    recordMove();
     return true;
 }
 
@@ -187,6 +232,7 @@ void Game::EndTurn()
     }
     m_board.throwsChanged();
     m_board.focusThrowButton();
+    recordMove();
 }
 
 void Game::EndGame()
@@ -205,6 +251,12 @@ void Game::EndGame()
     const bool changed = InsertResults(m_s, totals, names);
     // A failed save keeps the list in memory and leaves the old file whole; the game goes on.
     SaveHiscores(m_s, m_hiscorePath);
+    // The save goes only now that hi.dat holds the results: a game cut short before this
+    // point resumes at its last entry instead of losing them.
+    if (m_inProgress && m_recorder) {
+        m_recorder->gameClosed();
+    }
+    m_inProgress = false;
     if (changed) {
         ShowHiscores();
     }
@@ -234,6 +286,7 @@ void Game::UndoChoice()
     m_windows.messageBox(kNewChoiceMessage);
     m_s.UndoPlayer = -1;
     m_s.UndoRow = 0;
+    recordMove();
 }
 
 bool Game::nameHighlighted(int k) const
@@ -247,11 +300,13 @@ bool Game::nameHighlighted(int k) const
 void Game::SoundMenuClick()
 {
     m_s.SoundOff = m_s.SoundOff == 0 ? 1 : 0;
+    recordMove();
 }
 
 void Game::SoundButtonClick(bool pressed)
 {
     m_s.SoundOff = pressed ? 1 : 0;
+    recordMove();
 }
 
 void Game::ShowHiscores()

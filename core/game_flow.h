@@ -5,6 +5,7 @@
 #include "game_state.h"
 #include "help_content.h"
 #include "interfaces.h"
+#include "saved_game.h"
 #include "score_sheet.h"
 
 #include <array>
@@ -44,7 +45,15 @@ public:
     DiceRandom &random() { return m_random; }
     const std::string &hiscorePath() const { return m_hiscorePath; }
 
+    // Tells `recorder` of every move of a game in progress (null: nobody).
+    void setRecorder(GameRecorder *recorder) { m_recorder = recorder; }
+    // True from the setup's confirmation (or a resume) until the game is over or a new one
+    // begins: the moves made then belong to a game worth keeping.
+    bool inProgress() const { return m_inProgress; }
+
     void StartGame();
+    // Goes on with a saved game where it stopped: the state as saved, the board showing it.
+    void ResumeGame(const SavedGame &game);
     // The "Ok" of the player setup: sets PlayerCount when `chosen` is 1..4 and takes the names
     // of the players taking part (player 1's always). When the new count leaves out the player
     // whose turn it is, player 1's turn starts afresh.
@@ -86,6 +95,7 @@ public:
 
 private:
     void play(const char *command);
+    void recordMove();
     // The start of a turn, as EndTurn hands it over: no choice yet, nothing to undo, the dice
     // reset, the throw button focused.
     void startTurn(int player);
@@ -99,6 +109,8 @@ private:
     DiceRandom &m_random;
     std::string m_hiscorePath;
     BoardFlags m_flags;
+    GameRecorder *m_recorder = nullptr;
+    bool m_inProgress = false;
 };
 
 } // namespace hexaroll

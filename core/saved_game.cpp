@@ -693,14 +693,14 @@ std::optional<SavedGame> parseSavedGame(std::string_view text, std::string *why)
     }
 }
 
-SavedGame captureGame(const GameState &s, const std::array<std::string, kMaxPlayers> &names)
+SavedGame captureGame(const GameState &s)
 {
     SavedGame g;
     g.playerCount = s.PlayerCount;
     g.currentPlayer = s.CurrentPlayer;
     for (int p = 1; p <= s.PlayerCount && p <= kMaxPlayers; ++p) {
         SavedPlayer &player = g.players[p - 1];
-        player.name = names[p - 1];
+        player.name = s.PlayerName[p];
         player.throwsLeft = s.ThrowsLeft[p];
         for (std::size_t i = 0; i < categories().size(); ++i) {
             const int row = categories()[i].row;
@@ -735,6 +735,7 @@ void restoreGame(const SavedGame &g, GameState &s)
     }
     for (int p = 1; p <= kMaxPlayers; ++p) {
         s.ThrowsLeft[p] = static_cast<std::int16_t>(g.players[p - 1].throwsLeft);
+        s.PlayerName[p] = g.players[p - 1].name;
         if (p > g.playerCount) {
             continue;
         }

@@ -60,8 +60,8 @@ std::optional<SavedGame> parseSavedGame(std::string_view text, std::string *why 
 // Empty when the game could have come from play; otherwise what is inconsistent.
 std::string inconsistencyOf(const SavedGame &game);
 
-// The game in `state` as a save; `names` are the players' names, player 1 first.
-SavedGame captureGame(const GameState &state, const std::array<std::string, kMaxPlayers> &names);
+// The game in `state` as a save.
+SavedGame captureGame(const GameState &state);
 // Sets the game's fields of `state` from `game`. The hi-score list and the fields the next move
 // sets afresh are left alone; the board is not touched.
 void restoreGame(const SavedGame &game, GameState &state);
@@ -69,6 +69,17 @@ void restoreGame(const SavedGame &game, GameState &state);
 // The caption of the setup window's button that resumes the game:
 // "Continue: Ann, Bo — round 7, Bo to throw".
 std::string continueCaption(const SavedGame &game);
+
+// Told of every move of a game in progress, so that it can be kept.
+class GameRecorder
+{
+public:
+    virtual ~GameRecorder() = default;
+    // A throw, a hold, an entry, an undo, a name or the sound switch changed the game.
+    virtual void gameMoved() = 0;
+    // The game is over, or a new one was confirmed: there is nothing to go on with.
+    virtual void gameClosed() = 0;
+};
 
 enum class SavedGameStatus {
     None,     // no saved game

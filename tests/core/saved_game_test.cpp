@@ -132,7 +132,7 @@ TEST_P(SaveRoundTrip, GivesBackTheSameGame)
     m.play(rig);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
-    const SavedGame saved = captureGame(rig.state, kNames);
+    const SavedGame saved = captureGame(rig.state);
     ASSERT_EQ(inconsistencyOf(saved), "");
     std::string why;
     const std::optional<SavedGame> read = parseSavedGame(formatSavedGame(saved), &why);
@@ -395,6 +395,157 @@ TEST(GameKeeper, AFailedWriteKeepsTheOldSaveAndIsToldOnce)
     keeper.flush();
     EXPECT_EQ(readText(path), formatSavedGame(other));
     EXPECT_EQ(told.load(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Keeps the rig's game in a file, as the program does.
+class FileRecorder : public GameRecorder
+{
+public:
+    FileRecorder(GameRig &rig, const std::string &path) : m_rig(rig), m_keeper(path)
+    {
+        rig.game.setRecorder(this);
+    }
+    void gameMoved() override
+    {
+        ++moves;
+        m_keeper.save(captureGame(m_rig.state));
+    }
+    void gameClosed() override
+    {
+        ++closes;
+        m_keeper.remove();
+    }
+    void flush() { m_keeper.flush(); }
+
+    int moves = 0;
+    int closes = 0;
+
+private:
+    GameRig &m_rig;
+    GameKeeper m_keeper;
+};
+
+void expectSameBoard(const FakeBoard &a, const FakeBoard &b)
+{
+    for (int p = 1; p <= 4; ++p) {
+        EXPECT_EQ(a.names[p], b.names[p]) << "name box " << p;
+        for (int c = 0; c < kCellCount; ++c) {
+            EXPECT_EQ(a.cells[p][c], b.cells[p][c]) << "column " << p << ", cell " << c;
+        }
+    }
+    EXPECT_EQ(a.throwsText, b.throwsText);
+    EXPECT_EQ(a.focus, b.focus);
+    for (int k = 1; k <= kDice; ++k) {
+        EXPECT_EQ(a.shown(k).face, b.shown(k).face) << "die " << k;
+        EXPECT_EQ(a.shown(k).style, b.shown(k).style) << "die " << k;
+    }
+}
+
+// A two-player game, with holds, undos and the sound switched off on the way. Every move is
+// kept; after each, a second game resumed from the file shows the same board, and both games
+// played on to the end with the same dice finish alike. The finished game leaves no save.
+TEST(KeptGame, EveryMoveIsKeptAndResumesTheSameBoard)
+{
+    GameRig rig;
+    const std::string path = rig.dir + "/game.json";
+    FileRecorder recorder(rig, path);
+    rig.game.StartGame();
+    rig.game.ConfirmSetup(2, {"Ann", "Bo", "", ""});
+    EXPECT_EQ(recorder.closes, 1) << "a new game drops the old save";
+
+    int checked = 0;
+    auto checkResume = [&](const char *moment) {
+        SCOPED_TRACE(moment);
+        recorder.flush();
+        const LoadedGame loaded = loadSavedGame(path);
+        ASSERT_EQ(loaded.status, SavedGameStatus::Loaded) << loaded.why;
+        GameRig other;
+        other.game.StartGame();
+        other.game.ResumeGame(*loaded.game);
+        EXPECT_TRUE(other.game.inProgress());
+        expectSameGame(rig.state, other.state);
+        expectSameBoard(rig.board, other.board);
+        ++checked;
+    };
+
+    const std::array<int, 6> dice{2, 2, 4, 4, 6, 6};
+    for (int turn = 0; turn < kCategoriesPerPlayer; ++turn) {
+        const int row = categories()[std::size_t(turn)].row;
+        for (int p = 1; p <= 2; ++p) {
+            const int movesBefore = recorder.moves;
+            rig.throwDice(dice);
+            EXPECT_EQ(recorder.moves, movesBefore + 1) << "a throw is a move";
+            if (turn % 5 == 1) {
+                rig.game.ToggleHold(2);
+                rig.throwDice({1, 2, 3, 4, 5, 6});
+                checkResume("after a throw with a hold");
+            }
+            if (turn == 3 && p == 2) {
+                rig.game.SoundMenuClick();
+            }
+            if (p == 2 && turn == kCategoriesPerPlayer - 1) {
+                checkResume("at the last entry before the end");
+                ASSERT_TRUE(rig.game.ChooseCategory(row));
+                break;
+            }
+            ASSERT_TRUE(rig.game.ChooseCategory(row));
+            if (turn % 7 == 2) {
+                checkResume("after an entry that can still be undone");
+                rig.game.UndoChoice();
+                checkResume("after an undo");
+                ASSERT_TRUE(rig.game.ChooseCategory(row));
+            }
+            if (turn % 4 == 0) {
+                checkResume("before a throw");
+            }
+        }
+    }
+    recorder.flush();
+    EXPECT_FALSE(rig.game.inProgress());
+    EXPECT_EQ(recorder.closes, 2);
+    EXPECT_FALSE(fs::exists(path)) << "a finished game leaves no save";
+    EXPECT_GT(checked, 10);
+}
+
+// A game resumed from its save and played on ends as the game it was cut from.
+TEST(KeptGame, AResumedGameEndsAsTheOriginal)
+{
+    GameRig original;
+    original.game.StartGame();
+    original.game.ConfirmSetup(3, {"Ann", "Bo", "Cy", ""});
+    auto playTurn = [](GameRig &rig, int turn, int p) {
+        rig.throwDice({p, 5, 5, turn % 6 + 1, 6, 3});
+        rig.game.ToggleHold(2);
+        rig.game.ToggleHold(3);
+        rig.throwDice({turn % 6 + 1, 5, 5, 5, 2, 1});
+        ASSERT_TRUE(rig.game.ChooseCategory(categories()[std::size_t(turn)].row));
+    };
+    for (int turn = 0; turn < 9; ++turn) {
+        for (int p = 1; p <= 3; ++p) {
+            playTurn(original, turn, p);
+        }
+    }
+    const SavedGame cut = captureGame(original.state);
+    GameRig resumed;
+    resumed.game.StartGame();
+    resumed.game.ResumeGame(*parseSavedGame(formatSavedGame(cut)));
+    for (GameRig *rig : {&original, &resumed}) {
+        for (int turn = 9; turn < kCategoriesPerPlayer; ++turn) {
+            for (int p = 1; p <= 3; ++p) {
+                playTurn(*rig, turn, p);
+            }
+        }
+    }
+    expectSameBoard(original.board, resumed.board);
+    EXPECT_EQ(original.windows.messages, resumed.windows.messages);
+    for (int j = 1; j <= kHiscorePlaces; ++j) {
+        EXPECT_EQ(original.state.HiScore[j], resumed.state.HiScore[j]);
+        EXPECT_EQ(original.state.HiName[j], resumed.state.HiName[j]);
+    }
 }
 
 } // namespace
