@@ -85,7 +85,8 @@ void SSCommand::paintEvent(QPaintEvent *)
     } else {
         p.setFont(font());
         p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : kEdgeDark);
-        p.drawText(content, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+        // A caption wider than the button breaks between words rather than being cut off.
+        p.drawText(content, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, text());
     }
 
     if (hasFocus()) {

@@ -21,6 +21,10 @@ const QColor kGrey{192, 192, 192};
 const QColor kTitleGreen{0, 128, 0};
 
 constexpr TwipsPlace kFrame{"Frame3D1", 120, 0, 3375, 3735};
+// With a saved game on offer the window and its frame grow by one row for "Continue".
+constexpr int kContinueRow = 735;
+constexpr TwipsPlace kFrameWithContinue{"Frame3D1", 120, 0, 3375, 3735 + kContinueRow};
+constexpr TwipsPlace kContinue{"Command3D2", 120, 3600, 3135, 615};
 
 // Within Frame3D1.
 constexpr TwipsPlace kLayout[] = {
@@ -81,17 +85,79 @@ SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidg
     m_ok->setDefault(true);
     connect(m_ok, &QAbstractButton::clicked, this, &SetupWindow::confirm);
 
-    const std::array<QWidget *, 9> focusOrder{m_options[0], m_options[1], m_options[2],
-                                              m_options[3], m_names[0],   m_names[1],
-                                              m_names[2],   m_names[3],   m_ok};
+    // Under "Ok", across the frame: its caption names the players and the turn, too long to
+    // stand beside "Ok" in the window's width. Hidden while no saved game is on offer.
+    m_continue = new SSCommand(QStringLiteral("Continue"), frame);
+    m_continue->setObjectName(QLatin1String(kContinue.name));
+    m_continue->setFont(gameFont(QStringLiteral("Times New Roman"), 10.5));
+    m_continue->hide();
+    connect(m_continue, &QAbstractButton::clicked, this, &SetupWindow::resume);
+
+    // "Continue" comes last, after "Ok", as it stands below it.
+    const std::array<QWidget *, 10> focusOrder{
+        m_options[0], m_options[1], m_options[2], m_options[3], m_names[0],
+        m_names[1],   m_names[2],   m_names[3],   m_ok,         m_continue};
     for (std::size_t i = 1; i < focusOrder.size(); ++i) {
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
     }
 
-    placeWindowTwips(this, 2430, 1935, 3615, 3855);
-    placeControls(this, std::span(&kFrame, 1));
     placeControls(frame, kLayout);
+    placeControls(frame, std::span(&kContinue, 1));
+    placeWindow(false);
     updateOk();
+}
+
+void SetupWindow::placeWindow(bool withContinue)
+{
+    placeWindowTwips(this, 2430, 1935, 3615, 3855 + (withContinue ? kContinueRow : 0));
+    placeControls(this, std::span(withContinue ? &kFrameWithContinue : &kFrame, 1));
+}
+
+void SetupWindow::offerSavedGame(const QString &caption, int players,
+                                 const std::array<QString, 4> &names)
+{
+    m_continue->setText(caption);
+    m_continue->setAccessibleName(caption);
+    m_continue->show();
+    m_continue->setDefault(true);
+    m_ok->setDefault(false);
+    if (players >= 1 && players <= 4) {
+        m_options[players - 1]->setValue(true);
+    }
+    for (int k = 0; k < 4; ++k) {
+        m_names[k]->setText(names[k]);
+    }
+    placeWindow(true);
+    if (isVisible()) {
+        setFocusTo(m_continue);
+    }
+}
+
+void SetupWindow::withdrawSavedGame()
+{
+    if (!offersSavedGame()) {
+        return;
+    }
+    m_continue->hide();
+    m_continue->setDefault(false);
+    m_ok->setDefault(true);
+    placeWindow(false);
+}
+
+bool SetupWindow::offersSavedGame() const
+{
+    return !m_continue->isHidden();
+}
+
+void SetupWindow::resume()
+{
+    if (!offersSavedGame()) {
+        return;
+    }
+    withdrawSavedGame();
+    m_setUpBefore = true;
+    hideWindow(this);
+    emit continueRequested();
 }
 
 void SetupWindow::setBoard(QWidget *board, QWidget *throwButton)
@@ -103,7 +169,7 @@ void SetupWindow::setBoard(QWidget *board, QWidget *throwButton)
 void SetupWindow::showForNewGame()
 {
     showWindow(this);
-    setFocusTo(m_names[0]);
+    setFocusTo(offersSavedGame() ? static_cast<QWidget *>(m_continue) : m_names[0]);
 }
 
 int SetupWindow::chosenPlayers() const
@@ -140,6 +206,7 @@ void SetupWindow::confirm()
     for (int k = 0; k < 4; ++k) {
         names[k] = m_names[k]->text().toStdString();
     }
+    withdrawSavedGame();
     m_game.ConfirmSetup(chosen, names);
     m_setUpBefore = true;
     hideWindow(this);
@@ -152,7 +219,9 @@ void SetupWindow::keyPressEvent(QKeyEvent *event)
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         event->accept();
-        if (m_ok->isEnabled()) {
+        if (focusWidget() == m_continue) {
+            m_continue->click();
+        } else if (m_ok->isEnabled()) {
             m_ok->click();
         }
         return;

@@ -31,6 +31,18 @@ public:
     // The number of players chosen, 0 while no option is chosen.
     int chosenPlayers() const;
 
+    // Offers a saved game: a "Continue" button under "Ok" with `caption`, the window grown to
+    // hold it, the focus on it. The options and names show the saved game's players, so a new
+    // game set up from here starts with them.
+    void offerSavedGame(const QString &caption, int players, const std::array<QString, 4> &names);
+    // Takes the offer back: the window as it is without a saved game.
+    void withdrawSavedGame();
+    bool offersSavedGame() const;
+
+signals:
+    // "Continue" was pressed; the window has hidden itself.
+    void continueRequested();
+
 protected:
     // Closing from the title bar ends the program at the first start and acts as "Ok" once a
     // game has been set up.
@@ -40,7 +52,9 @@ protected:
 
 private:
     void confirm();
+    void resume();
     void updateOk();
+    void placeWindow(bool withContinue);
 
     Game &m_game;
     QPointer<QWidget> m_board;
@@ -48,6 +62,7 @@ private:
     std::array<QLineEdit *, 4> m_names{};
     std::array<SSOption *, 4> m_options{};
     SSCommand *m_ok = nullptr;
+    SSCommand *m_continue = nullptr;
     // A game has been set up with this window: closing it then is not the first start's close,
     // whatever windows are on the screen.
     bool m_setUpBefore = false;

@@ -116,20 +116,90 @@ TEST_F(SetupWindowTest, NewGameShowsThePreviousSetupAndOkRepeatsIt)
     EXPECT_TRUE(waitForFocus(rig.throwButton()));
 }
 
-TEST_F(SetupWindowTest, FocusOrderIsOptionsThenNamesThenOk)
+TEST_F(SetupWindowTest, FocusOrderIsOptionsThenNamesThenOkThenContinue)
 {
     // Tab itself enters the option group only at the chosen option, as option buttons do; the
-    // arrow keys move within the group. The order of the chain is what the window sets.
-    QStringList order;
-    QWidget *w = option(1);
-    do {
-        if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->window() == &rig.setup) {
-            order << w->objectName();
-        }
-        w = w->nextInFocusChain();
-    } while (w != option(1));
-    EXPECT_EQ(order.join(QLatin1Char(' ')).toStdString(),
+    // arrow keys move within the group. The order of the chain is what the window sets; Tab
+    // passes over a control that is not shown.
+    auto focusOrder = [this] {
+        QStringList order;
+        QWidget *w = option(1);
+        do {
+            if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->window() == &rig.setup &&
+                !w->isHidden()) {
+                order << w->objectName();
+            }
+            w = w->nextInFocusChain();
+        } while (w != option(1));
+        return order.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(focusOrder(),
               "Option3D1 Option3D2 Option3D3 Option3D4 Text1 Text2 Text3 Text4 Command3D1");
+    rig.setup.offerSavedGame(QStringLiteral("Continue: Ann \u2014 round 2, Ann to throw"), 1,
+                             {QStringLiteral("Ann")});
+    EXPECT_EQ(focusOrder(), "Option3D1 Option3D2 Option3D3 Option3D4 Text1 Text2 Text3 Text4 "
+                            "Command3D1 Command3D2");
+    rig.setup.withdrawSavedGame();
+    EXPECT_EQ(focusOrder(),
+              "Option3D1 Option3D2 Option3D3 Option3D4 Text1 Text2 Text3 Text4 Command3D1");
+}
+
+// A saved game on offer: "Continue" under "Ok", across the frame, its caption whole on the
+// screen; the window grown by that row and back to its size once the offer is gone.
+TEST_F(SetupWindowTest, ContinueStandsUnderOkAndTheWindowGrowsForIt)
+{
+    const QSize plain = rig.setup.size();
+    rig.game.StartGame();
+    const QString caption = QStringLiteral("Continue: Annemarie, Bo \u2014 round 17, Bo to throw");
+    rig.setup.offerSavedGame(caption, 2, {QStringLiteral("Annemarie"), QStringLiteral("Bo")});
+    auto *resume = rig.control<QAbstractButton>(&rig.setup, "Command3D2");
+    EXPECT_TRUE(resume->isVisible());
+    EXPECT_EQ(resume->text(), caption);
+    EXPECT_TRUE(waitForFocus(resume)) << "the saved game is offered first";
+    EXPECT_EQ(rig.setup.chosenPlayers(), 2);
+    EXPECT_EQ(nameBox(1)->text(), QStringLiteral("Annemarie"));
+
+    const QRect okPlace = ok()->geometry();
+    const QRect place = resume->geometry();
+    EXPECT_GE(place.top(), okPlace.bottom()) << "below Ok";
+    EXPECT_LE(place.left(), okPlace.left());
+    EXPECT_GE(place.right(), okPlace.right());
+    EXPECT_LE(place.bottom(), resume->parentWidget()->height());
+    EXPECT_GT(rig.setup.height(), plain.height());
+    // The caption fits: at most two lines of the button's font within its face.
+    const QFontMetrics metrics(resume->font());
+    const QRect needed = metrics.boundingRect(place.adjusted(4, 4, -4, -4),
+                                              Qt::AlignCenter | Qt::TextWordWrap, caption);
+    EXPECT_LE(needed.height(), place.height() - 8);
+    EXPECT_LE(needed.width(), place.width() - 8);
+
+    rig.setup.withdrawSavedGame();
+    EXPECT_FALSE(resume->isVisible());
+    EXPECT_EQ(rig.setup.size(), plain);
+}
+
+// Return on "Continue" continues; "Ok" drops the offer and starts a new game.
+TEST_F(SetupWindowTest, ContinueOrOkEndsTheOffer)
+{
+    int continued = 0;
+    QObject::connect(&rig.setup, &SetupWindow::continueRequested, [&continued] { ++continued; });
+    rig.game.StartGame();
+    rig.setup.offerSavedGame(QStringLiteral("Continue"), 2, {});
+    auto *resume = rig.control<QAbstractButton>(&rig.setup, "Command3D2");
+    ASSERT_TRUE(waitForFocus(resume));
+    QTest::keyClick(resume, Qt::Key_Return);
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(rig.setup.isVisible());
+    EXPECT_FALSE(rig.setup.offersSavedGame());
+
+    rig.game.StartGame();
+    EXPECT_FALSE(rig.control<QWidget>(&rig.setup, "Command3D2")->isVisible())
+        << "no offer on a later new game";
+    rig.setup.offerSavedGame(QStringLiteral("Continue"), 2, {});
+    click(ok());
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(rig.setup.offersSavedGame());
+    EXPECT_EQ(rig.state.PlayerCount, 2);
 }
 
 TEST_F(SetupWindowTest, TitleBarCloseAtTheFirstStartEndsTheProgram)
