@@ -11,6 +11,7 @@
 #include "window_services.h"
 
 #include <QApplication>
+#include <filesystem>
 
 namespace hexaroll {
 
@@ -26,6 +27,12 @@ Composition::Composition(CompositionOptions options)
         m_ownSound = std::make_unique<MciSound>();
         sound = m_ownSound.get();
     }
+    std::string savePath = options.savePath;
+    if (savePath.empty()) {
+        savePath =
+            (std::filesystem::path(options.hiscorePath).parent_path() / kSavedGameFile).string();
+    }
+    m_keeper = std::make_unique<GameKeeper>(std::move(savePath));
     m_board = std::make_unique<SpelplWindow>(m_state);
     m_game = std::make_unique<Game>(m_state, *m_board, *this, *sound, *random,
                                     std::move(options.hiscorePath));
@@ -39,13 +46,70 @@ Composition::Composition(CompositionOptions options)
                      [this] { openHelp(); });
     QObject::connect(m_board.get(), &SpelplWindow::aboutRequested, m_board.get(),
                      [this] { openAbout(); });
+    QObject::connect(m_setup.get(), &SetupWindow::continueRequested, m_board.get(),
+                     [this] { resumeSavedGame(); });
+
+    m_game->setRecorder(this);
+    // The writing thread reports here; the message waits for the GUI thread's event loop.
+    QWidget *board = m_board.get();
+    m_keeper->setFailureHandler([this, board] {
+        QMetaObject::invokeMethod(
+            board, [this] { messageBox(kSaveFailedMessage); }, Qt::QueuedConnection);
+    });
 }
 
-Composition::~Composition() = default;
+Composition::~Composition()
+{
+    m_game->setRecorder(nullptr);
+}
 
 void Composition::start()
 {
+    const LoadedGame loaded = loadSavedGame(m_keeper->path());
     m_game->StartGame();
+    if (loaded.status == SavedGameStatus::Loaded) {
+        m_offered = loaded.game;
+        std::array<QString, 4> names;
+        for (int k = 0; k < loaded.game->playerCount; ++k) {
+            names[k] = QString::fromStdString(loaded.game->players[k].name);
+        }
+        m_setup->offerSavedGame(QString::fromStdString(continueCaption(*loaded.game)),
+                                loaded.game->playerCount, names);
+    } else if (loaded.status == SavedGameStatus::SetAside) {
+        messageBox(kBadSaveMessage);
+    }
+}
+
+void Composition::finish()
+{
+    // A throw still rolling is left out: its roll has not decided the dice yet, and the save
+    // before it is whole.
+    if (m_game->inProgress() && m_game->flags().RollPending == 0) {
+        gameMoved();
+    }
+    m_keeper->flush();
+}
+
+void Composition::gameMoved()
+{
+    m_keeper->save(captureGame(m_state));
+}
+
+void Composition::gameClosed()
+{
+    m_offered.reset();
+    m_keeper->remove();
+}
+
+void Composition::resumeSavedGame()
+{
+    if (!m_offered) {
+        return;
+    }
+    const SavedGame game = *m_offered;
+    m_offered.reset();
+    showWindow(m_board.get());
+    m_game->ResumeGame(game);
 }
 
 void Composition::messageBox(const std::string &text)

@@ -5,9 +5,11 @@
 
 #include "dice.h"
 #include "game_flow.h"
+#include "game_keeper.h"
 #include "interfaces.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace hexaroll {
@@ -24,16 +26,29 @@ struct CompositionOptions
     DiceRandom *random = nullptr;  // the program's generator when null
     SoundCommand *sound = nullptr; // the wave files of the current folder when null
     std::string hiscorePath = kHiscoreFile;
+    std::string savePath; // the game in progress; beside hi.dat when empty
 };
 
-class Composition : public WindowServices
+// The message the player sees once when a saved game had to be set aside at the start.
+inline constexpr const char *kBadSaveMessage =
+    "The saved game could not be read and was set aside.";
+// The message the player sees once per run when the game cannot be saved.
+inline constexpr const char *kSaveFailedMessage =
+    "The game cannot be saved in its data folder. Play goes on, but it cannot be continued "
+    "after the program ends.";
+
+class Composition : public WindowServices, public GameRecorder
 {
 public:
     explicit Composition(CompositionOptions options = {});
     ~Composition() override;
 
-    // Where the program begins: the board is there, hidden, and the setup window opens.
+    // Where the program begins: the board is there, hidden, and the setup window opens,
+    // offering the saved game when there is one.
     void start();
+    // The program ends: the game in progress is saved and the save is on disk.
+    void finish();
+    const std::string &savePath() const { return m_keeper->path(); }
 
     GameState &state() { return m_state; }
     Game &game() { return *m_game; }
@@ -50,9 +65,14 @@ public:
     void setHiscoreRow(int row, const std::string &text) override;
     PictureSurface &helpDie(int k) override;
 
+    // GameRecorder
+    void gameMoved() override;
+    void gameClosed() override;
+
 private:
     void openHelp();
     void openAbout();
+    void resumeSavedGame();
 
     GameState m_state;
     std::unique_ptr<SystemDiceRandom> m_ownRandom;
@@ -63,6 +83,9 @@ private:
     std::unique_ptr<HiscoreWindow> m_hiscores;
     std::unique_ptr<HelpWindow> m_help;
     std::unique_ptr<AboutWindow> m_about;
+    std::optional<SavedGame> m_offered; // the saved game the setup window offers
+    // Last, so that it goes first: its thread finishes before the windows it may report to.
+    std::unique_ptr<GameKeeper> m_keeper;
 };
 
 } // namespace hexaroll

@@ -23,5 +23,7 @@ int main(int argc, char *argv[])
 
     hexaroll::Composition program;
     program.start();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    program.finish();
+    return status;
 }
