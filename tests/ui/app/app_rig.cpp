@@ -13,6 +13,11 @@ AppRig::AppRig()
     : hiPath((dir.path() + QStringLiteral("/hi.dat")).toStdString()),
       m_app(std::make_unique<Composition>(CompositionOptions{&random, &sound, hiPath}))
 {
+    shortenThrowTimers();
+}
+
+void AppRig::shortenThrowTimers()
+{
     // The throw timers keep their order (Timer1 before Timer2) at a shorter interval, so a
     // test does not wait a tenth of a second per stage.
     for (const char *name : {"Timer1", "Timer2"}) {
@@ -20,6 +25,14 @@ AppRig::AppRig()
             timer->setInterval(2);
         }
     }
+}
+
+void AppRig::restart()
+{
+    m_app->finish();
+    m_app.reset();
+    m_app = std::make_unique<Composition>(CompositionOptions{&random, &sound, hiPath});
+    shortenThrowTimers();
 }
 
 AppRig::~AppRig() = default;

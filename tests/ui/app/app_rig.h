@@ -30,6 +30,8 @@ public:
     void click(QWidget *window, const QString &name);
     // Lets the throw timers run until a throw accepted by the board has rolled.
     void waitForRoll();
+    // Ends the program as closing it does, and starts it again on the same folder.
+    void restart();
 
     QTemporaryDir dir;
     std::string hiPath;
@@ -38,6 +40,8 @@ public:
     ModalCloser closer;
 
 private:
+    void shortenThrowTimers();
+
     std::unique_ptr<Composition> m_app;
 };
 

@@ -1,0 +1,231 @@
+// A game closed in the middle and continued at the next start through the setup window.
+#include "app_rig.h"
+#include "die_picture.h"
+#include "saved_game.h"
+#include "setup_window.h"
+#include "spelpl_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace hexaroll;
+using namespace hexaroll::testing;
+
+namespace {
+
+// Everything the board shows of a game: every cell, name box and its highlight, "Remain:",
+// each die's face and look, and whether the undo has something to take back.
+struct BoardPicture
+{
+    std::vector<std::string> cells;
+    std::vector<std::string> names;
+    std::vector<bool> highlighted;
+    std::string remain;
+    std::vector<std::pair<int, int>> dice; // face, style
+    std::vector<int> held;
+    int undoPlayer = 0;
+    bool operator==(const BoardPicture &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const BoardPicture &b)
+{
+    for (std::size_t i = 0; i < b.cells.size(); ++i) {
+        out << (i % kCellCount == 0 ? "\n" : "|") << b.cells[i];
+    }
+    out << "\nnames:";
+    for (std::size_t i = 0; i < b.names.size(); ++i) {
+        out << " [" << b.names[i] << (b.highlighted[i] ? "*" : "") << "]";
+    }
+    out << "\nRemain: [" << b.remain << "]\ndice:";
+    for (std::size_t i = 0; i < b.dice.size(); ++i) {
+        out << " " << b.dice[i].first << "/" << b.dice[i].second << (b.held[i] ? "H" : "");
+    }
+    return out << "\nundo: " << b.undoPlayer;
+}
+
+class Resume : public ::testing::Test
+{
+protected:
+    QWidget *board() { return &rig.app().board(); }
+    QWidget *setup() { return &rig.app().setup(); }
+
+    BoardPicture picture()
+    {
+        BoardPicture b;
+        for (int p = 1; p <= kMaxPlayers; ++p) {
+            for (int c = 0; c < kCellCount; ++c) {
+                auto *cell =
+                    rig.control<QWidget>(board(), QStringLiteral("Label%1[%2]").arg(p).arg(c));
+                b.cells.push_back(cell->property("text").toString().toStdString());
+            }
+            auto *name = rig.control<QLineEdit>(board(), QStringLiteral("Text%1").arg(p));
+            b.names.push_back(name->text().toStdString());
+            b.highlighted.push_back(rig.game().nameHighlighted(p));
+        }
+        b.remain = rig.control<QWidget>(board(), QStringLiteral("Text5"))
+                       ->property("text")
+                       .toString()
+                       .toStdString();
+        for (int k = 1; k <= kDice; ++k) {
+            auto *die = rig.control<DiePicture>(board(), QStringLiteral("Die%1").arg(k));
+            b.dice.emplace_back(die->face(), die->style());
+            b.held.push_back(rig.state().DieHeld[k]);
+        }
+        b.undoPlayer = rig.state().UndoPlayer;
+        return b;
+    }
+
+    void throwDice(const std::array<int, 6> &dice)
+    {
+        scriptRoll(rig.random, rig.state(), dice);
+        rig.click(board(), QStringLiteral("Command3D24"));
+        rig.waitForRoll();
+    }
+    void choose(int row) { rig.click(board(), QString::fromLatin1(categoryOfRow(row)->button)); }
+
+    void setUpGame()
+    {
+        rig.app().start();
+        EXPECT_EQ(rig.closer.count(), 0) << "no save yet, no message";
+        EXPECT_FALSE(rig.control<QWidget>(setup(), QStringLiteral("Command3D2"))->isVisible());
+        rig.control<QLineEdit>(setup(), QStringLiteral("Text1"))->setText(QStringLiteral("Ann"));
+        rig.control<QLineEdit>(setup(), QStringLiteral("Text2"))->setText(QStringLiteral("Bo"));
+        rig.click(setup(), QStringLiteral("Option3D2"));
+        rig.click(setup(), QStringLiteral("Command3D1"));
+        ASSERT_TRUE(board()->isVisible());
+    }
+
+    // Closes the program and starts it again; the setup window offers the game.
+    QAbstractButton *restartToOffer()
+    {
+        rig.restart();
+        rig.app().start();
+        auto *resume = rig.control<QAbstractButton>(setup(), QStringLiteral("Command3D2"));
+        EXPECT_TRUE(setup()->isVisible());
+        EXPECT_FALSE(board()->isVisible());
+        EXPECT_TRUE(resume->isVisible());
+        return resume;
+    }
+
+    AppRig rig;
+};
+
+} // namespace
+
+struct Cut
+{
+    const char *name;
+    // Plays from a set-up two-player game to the moment the program is closed.
+    void (*play)(Resume &t);
+    const char *caption;
+};
+
+class ResumeAt : public Resume, public ::testing::WithParamInterface<Cut>
+{
+public:
+    using Resume::choose;
+    using Resume::throwDice;
+    void undo()
+    {
+        rig.click(board(), QStringLiteral("Command3D19"));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return rig.closer.count() > 0; }));
+    }
+    void holdDie(int k) { rig.click(board(), QStringLiteral("Die%1").arg(k)); }
+};
+
+void PrintTo(const Cut &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+TEST_P(ResumeAt, ContinueShowsTheBoardAsItWas)
+{
+    setUpGame();
+    auto *self = static_cast<ResumeAt *>(this);
+    GetParam().play(*self);
+    ASSERT_FALSE(HasFatalFailure());
+    const BoardPicture before = picture();
+    const int boxesBefore = rig.closer.count();
+
+    QAbstractButton *resume = restartToOffer();
+    EXPECT_EQ(resume->text().toStdString(), GetParam().caption);
+    rig.click(setup(), QStringLiteral("Command3D2"));
+    EXPECT_TRUE(board()->isVisible());
+    EXPECT_FALSE(setup()->isVisible());
+    EXPECT_EQ(picture(), before);
+    EXPECT_EQ(rig.closer.count(), boxesBefore) << "no message on a good save";
+
+    // The game goes on from there: the undo takes back what it could before the close.
+    if (before.undoPlayer >= 1) {
+        self->undo();
+        EXPECT_EQ(rig.closer.last().text, QStringLiteral("Make a new choice!"));
+        EXPECT_EQ(rig.state().CurrentPlayer, before.undoPlayer);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, ResumeAt,
+                         ::testing::Values(Cut{"before the first throw", [](Resume &) {},
+                                               "Continue: Ann, Bo \u2014 round 1, Ann to throw"},
+                                           Cut{"after a throw with holds",
+                                               [](Resume &r) {
+                                                   auto &t = static_cast<ResumeAt &>(r);
+                                                   t.throwDice({5, 5, 2, 5, 1, 6});
+                                                   t.holdDie(1);
+                                                   t.holdDie(4);
+                                                   t.throwDice({5, 3, 2, 5, 4, 6});
+                                               },
+                                               "Continue: Ann, Bo \u2014 round 1, Ann to choose"},
+                                           Cut{"after an entry that can still be undone",
+                                               [](Resume &r) {
+                                                   auto &t = static_cast<ResumeAt &>(r);
+                                                   t.throwDice({6, 6, 6, 6, 2, 2});
+                                                   t.choose(6);
+                                                   t.throwDice({1, 2, 3, 4, 5, 6});
+                                                   t.choose(16);
+                                               },
+                                               "Continue: Ann, Bo \u2014 round 2, Ann to throw"},
+                                           Cut{"after an undo",
+                                               [](Resume &r) {
+                                                   auto &t = static_cast<ResumeAt &>(r);
+                                                   t.throwDice({6, 6, 6, 6, 2, 2});
+                                                   t.choose(18);
+                                                   t.undo();
+                                               },
+                                               "Continue: Ann, Bo \u2014 round 1, Ann to choose"}));
+
+// "Ok" with a saved game on offer starts a new game and drops the old save; the new game is
+// the one kept from then on.
+TEST_F(Resume, OkStartsANewGameAndDropsTheSave)
+{
+    setUpGame();
+    throwDice({1, 1, 1, 1, 1, 1});
+    choose(1);
+    restartToOffer();
+    rig.click(setup(), QStringLiteral("Command3D1"));
+    EXPECT_EQ(picture().cells[0], " ") << "a new game";
+    const QAbstractButton *resume = restartToOffer();
+    EXPECT_EQ(resume->text(), QStringLiteral("Continue: Ann, Bo \u2014 round 1, Ann to throw"));
+    EXPECT_EQ(rig.closer.count(), 0);
+}
+
+TEST_F(Resume, ABadSaveIsSetAsideAndToldOnce)
+{
+    const std::string path = rig.app().savePath();
+    std::ofstream(path) << "{\"version\": 1, \"playerCount\": 0}";
+    rig.app().start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return rig.closer.count() > 0; }));
+    EXPECT_EQ(rig.closer.last().text,
+              QStringLiteral("The saved game could not be read and was set aside."));
+    EXPECT_FALSE(rig.control<QWidget>(setup(), QStringLiteral("Command3D2"))->isVisible());
+    EXPECT_TRUE(std::filesystem::exists(path + ".bad"));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    rig.restart();
+    rig.app().start();
+    QTest::qWait(50);
+    EXPECT_EQ(rig.closer.count(), 1) << "said once";
+}
