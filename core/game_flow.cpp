@@ -20,7 +20,8 @@ void Game::play(const char *command)
 
 void Game::recordMove()
 {
-    if (m_inProgress && m_recorder) {
+    // A throw accepted but not yet rolled is kept with its roll, which records it again.
+    if (m_inProgress && m_recorder && m_flags.RollPending == 0) {
         m_recorder->gameMoved();
     }
 }
