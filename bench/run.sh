@@ -39,7 +39,7 @@ trap cleanup EXIT
 say "building in $build"
 if ! { cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release &&
   cmake --build "$build" -j"${HEXAROLL_BENCH_JOBS:-2}" \
-    --target hexaroll bench_scoring bench_roll_pacing bench_throw map_timer; } >"$work/build.log" 2>&1; then
+    --target hexaroll bench_scoring bench_save bench_roll_pacing bench_throw map_timer; } >"$work/build.log" 2>&1; then
   tail -n 30 "$work/build.log" >&2
   say "build failed (map_timer needs libx11-dev and libxtst-dev)"
   exit 1
@@ -170,6 +170,17 @@ scoring="$("$build/bench/bench_scoring" --benchmark_filter='^scoreAllThrows$' \
 scoring_ms="$(awk '{ v = $1; if ($2 == "us") v /= 1000; if ($2 == "s") v *= 1000; print v }' \
   <<<"$scoring")"
 
+# ---- keeping the game in progress ------------------------------------------------------------
+# In the build folder, so that the flushes reach a real disk rather than a memory file system.
+say "saving"
+save_out="$(cd "$build" && "$build/bench/bench_save" --benchmark_repetitions="$runs" \
+  --benchmark_report_aggregates_only=true 2>>"$log")"
+save_us() { awk -v n="$1_median" '$1 == n { v = $2; if ($3 == "ns") v /= 1000; if ($3 == "ms") v *= 1000; print v }' <<<"$save_out"; }
+save_gui_us="$(save_us saveOnGuiThread)"
+save_write_us="$(save_us writeAndFlush)"
+save_read_us="$(save_us readAtStart)"
+save_gui_ms="$(awk -v u="$save_gui_us" 'BEGIN { print u / 1000 }')"
+
 # ---- the table -----------------------------------------------------------------------------
 verdict() { awk -v r="$1" -v g="$2" 'BEGIN { print (r + 0 <= g + 0) ? "met" : "missed" }'; }
 fmt() { awk -v v="$1" -v d="${2:-1}" 'BEGIN { printf "%.*f", d, v }'; }
@@ -202,6 +213,7 @@ cat <<EOF
 | Throw: shortest time a frame stays on screen | at least one refresh, $(fmt "$period" 2) ms | $(fmt "$min_shown" 2) ms: $shown_ok |
 | Roll pacing of six bare picture boxes, one roll (bench_roll_pacing, median of 5) | 10 of 10 frames, each at least one refresh | $(fmt "$pacing_median") ms, fewest $pacing_frames of 10 frames, shortest gap $(fmt "$pacing_gap" 2) ms: $pacing_ok |
 | Scoring: all 46,656 throws with all 20 rules (bench_scoring, median of $runs) | at most 3 ms | $(fmt "$scoring_ms" 2) ms: $(verdict "$scoring_ms" 3) |
+| Saving the game after a move: the board's thread (bench_save saveOnGuiThread, median of $runs) | under 1 ms | $(fmt "$save_gui_us" 1) µs: $(verdict "$save_gui_ms" 1); the write, flushes and rename on the keeper's thread take $(fmt "$save_write_us" 0) µs (writeAndFlush); reading a save at the start $(fmt "$save_read_us" 1) µs |
 EOF
 cpu="$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)"
 echo
