@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks what a packager and a desktop get from the game: installs a build into a temporary
 # folder and validates the desktop entry, the AppStream metainfo and every icon size there,
-# then builds the Debian package and has lintian check it.
+# starts the game from its desktop entry, then builds the Debian package and has lintian
+# check it.
 # Usage: scripts/check-install.sh BUILD_DIR
 #   BUILD_DIR is a Release build configured with -DCMAKE_INSTALL_PREFIX=/usr.
 set -euo pipefail
@@ -55,6 +56,10 @@ fi
 [[ -x "$usr/games/hexaroll" ]] || fail "the game is installed as /usr/games/hexaroll"
 [[ -f "$usr/share/man/man6/hexaroll.6.gz" ]] || fail "the manual page hexaroll.6"
 [[ -f "$usr/share/doc/hexaroll/copyright" ]] || fail "the copyright"
+
+# Started as the desktop starts it, the game opens its window and prints nothing.
+"$(dirname "$0")/start-check.sh" "$usr/share/applications/$app_id.desktop" "$usr/games" ||
+  fail "starting from the desktop entry"
 
 # The package, and what lintian says of it: warnings are shown, errors fail.
 (cd "$build" && cpack -G DEB >/dev/null)
