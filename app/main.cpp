@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "game_icon.h"
 #include "look.h"
+#include "translations.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     // Closing the last visible window (the setup window while the board is hidden) must not
     // end the game on its own; every way out goes through the game's own end.
     QApplication::setQuitOnLastWindowClosed(false);
+    hexaroll::installTranslations();
     hexaroll::installGameFonts();
     hexaroll::applyGameLook(app);
 

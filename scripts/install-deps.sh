@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libgl-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   fonts-liberation fonts-croscore fonts-kaushanscript
 )
 if [[ "${1:-}" == "--test" ]]; then
