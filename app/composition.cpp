@@ -1,6 +1,7 @@
 #include "composition.h"
 
 #include "about_window.h"
+#include "frame_clock.h"
 #include "help_window.h"
 #include "hiscore_window.h"
 #include "mci_sound.h"
@@ -22,7 +23,7 @@ Composition::Composition(CompositionOptions options)
         m_ownRandom = std::make_unique<SystemDiceRandom>();
         random = m_ownRandom.get();
     }
-    SoundCommand *sound = options.sound;
+    SoundPlayer *sound = options.sound;
     if (!sound) {
         m_ownSound = std::make_unique<MciSound>();
         sound = m_ownSound.get();
@@ -33,13 +34,19 @@ Composition::Composition(CompositionOptions options)
             (std::filesystem::path(options.hiscorePath).parent_path() / kSavedGameFile).string();
     }
     m_keeper = std::make_unique<GameKeeper>(std::move(savePath));
-    m_board = std::make_unique<SpelplWindow>(m_state);
-    m_game = std::make_unique<Game>(m_state, *m_board, *this, *sound, *random,
+    FrameClock *clock = options.frameClock;
+    if (!clock) {
+        m_ownClock = std::make_unique<ScreenFrameClock>();
+        clock = m_ownClock.get();
+    }
+    m_board = std::make_unique<SpelplWindow>(m_state, *clock);
+    m_game = std::make_unique<Game>(m_state,
+                                    GameSeams{*m_board, m_board->dice(), *this, *sound, *random},
                                     std::move(options.hiscorePath));
     QWidget *throwButton = m_board->throwButton();
     m_setup = std::make_unique<SetupWindow>(*m_game, m_board.get(), throwButton);
     m_hiscores = std::make_unique<HiscoreWindow>(*m_game, m_board.get());
-    m_help = std::make_unique<HelpWindow>(*m_game, m_board.get(), throwButton);
+    m_help = std::make_unique<HelpWindow>(*m_game, *clock, m_board.get(), throwButton);
     m_about = std::make_unique<AboutWindow>(m_board.get(), throwButton);
     m_board->attach(*m_game);
     QObject::connect(m_board.get(), &SpelplWindow::helpRequested, m_board.get(),
@@ -137,9 +144,9 @@ void Composition::setHiscoreRow(int row, const std::string &text)
     m_hiscores->setRow(row, QString::fromStdString(text));
 }
 
-PictureSurface &Composition::helpDie(int k)
+DiceView &Composition::helpDice()
 {
-    return m_help->die(k);
+    return m_help->dice();
 }
 
 void Composition::openHelp()

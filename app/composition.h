@@ -1,6 +1,6 @@
 // The whole program in one object: the one GameState, the platform services, the five windows
-// and the game's procedures, wired together. main() makes one; the end-to-end tests make
-// theirs with scripted dice, a recording sound and a hi.dat of their own.
+// and the game's procedures, wired together. main() makes one; the UI tests make theirs with
+// scripted dice, a recording sound, a frame clock of their own and a hi.dat of their own.
 #pragma once
 
 #include "dice.h"
@@ -15,6 +15,7 @@
 namespace hexaroll {
 
 class AboutWindow;
+class FrameClock;
 class HelpWindow;
 class HiscoreWindow;
 class MciSound;
@@ -23,8 +24,9 @@ class SpelplWindow;
 
 struct CompositionOptions
 {
-    DiceRandom *random = nullptr;  // the program's generator when null
-    SoundCommand *sound = nullptr; // the wave files of the current folder when null
+    DiceRandom *random = nullptr;     // the program's generator when null
+    SoundPlayer *sound = nullptr;     // the wave files of the current folder when null
+    FrameClock *frameClock = nullptr; // the screen's refresh when null
     std::string hiscorePath = kHiscoreFile;
     std::string savePath; // the game in progress; beside hi.dat when empty
 };
@@ -63,20 +65,22 @@ public:
     void showSetup() override;
     void showHiscoreWindow() override;
     void setHiscoreRow(int row, const std::string &text) override;
-    PictureSurface &helpDie(int k) override;
+    DiceView &helpDice() override;
 
     // GameRecorder
     void gameMoved() override;
     void gameClosed() override;
 
-private:
+    // The board gives way to the help window, whose dice are reset; and to the about window.
     void openHelp();
     void openAbout();
-    void resumeSavedGame();
 
+private:
+    void resumeSavedGame();
     GameState m_state;
     std::unique_ptr<SystemDiceRandom> m_ownRandom;
     std::unique_ptr<MciSound> m_ownSound;
+    std::unique_ptr<FrameClock> m_ownClock;
     std::unique_ptr<SpelplWindow> m_board;
     std::unique_ptr<Game> m_game;
     std::unique_ptr<SetupWindow> m_setup;

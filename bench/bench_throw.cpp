@@ -3,14 +3,16 @@
 // it on a real X server in a folder holding the four wave files, e.g.
 //   xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" ./bench_throw [--throws N]
 // Every throw is the first of a new game, so all six dice roll. For each one it prints the time
-// from the click to the first and to the last new die picture, the presents and the display
-// frames they made (of the ten a roll has), and the shortest time any frame of a die stayed on
-// the screen. The times are taken as each die is painted; the paint goes out to the X server
-// within the same repaint. Figures only; nothing passes or fails.
+// from the click to the first and to the last new die picture, the die paints and the frames
+// of the fewest-painted die (of the ten a roll has), the shortest time any frame of a die
+// stayed on the screen, and the longest stall of the event loop from the click to the last
+// frame (the longest gap between the ticks of a 1 ms probe timer). The times are taken as each
+// die is painted; the paint goes out to the X server within the same repaint. Figures only;
+// nothing passes or fails.
 #include "composition.h"
 #include "dice.h"
 #include "fonts.h"
-#include "frame_pacer.h"
+#include "frame_clock.h"
 #include "look.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
@@ -93,8 +95,9 @@ struct ThrowFigures
     bool ok = false;
     double firstMs = 0;    // click to the first new die picture
     double lastMs = 0;     // click to the last die picture of the roll
-    int presents = 0;      // paced presents of the dice
-    int frames = 0;        // display frames those presents opened
+    int presents = 0;      // paints of the six dice
+    int frames = 0;        // paints of the die painted least
+    double stallMs = 0;    // longest gap of the event loop from the click to the last frame
     int paintsPerDie = 0;  // fewest paints of one die
     double minShownMs = 0; // shortest time a frame of a die stayed before the next one
 };
@@ -152,22 +155,30 @@ ThrowFigures oneThrow(std::uint64_t seed, double phase, const QString &hiscorePa
         }
     }
     PaintClock paints(dice);
-    FramePacer &pacer = FramePacer::shared();
-    pacer.resetCounters();
-    const int wanted = 6 * kRollFrames;
+    // A probe of the event loop: its ticks stop while a handler holds the loop.
+    std::vector<Clock::time_point> probeTicks;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout,
+                     [&probeTicks] { probeTicks.push_back(Clock::now()); });
+    probe.start();
 
     const Clock::time_point clicked = Clock::now();
+    probeTicks.push_back(clicked);
     QTest::mouseClick(program.board().throwButton(), Qt::LeftButton);
-    QElapsedTimer timer;
-    timer.start();
-    while (pacer.presents() < wanted && timer.elapsed() < 2000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    // Whatever the roll paints after its last present is counted too.
-    spin(150);
+    // The probe and the board's timers run in the application's own event loop.
+    QEventLoop loop;
+    QTimer::singleShot(700, &loop, &QEventLoop::quit);
+    loop.exec();
+    probe.stop();
 
-    f.presents = pacer.presents();
-    f.frames = pacer.frames();
+    f.presents = 0;
+    f.frames = kRollFrames * 100;
+    for (int k = 0; k < 6; ++k) {
+        f.presents += int(paints.paints(k).size());
+        f.frames = std::min(f.frames, int(paints.paints(k).size()));
+    }
     Clock::time_point first = Clock::time_point::max();
     Clock::time_point last = Clock::time_point::min();
     f.paintsPerDie = kRollFrames * 100;
@@ -193,6 +204,11 @@ ThrowFigures oneThrow(std::uint64_t seed, double phase, const QString &hiscorePa
     f.firstMs = ms(first - clicked);
     f.lastMs = ms(last - clicked);
     f.minShownMs = minShown == Clock::duration::max() ? 0 : ms(minShown);
+    Clock::duration stall{};
+    for (std::size_t i = 1; i < probeTicks.size() && probeTicks[i - 1] < last; ++i) {
+        stall = std::max(stall, probeTicks[i] - probeTicks[i - 1]);
+    }
+    f.stallMs = ms(stall);
     f.ok = true;
     return f;
 }
@@ -219,17 +235,17 @@ int main(int argc, char **argv)
     installGameFonts();
     applyGameLook(app);
 
-    FramePacer &pacer = FramePacer::shared();
+    const ScreenFrameClock screenClock;
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const double periodMs = ms(pacer.framePeriod());
-    std::printf("platform %s, screen refresh %.2f Hz, frame period %.3f ms, pacing %s\n",
+    const double periodMs = ms(screenClock.period());
+    std::printf("platform %s, screen refresh %.2f Hz, frame period %.3f ms\n",
                 qPrintable(QGuiApplication::platformName()),
-                screen != nullptr ? screen->refreshRate() : 0.0, periodMs,
-                pacer.isEnabled() ? "on" : "off (no real screen)");
-    std::printf("throw  first[ms]  last[ms]  presents  frames  paints/die  min shown[ms]\n");
+                screen != nullptr ? screen->refreshRate() : 0.0, periodMs);
+    std::printf(
+        "throw  first[ms]  last[ms]  paints  frames  paints/die  min shown[ms]  stall[ms]\n");
 
     QTemporaryDir data;
-    std::vector<double> first, last, shown;
+    std::vector<double> first, last, shown, stalls;
     int fewestFrames = kRollFrames * 100;
     int fewestPresents = 6 * kRollFrames * 100;
     for (int n = 1; n <= throws; ++n) {
@@ -238,8 +254,9 @@ int main(int argc, char **argv)
         if (!f.ok) {
             return 1;
         }
-        std::printf("%5d  %9.2f  %8.2f  %8d  %6d  %10d  %13.2f\n", n, f.firstMs, f.lastMs,
-                    f.presents, f.frames, f.paintsPerDie, f.minShownMs);
+        std::printf("%5d  %9.2f  %8.2f  %6d  %6d  %10d  %13.2f  %9.2f\n", n, f.firstMs, f.lastMs,
+                    f.presents, f.frames, f.paintsPerDie, f.minShownMs, f.stallMs);
+        stalls.push_back(f.stallMs);
         first.push_back(f.firstMs);
         last.push_back(f.lastMs);
         shown.push_back(f.minShownMs);
@@ -247,6 +264,8 @@ int main(int argc, char **argv)
         fewestPresents = std::min(fewestPresents, f.presents);
     }
 
+    const double worstStall = *std::max_element(stalls.begin(), stalls.end());
+    std::printf("longest event-loop stall during a roll: %.2f ms\n", worstStall);
     // One figure a line, for scripts.
     std::printf("figure first_median_ms %.2f\n", median(first));
     std::printf("figure first_worst_ms %.2f\n", *std::max_element(first.begin(), first.end()));
@@ -256,5 +275,6 @@ int main(int argc, char **argv)
     std::printf("figure fewest_presents %d\n", fewestPresents);
     std::printf("figure min_shown_ms %.2f\n", *std::min_element(shown.begin(), shown.end()));
     std::printf("figure frame_period_ms %.3f\n", periodMs);
+    std::printf("figure stall_worst_ms %.2f\n", worstStall);
     return 0;
 }

@@ -152,8 +152,8 @@ period="$(throw_field frame_period_ms)"
 
 # ---- the roll pacing of bare picture boxes ----------------------------------------------------
 say "roll pacing"
-pacing_out="$("$build/platform/bench_roll_pacing" 2>>"$log")"
-# The paced rolls are the first block: roll, time, presents, frames, waits, waited, min gap.
+pacing_out="$("$build/bench/bench_roll_pacing" 2>>"$log")"
+# The paced rolls: roll, time, paints, frames, stall, period, min gap.
 pacing="$(awk '/^Paced roll/ { on = 1; next } on && /median roll time/ { print "median", $4; exit }
   on && $1 ~ /^[0-9]+$/ { if (fewest == "" || $4 < fewest) fewest = $4
     if (gap == "" || $7 < gap) gap = $7; print "fewest", fewest; print "gap", gap }' \

@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "board_layout.h"
 #include "dice.h"
+#include "dice_row.h"
 #include "die_picture.h"
 #include "fonts.h"
 #include "game_flow.h"
@@ -154,7 +155,8 @@ bool connectPointer(QWidget *w, QObject *context, Slot slot)
 
 } // namespace
 
-SpelplWindow::SpelplWindow(GameState &state, QWidget *parent) : QMainWindow(parent), m_state(state)
+SpelplWindow::SpelplWindow(GameState &state, FrameClock &clock, QWidget *parent)
+    : QMainWindow(parent), m_state(state)
 {
     setObjectName(QStringLiteral("SPELPL"));
     setWindowTitle(QStringLiteral("Hexaroll 1.31"));
@@ -166,6 +168,12 @@ SpelplWindow::SpelplWindow(GameState &state, QWidget *parent) : QMainWindow(pare
     setCentralWidget(m_client);
 
     buildControls();
+    m_diceRow = new DiceRow({m_dice[1], m_dice[2], m_dice[3], m_dice[4], m_dice[5], m_dice[6]},
+                            clock, this);
+    // From the event loop: a roll ends inside the game's own steps (a reset of the dice), which
+    // must be over before held input acts.
+    connect(m_diceRow, &DiceRow::rollEnded, this, &SpelplWindow::runHeldInput,
+            Qt::QueuedConnection);
     buildMenus();
     connectHints();
     orderFocus();
@@ -231,7 +239,6 @@ void SpelplWindow::buildControls()
     m_topCategory = findChild<SSCommand *>(QLatin1String(categories().front().button));
     m_statusLine = findChild<SSPanel *>(QStringLiteral("Panel1"));
     m_soundButton = findChild<SSRibbon *>(QStringLiteral("GroupPush3D1"));
-    m_faceStrip = findChild<PictureBox *>(QStringLiteral("DiePic"));
 
     // The status line reads from the left, where the hints' leading blanks belong, and is
     // sunk into the panel like a status bar. It stays empty until the first hint.
@@ -240,7 +247,7 @@ void SpelplWindow::buildControls()
 
     // Until the first game resets them, the dice show red faces 1 to 6.
     for (int k = 1; k <= kDice; ++k) {
-        DrawDie(*m_faceStrip, *m_dice[k], k, kStyleFree);
+        m_dice[k]->showFace(k, DieStyle::Free);
     }
 }
 
@@ -269,13 +276,13 @@ void SpelplWindow::buildMenus()
     }
     m_soundItem = m_actions.value(QStringLiteral("ljud"));
 
-    connect(m_actions.value(QStringLiteral("hjelp")), &QAction::triggered, this,
-            &SpelplWindow::helpRequested);
+    const auto askForHelp = [this] { whenRollShown([this] { emit helpRequested(); }); };
+    connect(m_actions.value(QStringLiteral("hjelp")), &QAction::triggered, this, askForHelp);
     connect(m_actions.value(QStringLiteral("om")), &QAction::triggered, this,
-            &SpelplWindow::aboutRequested);
+            [this] { whenRollShown([this] { emit aboutRequested(); }); });
     connect(m_actions.value(QStringLiteral("av")), &QAction::triggered, this, [] { endProgram(); });
     connect(qobject_cast<SSCommand *>(m_controls.value(QStringLiteral("Command3D26"))),
-            &SSCommand::clicked, this, &SpelplWindow::helpRequested);
+            &SSCommand::clicked, this, askForHelp);
 }
 
 void SpelplWindow::buildTimers()
@@ -331,44 +338,56 @@ void SpelplWindow::attach(Game &game)
     Q_ASSERT(m_game == nullptr);
     m_game = &game;
 
+    // Every command of a player goes through whenRollShown; the timers and the name boxes,
+    // which show no die, act at once.
+    const auto command = [this](std::function<void()> f) {
+        return [this, f = std::move(f)] { whenRollShown(f); };
+    };
     for (const Category &category : categories()) {
         auto *button = qobject_cast<SSCommand *>(m_controls.value(QLatin1String(category.button)));
         const int row = category.row;
-        connect(button, &SSCommand::clicked, this, [this, row] { m_game->ChooseCategory(row); });
+        connect(button, &SSCommand::clicked, this,
+                command([this, row] { m_game->ChooseCategory(row); }));
     }
     for (int k = 1; k <= kDice; ++k) {
-        connect(m_dice[k], &PictureBox::clicked, this, [this, k] { m_game->ToggleHold(k); });
-        connect(m_dice[k], &PictureBox::focusReceived, this, [this, k] { dieFocused(k); });
+        connect(m_dice[k], &PictureBox::clicked, this,
+                command([this, k] { m_game->ToggleHold(k); }));
+        connect(m_dice[k], &PictureBox::focusReceived, this, command([this, k] { dieFocused(k); }));
     }
     const auto button = [this](const char *name) {
         return qobject_cast<SSCommand *>(m_controls.value(QLatin1String(name)));
     };
-    connect(m_throwButton, &SSCommand::clicked, this, [this] { m_game->ThrowCommand(); });
-    connect(button("Command3D19"), &SSCommand::clicked, this, [this] { m_game->UndoChoice(); });
+    connect(m_throwButton, &SSCommand::clicked, this, command([this] { m_game->ThrowCommand(); }));
+    connect(button("Command3D19"), &SSCommand::clicked, this,
+            command([this] { m_game->UndoChoice(); }));
     connect(m_actions.value(QStringLiteral("angra")), &QAction::triggered, this,
-            [this] { m_game->UndoChoice(); });
-    connect(button("Command3D25"), &SSCommand::clicked, this, [this] { m_game->StartGame(); });
+            command([this] { m_game->UndoChoice(); }));
+    connect(button("Command3D25"), &SSCommand::clicked, this,
+            command([this] { m_game->StartGame(); }));
 
     connect(m_actions.value(QStringLiteral("h")), &QAction::triggered, this,
-            [this] { m_game->ShowHiscores(); });
+            command([this] { m_game->ShowHiscores(); }));
     connect(m_actions.value(QStringLiteral("omst")), &QAction::triggered, this,
-            [this] { m_game->StartGame(); });
-    connect(m_soundItem, &QAction::triggered, this, [this] {
-        m_game->SoundMenuClick();
-        showSoundState();
+            command([this] { m_game->StartGame(); }));
+    connect(m_soundItem, &QAction::triggered, this, command([this] {
+                m_game->SoundMenuClick();
+                showSoundState();
+            }));
+    connect(m_soundButton, &SSRibbon::valueClicked, this, [this, command](bool pressed) {
+        command([this, pressed] {
+            m_game->SoundButtonClick(pressed);
+            showSoundState();
+        })();
     });
-    connect(m_soundButton, &SSRibbon::valueClicked, this, [this](bool pressed) {
-        m_game->SoundButtonClick(pressed);
-        showSoundState();
-    });
-
     for (int p = 1; p <= kMaxPlayers; ++p) {
         connect(m_names[p], &QLineEdit::textEdited, this,
                 [this, p](const QString &name) { m_game->SetPlayerName(p, name.toStdString()); });
     }
 
     auto *preview = new KeyPreview(this);
-    connect(preview, &KeyPreview::keyPreviewed, this, &SpelplWindow::keyPreviewed);
+    connect(preview, &KeyPreview::keyPreviewed, this, [this](QChar character) {
+        whenRollShown([this, character] { keyPreviewed(character); });
+    });
 
     connect(m_timers.value(QStringLiteral("Timer1")), &QTimer::timeout, this,
             [this] { m_game->Timer1Tick(); });
@@ -376,6 +395,25 @@ void SpelplWindow::attach(Game &game)
             [this] { m_game->Timer2Tick(); });
     connect(m_timers.value(QStringLiteral("Timer3")), &QTimer::timeout, this,
             &SpelplWindow::markCurrentPlayer);
+}
+
+void SpelplWindow::whenRollShown(std::function<void()> command)
+{
+    if (m_game != nullptr && (m_game->rolling() || !m_heldInput.empty())) {
+        m_heldInput.push_back(std::move(command));
+        return;
+    }
+    command();
+}
+
+void SpelplWindow::runHeldInput()
+{
+    // In the order given; a command may start another roll, which holds back the rest again.
+    while (!m_heldInput.empty() && (m_game == nullptr || !m_game->rolling())) {
+        const std::function<void()> command = std::move(m_heldInput.front());
+        m_heldInput.pop_front();
+        command();
+    }
 }
 
 void SpelplWindow::keyPreviewed(QChar character)
@@ -451,14 +489,9 @@ void SpelplWindow::throwsChanged()
     m_throwsBox->setText(QString::fromStdString(throwsText(m_state)));
 }
 
-PictureSurface &SpelplWindow::die(int k)
+DiceView &SpelplWindow::dice()
 {
-    return *m_dice[k];
-}
-
-const PictureSurface &SpelplWindow::faceStrip() const
-{
-    return *m_faceStrip;
+    return *m_diceRow;
 }
 
 void SpelplWindow::focusThrowButton()

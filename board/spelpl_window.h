@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QMainWindow>
 #include <array>
+#include <deque>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -16,7 +18,9 @@ class QTimer;
 
 namespace hexaroll {
 
+class DiceRow;
 class DiePicture;
+class FrameClock;
 class Game;
 class PictureBox;
 class SSCommand;
@@ -29,7 +33,8 @@ class SpelplWindow : public QMainWindow, public BoardView
 
 public:
     // Builds the window hidden, with blank cells, and starts its three timers.
-    explicit SpelplWindow(GameState &state, QWidget *parent = nullptr);
+    // `clock` paces the rolls of the dice; it must outlive the window.
+    SpelplWindow(GameState &state, FrameClock &clock, QWidget *parent = nullptr);
     ~SpelplWindow() override;
 
     // Hands the buttons, dice, keys, menus and timer ticks to the game. Called once, after the
@@ -38,15 +43,14 @@ public:
 
     // The throw button Command3D24, where the other windows put the focus on their return.
     SSCommand *throwButton() const { return m_throwButton; }
-    // DiePic, the face strip every die of the game is drawn from.
-    PictureBox *faceStripBox() const { return m_faceStrip; }
+    // The dice Die1..Die6 as the game's dice view.
+    DiceView &dice();
+    DiceRow &diceRow() const { return *m_diceRow; }
 
     // BoardView: the cells, name boxes and Text5 show the state as it is now.
     void scoresChanged() override;
     void namesChanged() override;
     void throwsChanged() override;
-    PictureSurface &die(int k) override;
-    const PictureSurface &faceStrip() const override;
     void focusThrowButton() override;
     void focusTopCategory() override;
 
@@ -68,6 +72,10 @@ private:
     void orderFocus();
     void placeWindow();
 
+    // Runs a player's command now, or, while a roll is on its way to the screen, once its last
+    // frame is there: no input is lost, and none acts on faces the player has not seen yet.
+    void whenRollShown(std::function<void()> command);
+    void runHeldInput();
     void keyPreviewed(QChar character);
     void dieFocused(int k);
     void showSoundState();
@@ -76,6 +84,7 @@ private:
 
     GameState &m_state;
     Game *m_game = nullptr;
+    std::deque<std::function<void()>> m_heldInput;
 
     QWidget *m_client = nullptr;
     QHash<QString, QWidget *> m_controls;
@@ -92,7 +101,7 @@ private:
     SSCommand *m_topCategory = nullptr;
     SSPanel *m_statusLine = nullptr;
     SSRibbon *m_soundButton = nullptr;
-    PictureBox *m_faceStrip = nullptr;
+    DiceRow *m_diceRow = nullptr;
     QAction *m_soundItem = nullptr;
 };
 

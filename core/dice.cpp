@@ -2,36 +2,16 @@
 
 namespace hexaroll {
 
-void DrawDie(const PictureSurface &source, PictureSurface &target, int face, int style)
+void ShowBoardDie(GameState &s, DiceView &dice, int k, int face, DieStyle style)
 {
-    if (face < 1 || face > 6 || style < 1 || style > 3) {
-        return;
-    }
-    const StripCell at = stripCell(face, style);
-    target.bitBlt(0, 0, kFaceSize, kFaceSize, source, at.x, at.y, SRCCOPY);
-    target.refresh();
+    s.DieShown[k] = {face, style};
+    dice.showDie(k, face, style);
 }
 
-void RollDice(GameState &s, DiceRandom &random, const PictureSurface &source, int style,
-              const std::array<PictureSurface *, 6> &dice)
+void ResetBoardDice(GameState &s, DiceView &dice)
 {
     for (int k = 1; k <= kDice; ++k) {
-        if (s.DieHeld[k] != 1) {
-            s.DieValue[k] = random.nextDie();
-            s.DieWork[k] = s.DieValue[k];
-        }
-    }
-    for (int k = 1; k <= kDice; ++k) {
-        if (s.DieHeld[k] == 0) {
-            DrawDie(source, *dice[k - 1], s.DieValue[k], style);
-        }
-    }
-}
-
-void ResetBoardDice(GameState &s, BoardView &board)
-{
-    for (int k = 1; k <= kDice; ++k) {
-        DrawDie(board.faceStrip(), board.die(k), k, kStyleNeutral);
+        ShowBoardDie(s, dice, k, k, DieStyle::Neutral);
     }
     for (int k = 1; k <= kDice; ++k) {
         s.DieHeld[k] = 0;
@@ -39,14 +19,36 @@ void ResetBoardDice(GameState &s, BoardView &board)
     }
 }
 
-void ResetHelpDice(GameState &s, const PictureSurface &strip, WindowServices &windows)
+void ResetHelpDice(GameState &s, DiceView &helpDice)
 {
     for (int k = 1; k <= kDice; ++k) {
-        DrawDie(strip, windows.helpDie(k), k, kStyleNeutral);
+        helpDice.showDie(k, k, DieStyle::Neutral);
     }
     for (int k = 1; k <= kDice; ++k) {
         s.DieWork[k] = 0;
     }
+}
+
+std::vector<RollFrame> ThrowDice(GameState &s, DiceRandom &random, DiceRandom &frames)
+{
+    std::vector<RollFrame> roll(kRollFrames, RollFrame{});
+    for (int frame = 0; frame + 1 < kRollFrames; ++frame) {
+        for (int k = 1; k <= kDice; ++k) {
+            if (s.DieHeld[k] == 0) {
+                roll[frame][k - 1] = frames.nextDie();
+            }
+        }
+    }
+    for (int k = 1; k <= kDice; ++k) {
+        if (s.DieHeld[k] != 1) {
+            s.DieValue[k] = random.nextDie();
+            s.DieWork[k] = s.DieValue[k];
+        }
+        if (s.DieHeld[k] == 0) {
+            roll.back()[k - 1] = s.DieValue[k];
+        }
+    }
+    return roll;
 }
 
 SystemDiceRandom::SystemDiceRandom() : m_engine(std::random_device{}()) {}
@@ -64,10 +66,17 @@ const char *faceWord(int face)
     return (face >= 1 && face <= 6) ? words[face] : "";
 }
 
-const char *styleWord(int style)
+const char *styleWord(DieStyle style)
 {
-    static const char *const words[] = {"", "neutral", "held", "free"};
-    return (style >= 1 && style <= 3) ? words[style] : "";
+    switch (style) {
+    case DieStyle::Neutral:
+        return "neutral";
+    case DieStyle::Held:
+        return "held";
+    case DieStyle::Free:
+        return "free";
+    }
+    return "";
 }
 
 } // namespace hexaroll

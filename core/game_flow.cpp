@@ -5,16 +5,17 @@
 
 namespace hexaroll {
 
-Game::Game(GameState &state, BoardView &board, WindowServices &windows, SoundCommand &sound,
-           DiceRandom &random, std::string hiscorePath)
-    : m_s(state), m_board(board), m_windows(windows), m_sound(sound), m_random(random),
+Game::Game(GameState &state, GameSeams seams, std::string hiscorePath)
+    : m_s(state), m_board(seams.board), m_dice(seams.dice), m_windows(seams.windows),
+      m_sound(seams.sound), m_random(seams.random),
+      m_rollFrames(seams.rollFrames != nullptr ? *seams.rollFrames : m_ownRollFrames),
       m_hiscorePath(std::move(hiscorePath))
 {}
 
-void Game::play(const char *command)
+void Game::play(Sound sound)
 {
     if (m_s.SoundOff == 0) {
-        m_sound.mciExecute(command);
+        m_sound.play(sound);
     }
 }
 
@@ -26,9 +27,17 @@ void Game::recordMove()
     }
 }
 
-void Game::drawBoardDie(int k, int style)
+void Game::showBoardDie(int k, DieStyle style)
 {
-    DrawDie(m_board.faceStrip(), m_board.die(k), m_s.DieValue[k], style);
+    ShowBoardDie(m_s, m_dice, k, m_s.DieValue[k], style);
+}
+
+void Game::resetBoardDice()
+{
+    // A roll still playing ends with the reset; its end, should it come, is not this turn's.
+    m_flags.Rolling = 0;
+    ++m_roll;
+    ResetBoardDice(m_s, m_dice);
 }
 
 void Game::StartGame()
@@ -42,7 +51,7 @@ void Game::StartGame()
     m_flags.RollPending = 0;
     m_flags.SoundPending = 0;
     LoadHiscores(m_s, m_hiscorePath);
-    ResetBoardDice(m_s, m_board);
+    resetBoardDice();
     for (int k = 1; k <= 6; ++k) {
         m_s.ThrowsLeft[k] = kThrowsPerTurn;
     }
@@ -93,13 +102,14 @@ void Game::ResumeGame(const SavedGame &game)
     m_board.namesChanged();
     m_board.scoresChanged();
     m_board.throwsChanged();
+    ++m_roll;
     for (int k = 1; k <= kDice; ++k) {
         if (game.thrown) {
-            drawBoardDie(k, m_s.DieHeld[k] != 0 ? kStyleHeld : kStyleFree);
+            showBoardDie(k, m_s.DieHeld[k] != 0 ? DieStyle::Held : DieStyle::Free);
         } else if (game.mayChoose) {
-            drawBoardDie(k, kStyleHeld); // as an undo leaves them
+            showBoardDie(k, DieStyle::Held); // as an undo leaves them
         } else {
-            DrawDie(m_board.faceStrip(), m_board.die(k), k, kStyleNeutral);
+            ShowBoardDie(m_s, m_dice, k, k, DieStyle::Neutral);
         }
     }
     m_inProgress = true;
@@ -124,7 +134,7 @@ void Game::startTurn(int player)
     m_s.CurrentPlayer = player;
     m_s.MayChoose = 0;
     m_s.UndoPlayer = -1;
-    ResetBoardDice(m_s, m_board);
+    resetBoardDice();
     m_board.throwsChanged();
     m_board.focusThrowButton();
 }
@@ -132,7 +142,8 @@ void Game::startTurn(int player)
 bool Game::ThrowCommand()
 {
     const int p = m_s.CurrentPlayer;
-    if (p < 1 || p > kMaxPlayers || m_s.ThrowsLeft[p] <= 0 || m_flags.RollPending != 0) {
+    if (p < 1 || p > kMaxPlayers || m_s.ThrowsLeft[p] <= 0 || m_flags.RollPending != 0 ||
+        m_flags.Rolling != 0) {
         return false;
     }
     m_s.UndoPlayer = -1;
@@ -147,7 +158,7 @@ bool Game::ThrowCommand()
 void Game::Timer1Tick()
 {
     if (m_flags.SoundPending == 1) {
-        play(kSoundThrow);
+        play(Sound::Throw);
     }
     m_flags.SoundPending = 0;
     m_flags.RollArmed = 1;
@@ -157,12 +168,10 @@ bool Game::Timer2Tick()
 {
     const bool roll = m_flags.RollArmed == 1 && m_flags.RollPending == 1;
     if (roll) {
-        const std::array<PictureSurface *, 6> dice{&m_board.die(1), &m_board.die(2),
-                                                   &m_board.die(3), &m_board.die(4),
-                                                   &m_board.die(5), &m_board.die(6)};
-        for (int frame = 0; frame < kRollFrames; ++frame) {
-            RollDice(m_s, m_random, m_board.faceStrip(), kStyleFree, dice);
-        }
+        const std::vector<RollFrame> frames = ThrowDice(m_s, m_random, m_rollFrames);
+        m_flags.Rolling = 1;
+        const unsigned thisRoll = ++m_roll;
+        m_dice.playRoll(frames, [this, thisRoll] { rollShown(thisRoll); });
     }
     m_flags.RollPending = 0;
     m_flags.RollArmed = 0;
@@ -172,13 +181,27 @@ bool Game::Timer2Tick()
     return roll;
 }
 
+void Game::rollShown(unsigned roll)
+{
+    if (roll != m_roll || m_flags.Rolling == 0) {
+        return;
+    }
+    m_flags.Rolling = 0;
+    for (int k = 1; k <= kDice; ++k) {
+        if (m_s.DieHeld[k] == 0) {
+            m_s.DieShown[k] = {m_s.DieValue[k], DieStyle::Free};
+        }
+    }
+}
+
 bool Game::ToggleHold(int k)
 {
-    if (k < 1 || k > kDice || m_s.DieWork[k] == 0) {
+    // While a roll is on its way the faces on show are not the throw's yet.
+    if (k < 1 || k > kDice || m_s.DieWork[k] == 0 || m_flags.Rolling != 0) {
         return false;
     }
     m_s.DieHeld[k] = m_s.DieHeld[k] == 0 ? 1 : 0;
-    drawBoardDie(k, m_s.DieHeld[k] == 1 ? kStyleHeld : kStyleFree);
+    showBoardDie(k, m_s.DieHeld[k] == 1 ? DieStyle::Held : DieStyle::Free);
     recordMove();
     return true;
 }
@@ -204,7 +227,7 @@ bool Game::ChooseCategory(int row)
     // While a roll is pending the dice on show are not yet this throw's: entering them would
     // score the previous throw and roll the next player's dice.
     if (!category || p < 1 || p > kMaxPlayers || m_s.MayChoose == 0 || m_flags.RollPending != 0 ||
-        m_s.UsedTable[p][row] != 0) {
+        m_flags.Rolling != 0 || m_s.UsedTable[p][row] != 0) {
         return false;
     }
     m_s.UsedTable[p][row] = 1;
@@ -227,7 +250,7 @@ void Game::EndTurn()
         return;
     }
     m_s.CurrentPlayer = p + 1;
-    ResetBoardDice(m_s, m_board);
+    resetBoardDice();
     if (m_s.CurrentPlayer > m_s.PlayerCount) {
         m_s.CurrentPlayer = 1;
     }
@@ -247,7 +270,7 @@ void Game::EndGame()
     const int winner = winnerOf(m_s);
     m_s.ThrowsLeft[m_s.CurrentPlayer] = 0;
     m_board.throwsChanged();
-    play(kSoundWinner);
+    play(Sound::Winner);
     m_windows.messageBox(names[winner - 1] + kWinsSuffix);
     const bool changed = InsertResults(m_s, totals, names);
     // A failed save keeps the list in memory and leaves the old file whole; the game goes on.
@@ -266,7 +289,7 @@ void Game::EndGame()
 
 void Game::UndoChoice()
 {
-    play(kSoundUndo);
+    play(Sound::Undo);
     const int p = m_s.UndoPlayer;
     if (p < 1 || p > kMaxPlayers) {
         return;
@@ -281,7 +304,7 @@ void Game::UndoChoice()
     m_board.scoresChanged();
     m_board.throwsChanged();
     for (int k = 1; k <= kDice; ++k) {
-        drawBoardDie(k, kStyleHeld);
+        showBoardDie(k, DieStyle::Held);
     }
     m_board.focusTopCategory();
     m_windows.messageBox(kNewChoiceMessage);
@@ -313,7 +336,7 @@ void Game::SoundButtonClick(bool pressed)
 void Game::ShowHiscores()
 {
     m_windows.showHiscoreWindow();
-    play(kSoundHiscore);
+    play(Sound::Hiscore);
     showHiscoreRows();
 }
 
@@ -338,17 +361,29 @@ void Game::showHiscoreRows()
 
 void Game::OpenHelp()
 {
-    ResetHelpDice(m_s, m_board.faceStrip(), m_windows);
+    ResetHelpDice(m_s, m_windows.helpDice());
 }
 
 std::string Game::ShowHelpDemo(const HelpDemo &demo)
 {
-    return ShowDemo(m_s, m_board.faceStrip(), m_windows, m_random, demo);
+    return ShowDemo(m_s, m_windows, m_random, demo);
 }
 
 std::string Game::ShowHelpTopic(const HelpTopic &topic)
 {
-    return ShowTopic(m_s, m_board.faceStrip(), m_windows, topic);
+    return ShowTopic(m_s, m_windows, topic);
+}
+
+void Game::ShowState()
+{
+    m_board.scoresChanged();
+    m_board.namesChanged();
+    m_board.throwsChanged();
+    for (int k = 1; k <= kDice; ++k) {
+        if (m_s.DieShown[k].face != 0) {
+            m_dice.showDie(k, m_s.DieShown[k].face, m_s.DieShown[k].style);
+        }
+    }
 }
 
 } // namespace hexaroll

@@ -16,10 +16,6 @@ namespace hexaroll {
 inline constexpr const char *kHiscoreFile = "hi.dat";
 inline constexpr const char *kWinsSuffix = " Wins!";
 inline constexpr const char *kNewChoiceMessage = "Make a new choice!";
-inline constexpr const char *kSoundThrow = "Play tern2.wav";
-inline constexpr const char *kSoundWinner = "Play tada.wav";
-inline constexpr const char *kSoundHiscore = "Play beet.wav";
-inline constexpr const char *kSoundUndo = "Play oh_ooh.wav";
 
 // The board's own flags of a throw in progress and of key selection.
 struct BoardFlags
@@ -28,6 +24,24 @@ struct BoardFlags
     int SoundPending = 0;
     int RollArmed = 0;
     int KeySelect = 0;
+    // 1 from the start of a roll until its last frame is on the screen. Holds, choices and
+    // throws wait for it, as they wait for a pending roll.
+    int Rolling = 0;
+};
+
+// What a game plays on: the views, the sound and the dice. Every reference must outlive the
+// game.
+struct GameSeams
+{
+    BoardView &board;
+    DiceView &dice; // the board's six dice
+    WindowServices &windows;
+    SoundPlayer &sound;
+    // Every value that counts: the results of throws and the help window's examples.
+    DiceRandom &random;
+    // The faces a roll shows before its result; a generator of the game's own when null, so
+    // that a test scripts `random` with one value per free die per throw.
+    DiceRandom *rollFrames = nullptr;
 };
 
 // The game's procedures over the one GameState. The windows call these and nothing else
@@ -35,8 +49,7 @@ struct BoardFlags
 class Game
 {
 public:
-    Game(GameState &state, BoardView &board, WindowServices &windows, SoundCommand &sound,
-         DiceRandom &random, std::string hiscorePath = kHiscoreFile);
+    Game(GameState &state, GameSeams seams, std::string hiscorePath = kHiscoreFile);
 
     GameState &state() { return m_s; }
     const GameState &state() const { return m_s; }
@@ -64,8 +77,12 @@ public:
     // Throw button: true when the throw was accepted (the roll follows at the timer ticks).
     bool ThrowCommand();
     void Timer1Tick();
-    // Rolls the dice when a throw is armed; true when it rolled.
+    // Throws the dice when a throw is armed and starts its roll on the dice view; true when it
+    // threw. The throw's values are in the state at once; holds and choices wait until the view
+    // reports the last frame on the screen.
     bool Timer2Tick();
+    // True from a roll's start until its last frame is on the screen.
+    bool rolling() const { return m_flags.Rolling != 0; }
     // Click on die k: true when the hold changed.
     bool ToggleHold(int k);
     // A character key on the board: returns the die (1..6) that gets the focus, or 0.
@@ -78,6 +95,10 @@ public:
     void EndTurn();
     void UndoChoice();
     void EndGame();
+
+    // Tells every view the whole state again: cells, names, Text5 and the dice as DieShown has
+    // them (after the state was set from elsewhere, such as a saved game).
+    void ShowState();
 
     // Highlight of name box k (1..4) at the tick of Timer3.
     bool nameHighlighted(int k) const;
@@ -94,19 +115,26 @@ public:
     std::string ShowHelpTopic(const HelpTopic &topic);
 
 private:
-    void play(const char *command);
+    void play(Sound sound);
     void recordMove();
+    void showHiscoreRows();
+    void rollShown(unsigned roll);
     // The start of a turn, as EndTurn hands it over: no choice yet, nothing to undo, the dice
     // reset, the throw button focused.
     void startTurn(int player);
-    void showHiscoreRows();
-    void drawBoardDie(int k, int style);
+    void showBoardDie(int k, DieStyle style);
+    void resetBoardDice();
 
     GameState &m_s;
     BoardView &m_board;
+    DiceView &m_dice;
     WindowServices &m_windows;
-    SoundCommand &m_sound;
+    SoundPlayer &m_sound;
     DiceRandom &m_random;
+    SystemDiceRandom m_ownRollFrames;
+    DiceRandom &m_rollFrames;
+    // Counts the rolls started, so that the end of a roll a reset overtook is ignored.
+    unsigned m_roll = 0;
     std::string m_hiscorePath;
     BoardFlags m_flags;
     GameRecorder *m_recorder = nullptr;

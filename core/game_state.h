@@ -22,6 +22,22 @@ inline constexpr int kBonusCell = 7;
 inline constexpr int kTotalCell = 22;
 inline constexpr int kBonusRow = 7;
 
+// The look of a die: white with black pips at the start of a turn, green while held, red while
+// free (and in every frame of a roll).
+enum class DieStyle {
+    Neutral,
+    Held,
+    Free,
+};
+
+// What a die picture of the board shows.
+struct DieLook
+{
+    int face = 0; // 1..6; 0 before the board first drew the die
+    DieStyle style = DieStyle::Free;
+    bool operator==(const DieLook &) const = default;
+};
+
 // All fields use the game's own names; arrays are sized so that the game's 1-based indexes
 // can be used directly (index 0 is unused unless a comment says otherwise).
 struct GameState
@@ -34,6 +50,7 @@ struct GameState
     std::array<int, 7> DieValue{};                            // [1..6] 1..6, 0 before any throw
     std::array<int, 7> DieWork{};                             // [1..6] 0..6, scratch of the rules
     std::array<int, 7> DieHeld{};                             // [1..6] 0 or 1
+    std::array<DieLook, 7> DieShown{};                        // [1..6] what the board shows
     int MayChoose = 0;
     int UndoPlayer = 0; // -1 = nothing to undo
     int UndoRow = 0;

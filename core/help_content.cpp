@@ -105,44 +105,43 @@ std::array<DemoDie, 6> rollDemo(const HelpDemo &demo, DiceRandom &random)
         const char mark = pattern[i];
         switch (mark) {
         case 'a':
-            dice[i] = {a, kStyleHeld};
+            dice[i] = {a, DieStyle::Held};
             break;
         case 'b':
-            dice[i] = {b, kStyleHeld};
+            dice[i] = {b, DieStyle::Held};
             break;
         case 'c':
-            dice[i] = {c, kStyleHeld};
+            dice[i] = {c, DieStyle::Held};
             break;
         case 'r':
-            dice[i] = {random.nextDie(), kStyleNeutral};
+            dice[i] = {random.nextDie(), DieStyle::Neutral};
             break;
         case 'R':
-            dice[i] = {random.nextDie(), kStyleHeld};
+            dice[i] = {random.nextDie(), DieStyle::Held};
             break;
         default:
-            dice[i] = {mark - '0', kStyleHeld};
+            dice[i] = {mark - '0', DieStyle::Held};
             break;
         }
     }
     return dice;
 }
 
-std::string ShowDemo(GameState &s, const PictureSurface &strip, WindowServices &windows,
-                     DiceRandom &random, const HelpDemo &demo)
+std::string ShowDemo(GameState &s, WindowServices &windows, DiceRandom &random,
+                     const HelpDemo &demo)
 {
-    ResetHelpDice(s, strip, windows);
+    ResetHelpDice(s, windows.helpDice());
     const std::array<DemoDie, 6> dice = rollDemo(demo, random);
     for (int k = 1; k <= kDice; ++k) {
-        DrawDie(strip, windows.helpDie(k), dice[k - 1].face, dice[k - 1].style);
+        windows.helpDice().showDie(k, dice[k - 1].face, dice[k - 1].style);
     }
     return demo.description;
 }
 
-std::string ShowTopic(GameState &s, const PictureSurface &strip, WindowServices &windows,
-                      const HelpTopic &topic)
+std::string ShowTopic(GameState &s, WindowServices &windows, const HelpTopic &topic)
 {
     if (topic.resetsDice) {
-        ResetHelpDice(s, strip, windows);
+        ResetHelpDice(s, windows.helpDice());
     }
     return topic.text;
 }

@@ -33,17 +33,16 @@ const std::array<HelpDemo, 14> &helpDemos();
 struct DemoDie
 {
     int face;
-    int style;
+    DieStyle style;
 };
 // Draws the values of one click of `demo`: a, b, c in that order, then the dice left to right.
 std::array<DemoDie, 6> rollDemo(const HelpDemo &demo, DiceRandom &random);
 
 // One click of a demonstration button: ResetHelpDice, then the example drawn on the help
 // window's dice. Returns the description for the caption panel.
-std::string ShowDemo(GameState &s, const PictureSurface &strip, WindowServices &windows,
-                     DiceRandom &random, const HelpDemo &demo);
+std::string ShowDemo(GameState &s, WindowServices &windows, DiceRandom &random,
+                     const HelpDemo &demo);
 // One click of a topic button: the dice reset when the topic says so; returns the text.
-std::string ShowTopic(GameState &s, const PictureSurface &strip, WindowServices &windows,
-                      const HelpTopic &topic);
+std::string ShowTopic(GameState &s, WindowServices &windows, const HelpTopic &topic);
 
 } // namespace hexaroll

@@ -1,44 +1,27 @@
 // The seams through which the game core reaches the screen, the sound and the other windows.
-// The Qt layers implement them; the core tests use small in-memory fakes.
+// They say what the game means; how it is drawn or played is the business of the layers above,
+// which implement them. NoView (no_view.h) implements them all with nothing on a screen.
 #pragma once
 
-#include <cstdint>
+#include "game_state.h"
+
+#include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace hexaroll {
-
-inline constexpr std::uint32_t SRCCOPY = 0x00CC0020;
-
-// A picture that can take part in a bit-block transfer: the face strip and the die pictures.
-class PictureSurface
-{
-public:
-    virtual ~PictureSurface() = default;
-    // Copies the w x h block at (sx, sy) of source to (x, y) of this picture with the raster
-    // operation rop. Only SRCCOPY is used by the game.
-    virtual void bitBlt(int x, int y, int w, int h, const PictureSurface &source, int sx, int sy,
-                        std::uint32_t rop) = 0;
-    // Repaints the picture at once, before the caller goes on.
-    virtual void refresh() = 0;
-};
-
-// The operating system's multimedia command string, "Play tern2.wav" and the like.
-class SoundCommand
-{
-public:
-    virtual ~SoundCommand() = default;
-    virtual void mciExecute(const std::string &command) = 0;
-};
 
 // The four sounds of the game.
 enum class Sound {
     Throw,   // a throw of the dice
     Winner,  // the end of a game
-    Hiscore, // a result entered the hi-score list
-    Undo,    // the life buoy took an entry back
+    Hiscore, // the hi-score list is shown
+    Undo,    // the life buoy took an entry back (or was pressed with nothing to undo)
 };
 
-// Plays a sound and returns at once; a sound that cannot be played stays silent.
+// Plays a sound and returns at once; a sound that cannot be played stays silent. The game asks
+// only while the sound is on.
 class SoundPlayer
 {
 public:
@@ -46,7 +29,7 @@ public:
     virtual void play(Sound sound) = 0;
 };
 
-// The source of every random die value of the program.
+// The source of random die values.
 class DiceRandom
 {
 public:
@@ -55,8 +38,27 @@ public:
     virtual int nextDie() = 0;
 };
 
-// The main board as a view of the state. The game tells it what changed; it reads what to
-// show from the state (cellText, throwsText, GameState::PlayerName).
+// One frame of a roll: the face each die shows in it, die 1 first; 0 for a die the roll leaves
+// alone (a held die keeps its picture).
+using RollFrame = std::array<int, kDice>;
+
+// Six die pictures: the board's dice, or the help window's.
+class DiceView
+{
+public:
+    virtual ~DiceView() = default;
+    // Die k (1..6) shows `face` (1..6) in `style` from now on. Ends a roll still playing,
+    // without its done call.
+    virtual void showDie(int k, int face, DieStyle style) = 0;
+    // Shows the frames one after the other in the free style, each for at least one display
+    // refresh, and returns at once: the frames are shown from the event loop. `done` is called
+    // once, when the last frame is on the screen, possibly before playRoll returns (a view that
+    // shows nothing). A new roll ends one still playing, without its done call.
+    virtual void playRoll(const std::vector<RollFrame> &frames, std::function<void()> done) = 0;
+};
+
+// The main board as a view of the state. The game tells it what changed; it reads what to show
+// from the state (cellText and throwsText in score_sheet.h, GameState::PlayerName).
 class BoardView
 {
 public:
@@ -67,9 +69,6 @@ public:
     virtual void namesChanged() = 0;
     // The remaining-throws box Text5.
     virtual void throwsChanged() = 0;
-    // Die k (1..6) and the face strip.
-    virtual PictureSurface &die(int k) = 0;
-    virtual const PictureSurface &faceStrip() const = 0;
     virtual void focusThrowButton() = 0;
     virtual void focusTopCategory() = 0;
 };
@@ -87,8 +86,8 @@ public:
     virtual void showHiscoreWindow() = 0;
     // Caption of row `row` (0..4) of the hi-score window.
     virtual void setHiscoreRow(int row, const std::string &text) = 0;
-    // Die k (1..6) of the help window.
-    virtual PictureSurface &helpDie(int k) = 0;
+    // The six demonstration dice of the help window.
+    virtual DiceView &helpDice() = 0;
 };
 
 } // namespace hexaroll

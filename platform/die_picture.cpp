@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "dice.h"
+#include "face_strip.h"
 
 namespace hexaroll {
 
@@ -10,17 +11,16 @@ DiePicture::DiePicture(int number, QWidget *parent) : PictureBox(parent), m_numb
     updateAccessibleName();
 }
 
-void DiePicture::bitBlt(int x, int y, int w, int h, const PictureSurface &source, int sx, int sy,
-                        std::uint32_t rop)
+void DiePicture::showFace(int face, DieStyle style)
 {
-    PictureBox::bitBlt(x, y, w, h, source, sx, sy, rop);
-    const bool wholeFace = rop == SRCCOPY && x == 0 && y == 0 && w == kFaceSize && h == kFaceSize &&
-                           sx % kFaceSize == 0 && sy % kFaceSize == 0 && sx >= 0 &&
-                           sx < kStripWidth && sy >= 0 && sy < kStripHeight &&
-                           dynamic_cast<const PictureBox *>(&source) != nullptr;
-    if (wholeFace) {
-        m_face = sy / kFaceSize + 1;
-        m_style = sx / kFaceSize + 1;
+    if (face < 1 || face > 6) {
+        return;
+    }
+    const bool renamed = face != m_face || style != m_style;
+    m_face = face;
+    m_style = style;
+    setImages(faceImages(face, style));
+    if (renamed) {
         updateAccessibleName();
     }
 }

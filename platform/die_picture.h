@@ -1,7 +1,8 @@
-// A die picture, on the board or in the help window, that knows which face and style were
-// last copied into it from the face strip, so that a screen reader can say "Die 3: five, held".
+// A die picture, on the board or in the help window: it draws the face and style it is told to
+// show from the face strip, and names itself from them for screen readers, "Die 3: five, held".
 #pragma once
 
+#include "game_state.h"
 #include "picture_box.h"
 
 namespace hexaroll {
@@ -14,20 +15,20 @@ public:
     DiePicture(int number, QWidget *parent = nullptr);
 
     int number() const { return m_number; }
-    // 0 until a whole face has been copied in.
+    // 0 until a face has been shown.
     int face() const { return m_face; }
-    int style() const { return m_style; }
+    DieStyle style() const { return m_style; }
 
-    // A copy of one whole cell of the face strip also tells the face and style now shown.
-    void bitBlt(int x, int y, int w, int h, const PictureSurface &source, int sx, int sy,
-                std::uint32_t rop) override;
+    // Shows `face` (1..6) in `style`; the picture is painted at the next paint, or at once by
+    // repaint(). A face outside 1..6 changes nothing.
+    void showFace(int face, DieStyle style);
 
 private:
     void updateAccessibleName();
 
     int m_number;
     int m_face = 0;
-    int m_style = 0;
+    DieStyle m_style = DieStyle::Neutral;
 };
 
 } // namespace hexaroll

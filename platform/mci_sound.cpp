@@ -46,6 +46,26 @@ QString MciSound::playedFileName(const QString &command)
     return name;
 }
 
+std::string MciSound::commandFor(Sound sound)
+{
+    switch (sound) {
+    case Sound::Throw:
+        return "Play tern2.wav";
+    case Sound::Winner:
+        return "Play tada.wav";
+    case Sound::Hiscore:
+        return "Play beet.wav";
+    case Sound::Undo:
+        return "Play oh_ooh.wav";
+    }
+    return {};
+}
+
+void MciSound::play(Sound sound)
+{
+    mciExecute(commandFor(sound));
+}
+
 void MciSound::mciExecute(const std::string &command)
 {
     const QString name = playedFileName(QString::fromStdString(command));

@@ -7,12 +7,13 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <string>
 
 class QSoundEffect;
 
 namespace hexaroll {
 
-class MciSound : public QObject, public SoundCommand
+class MciSound : public QObject, public SoundPlayer
 {
     Q_OBJECT
 
@@ -22,7 +23,11 @@ public:
     explicit MciSound(QObject *parent = nullptr);
     ~MciSound() override;
 
-    void mciExecute(const std::string &command) override;
+    // Plays the sound's wave: "Play tern2.wav" for the throw and so on.
+    void play(Sound sound) override;
+    void mciExecute(const std::string &command);
+    // The command that plays a sound's wave, "Play tern2.wav" for the throw.
+    static std::string commandFor(Sound sound);
 
     // The plain file name a command asks to play, or an empty string when the command is not a
     // play command (the verb is matched without regard to case) or names no plain file of the

@@ -74,7 +74,8 @@ void HelpTextBox::setText(const QString &text)
     setPlainText(text);
 }
 
-HelpWindow::HelpWindow(Game &game, QWidget *board, QWidget *throwButton, QWidget *parent)
+HelpWindow::HelpWindow(Game &game, FrameClock &clock, QWidget *board, QWidget *throwButton,
+                       QWidget *parent)
     : QWidget(parent, Qt::Window), m_game(game), m_board(board), m_throwButton(throwButton)
 {
     setObjectName(QStringLiteral("HELP"));
@@ -123,25 +124,16 @@ HelpWindow::HelpWindow(Game &game, QWidget *board, QWidget *throwButton, QWidget
 
     auto *dicePanel = new SSPanel(this);
     dicePanel->setObjectName(QStringLiteral("Panel3D1"));
-    // Until the window is first opened each die shows a red one.
-    const QRect redOne(QPoint(stripCell(1, kStyleFree).x, stripCell(1, kStyleFree).y),
-                       QSize(kFaceSize, kFaceSize));
-    QList<QImage> redOnes;
-    for (const QImage &strip : windowPictures(WindowPicture::FaceStrip)) {
-        const qreal ratio = strip.devicePixelRatio();
-        QImage face = strip.copy(QRect(redOne.topLeft() * ratio, redOne.size() * ratio));
-        face.setDevicePixelRatio(ratio);
-        redOnes.append(face);
-    }
-    for (int k = 1; k <= 6; ++k) {
+    std::array<DiePicture *, kDice> dice{};
+    for (int k = 1; k <= kDice; ++k) {
         auto *die = new DiePicture(k, dicePanel);
         die->setObjectName(QStringLiteral("Die%1").arg(k));
         placeTwips(die, kDieLeft + kDieStep * (k - 1), kDieTop, kDieSide, kDieSide);
-        if (!redOnes.isEmpty()) {
-            die->setImages(redOnes);
-        }
-        m_dice[k - 1] = die;
+        // Until the window is first opened each die shows a red one.
+        die->showFace(1, DieStyle::Free);
+        dice[k - 1] = die;
     }
+    m_dice = new DiceRow(dice, clock, this);
 
     setEscapeAction(this, [this] { back(); });
 
@@ -150,21 +142,14 @@ HelpWindow::HelpWindow(Game &game, QWidget *board, QWidget *throwButton, QWidget
     placeControls(this, kAreas);
 }
 
-void HelpWindow::setBoard(QWidget *board, QWidget *throwButton)
-{
-    m_board = board;
-    m_throwButton = throwButton;
-}
-
 void HelpWindow::open()
 {
     showWindow(this);
 }
 
-PictureSurface &HelpWindow::die(int k)
+DiceView &HelpWindow::dice()
 {
-    Q_ASSERT(k >= 1 && k <= 6);
-    return *m_dice[std::clamp(k, 1, 6) - 1];
+    return *m_dice;
 }
 
 void HelpWindow::back()

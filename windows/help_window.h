@@ -1,7 +1,7 @@
 // HELP: topic texts and an example of every pattern category on six demonstration dice.
 #pragma once
 
-#include "die_picture.h"
+#include "dice_row.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -34,16 +34,16 @@ class HelpWindow : public QWidget
 public:
     // board is the main window that "<< Back" shows again, throwButton the control that then
     // gets the focus.
-    HelpWindow(Game &game, QWidget *board, QWidget *throwButton, QWidget *parent = nullptr);
-
-    void setBoard(QWidget *board, QWidget *throwButton);
+    // `clock` paces the dice's rolls; it must outlive the window.
+    HelpWindow(Game &game, FrameClock &clock, QWidget *board, QWidget *throwButton,
+               QWidget *parent = nullptr);
 
     // Shows the window without waiting. The opener hides the board and then has the game reset
     // the demonstration dice (Game::OpenHelp).
     void open();
 
-    // Demonstration die k (1..6), for the game's drawing of the help dice.
-    PictureSurface &die(int k);
+    // The six demonstration dice, as the game's dice view.
+    DiceView &dice();
 
 protected:
     // Closing from the title bar returns to the board, as "<< Back" does, so the game never
@@ -58,7 +58,7 @@ private:
     QPointer<QWidget> m_throwButton;
     HelpTextBox *m_text = nullptr;
     SSPanel *m_description = nullptr;
-    std::array<DiePicture *, 6> m_dice{};
+    DiceRow *m_dice = nullptr;
 };
 
 } // namespace hexaroll

@@ -7,46 +7,47 @@
 using namespace hexaroll;
 using namespace hexaroll::testing;
 
-TEST(Dice, DrawDieCopiesExactlyTheStripCellOfFaceAndStyle)
+TEST(Dice, AThrowTakesOneValuePerFreeDieAndItsFramesFromTheSecondStream)
 {
-    const FakeSurface strip = makeCodedStrip();
-    EXPECT_EQ(stripCell(6, 3).x, 64);
-    EXPECT_EQ(stripCell(6, 3).y, 160);
-    for (int style = 1; style <= 3; ++style) {
-        for (int face = 1; face <= 6; ++face) {
-            FakeSurface die;
-            DrawDie(strip, die, face, style);
-            EXPECT_EQ(die.refreshes, 1);
-            for (int y = 0; y < kFaceSize; ++y) {
-                for (int x = 0; x < kFaceSize; ++x) {
-                    ASSERT_EQ(die.pixel(x, y),
-                              strip.pixel(32 * (style - 1) + x, 32 * (face - 1) + y))
-                        << "face " << face << " style " << style << " at " << x << "," << y;
-                }
-            }
-        }
+    GameState s;
+    s.DieValue = {0, 1, 2, 3, 4, 5, 6};
+    s.DieHeld[2] = 1;
+    ScriptedRandom random;
+    random.push({6, 5, 4, 3, 2});
+    ScriptedRandom frames;
+    for (int v = 0; v < 9 * 5; ++v) {
+        frames.push(v % 6 + 1);
+    }
+    const std::vector<RollFrame> roll = ThrowDice(s, random, frames);
+
+    EXPECT_EQ(random.left(), 0u);
+    EXPECT_EQ(frames.left(), 0u) << "nine frames of five free dice";
+    EXPECT_EQ(s.DieValue, (std::array<int, 7>{0, 6, 2, 5, 4, 3, 2}));
+    EXPECT_EQ(s.DieWork, (std::array<int, 7>{0, 6, 0, 5, 4, 3, 2})) << "a held die is not thrown";
+    ASSERT_EQ(roll.size(), std::size_t(kRollFrames));
+    EXPECT_EQ(roll.back(), (RollFrame{6, 0, 5, 4, 3, 2})) << "the last frame is the result";
+    // Frame by frame, die by die: the second stream's values in the order of the dice.
+    EXPECT_EQ(roll[0], (RollFrame{1, 0, 2, 3, 4, 5}));
+    EXPECT_EQ(roll[1], (RollFrame{6, 0, 1, 2, 3, 4}));
+    for (const RollFrame &frame : roll) {
+        EXPECT_EQ(frame[1], 0) << "a held die keeps its picture through the roll";
     }
 }
 
-TEST(Dice, RollDiceGivesFreeDiceNewValuesAndLeavesHeldOnesAlone)
+TEST(Dice, AllHeldThrowsNothingAndShowsNothing)
 {
-    GameRig rig;
-    GameState &s = rig.state;
+    GameState s;
     s.DieValue = {0, 1, 2, 3, 4, 5, 6};
-    rig.board.dice[2].pixels.assign(rig.board.dice[2].pixels.size(), 7);
-    s.DieHeld[2] = 1;
-    rig.random.push({6, 6, 6, 6, 6});
-    std::array<PictureSurface *, 6> dice{};
-    for (int k = 1; k <= 6; ++k) {
-        dice[k - 1] = &rig.board.dice[k];
+    s.DieHeld = {0, 1, 1, 1, 1, 1, 1};
+    ScriptedRandom random;
+    ScriptedRandom frames;
+    frames.push(9);
+    const auto roll = ThrowDice(s, random, frames);
+    EXPECT_EQ(s.DieValue, (std::array<int, 7>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(frames.left(), 1u);
+    for (const RollFrame &frame : roll) {
+        EXPECT_EQ(frame, RollFrame{});
     }
-    RollDice(s, rig.random, rig.board.strip, kStyleFree, dice);
-    EXPECT_EQ(s.DieValue, (std::array<int, 7>{0, 6, 2, 6, 6, 6, 6}));
-    EXPECT_EQ(s.DieWork[2], 0) << "a held die is not thrown";
-    EXPECT_EQ(s.DieWork[1], 6);
-    EXPECT_EQ(rig.board.dice[2].pixel(5, 5), 7u) << "a held die is not redrawn";
-    EXPECT_EQ(rig.board.shown(1).face, 6);
-    EXPECT_EQ(rig.board.shown(1).style, kStyleFree);
 }
 
 TEST(Dice, ResetsShowFacesOneToSixInWhite)
@@ -56,17 +57,18 @@ TEST(Dice, ResetsShowFacesOneToSixInWhite)
     s.DieValue = {0, 6, 6, 6, 6, 6, 6};
     s.DieHeld = {0, 1, 1, 1, 1, 1, 1};
     s.DieWork = {0, 6, 6, 6, 6, 6, 6};
-    ResetHelpDice(s, rig.board.strip, rig.windows);
+    ResetHelpDice(s, rig.view.help);
     EXPECT_EQ(s.DieWork, (std::array<int, 7>{}));
     EXPECT_EQ(s.DieHeld[1], 1) << "the help window's reset leaves the holds";
-    ResetBoardDice(s, rig.board);
+    EXPECT_EQ(rig.view.dice.shown[1], DieLook{}) << "and the board's dice";
+    ResetBoardDice(s, rig.view.dice);
     EXPECT_EQ(s.DieHeld, (std::array<int, 7>{}));
     EXPECT_EQ(s.DieValue[1], 6) << "the values stay as thrown";
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(rig.board.shown(k).face, k);
-        EXPECT_EQ(rig.board.shown(k).style, kStyleNeutral);
-        EXPECT_EQ(shownOn(rig.windows.helpDice[k]).face, k);
-        EXPECT_EQ(shownOn(rig.windows.helpDice[k]).style, kStyleNeutral);
+        const DieLook neutral{k, DieStyle::Neutral};
+        EXPECT_EQ(rig.view.dice.shown[k], neutral);
+        EXPECT_EQ(s.DieShown[k], neutral);
+        EXPECT_EQ(rig.view.help.shown[k], neutral);
     }
 }
 
@@ -95,6 +97,6 @@ TEST(Dice, FaceWords)
     EXPECT_STREQ(faceWord(1), "one");
     EXPECT_STREQ(faceWord(5), "five");
     EXPECT_STREQ(faceWord(7), "");
-    EXPECT_STREQ(styleWord(kStyleHeld), "held");
-    EXPECT_STREQ(styleWord(0), "");
+    EXPECT_STREQ(styleWord(DieStyle::Held), "held");
+    EXPECT_STREQ(styleWord(DieStyle::Neutral), "neutral");
 }

@@ -5,71 +5,6 @@
 
 namespace hexaroll::testing {
 
-FakeSurface::FakeSurface(int w, int h)
-    : width(w), height(h), pixels(static_cast<std::size_t>(w * h), 0)
-{}
-
-void FakeSurface::bitBlt(int x, int y, int w, int h, const PictureSurface &source, int sx, int sy,
-                         std::uint32_t rop)
-{
-    if (rop != SRCCOPY) {
-        return;
-    }
-    const auto &src = static_cast<const FakeSurface &>(source);
-    for (int dy = 0; dy < h; ++dy) {
-        for (int dx = 0; dx < w; ++dx) {
-            const int tx = x + dx, ty = y + dy, fx = sx + dx, fy = sy + dy;
-            if (tx >= 0 && ty >= 0 && tx < width && ty < height && fx >= 0 && fy >= 0 &&
-                fx < src.width && fy < src.height) {
-                setPixel(tx, ty, src.pixel(fx, fy));
-            }
-        }
-    }
-}
-
-FakeSurface makeCodedStrip()
-{
-    FakeSurface strip(kStripWidth, kStripHeight);
-    for (int y = 0; y < kStripHeight; ++y) {
-        for (int x = 0; x < kStripWidth; ++x) {
-            const int face = y / kFaceSize + 1;
-            const int style = x / kFaceSize + 1;
-            const std::uint32_t inCell = (y % kFaceSize) * kFaceSize + (x % kFaceSize);
-            strip.setPixel(x, y, (static_cast<std::uint32_t>(face * 16 + style) << 24) | inCell);
-        }
-    }
-    return strip;
-}
-
-Shown shownOn(const FakeSurface &die)
-{
-    const std::uint32_t code = die.pixel(0, 0) >> 24;
-    return {static_cast<int>(code / 16), static_cast<int>(code % 16)};
-}
-
-FakeBoard::FakeBoard(const GameState &s) : state(s), strip(makeCodedStrip())
-{
-    for (auto &column : cells) {
-        column.fill("design");
-    }
-}
-
-void FakeBoard::scoresChanged()
-{
-    for (int p = 1; p <= kMaxPlayers; ++p) {
-        for (int c = 0; c < kCellCount; ++c) {
-            cells[p][c] = cellText(state, p, c);
-        }
-    }
-}
-
-void FakeBoard::namesChanged()
-{
-    for (int p = 1; p <= kMaxPlayers; ++p) {
-        names[p] = state.PlayerName[p];
-    }
-}
-
 int ScriptedRandom::nextDie()
 {
     if (m_values.empty()) {
@@ -78,6 +13,62 @@ int ScriptedRandom::nextDie()
     const int v = m_values.front();
     m_values.pop_front();
     return v;
+}
+
+void scriptThrow(ScriptedRandom &random, const GameState &state, const std::array<int, 6> &result)
+{
+    for (int k = 1; k <= kDice; ++k) {
+        if (state.DieHeld[k] != 1) {
+            random.push(result[k - 1]);
+        }
+    }
+}
+
+void FakeDice::showDie(int k, int face, DieStyle style)
+{
+    m_done = nullptr;
+    shown[k] = {face, style};
+}
+
+void FakeDice::playRoll(const std::vector<RollFrame> &frames, std::function<void()> done)
+{
+    rolls.push_back(frames);
+    m_done = std::move(done);
+    if (!holdRolls) {
+        finishRoll();
+    }
+}
+
+void FakeDice::finishRoll()
+{
+    if (!m_done || rolls.empty()) {
+        return;
+    }
+    const RollFrame &last = rolls.back().back();
+    for (int k = 1; k <= kDice; ++k) {
+        if (last[k - 1] != 0) {
+            shown[k] = {last[k - 1], DieStyle::Free};
+        }
+    }
+    const std::function<void()> done = std::move(m_done);
+    m_done = nullptr;
+    done();
+}
+
+void FakeView::scoresChanged()
+{
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        for (int c = 0; c < kCellCount; ++c) {
+            cells[p][c] = cellText(m_state, p, c);
+        }
+    }
+}
+
+void FakeView::namesChanged()
+{
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        names[p] = m_state.PlayerName[p];
+    }
 }
 
 namespace {
@@ -92,7 +83,7 @@ std::string makeTempDir()
 
 GameRig::GameRig()
     : dir(makeTempDir()), hiPath(dir + "/hi.dat"),
-      game(state, board, windows, sound, random, hiPath)
+      game(state, {view, view.dice, view, view.sound, random}, hiPath)
 {}
 
 GameRig::~GameRig()
@@ -101,26 +92,10 @@ GameRig::~GameRig()
     std::filesystem::remove_all(dir, ec);
 }
 
-void scriptRoll(ScriptedRandom &random, const GameState &state, const std::array<int, 6> &result)
-{
-    for (int frame = 0; frame < kRollFrames; ++frame) {
-        for (int k = 1; k <= kDice; ++k) {
-            if (state.DieHeld[k] != 1) {
-                random.push({frame + 1 == kRollFrames ? result[k - 1] : (frame + k) % 6 + 1});
-            }
-        }
-    }
-}
-
-void GameRig::scriptThrow(const std::array<int, 6> &result)
-{
-    scriptRoll(random, state, result);
-}
-
 void GameRig::throwDice(const std::array<int, 6> &result)
 {
     if (game.ThrowCommand()) {
-        scriptThrow(result);
+        scriptThrow(random, state, result);
         game.Timer1Tick();
         game.Timer2Tick();
     }

@@ -1,5 +1,5 @@
-// In-memory stand-ins for the board, the other windows, the sound and the dice, so that whole
-// games can be played through the core without a window.
+// One fake of every seam the game plays on, so that whole games are played through the core
+// without a window, and a test sees what the players would have seen and heard.
 #pragma once
 
 #include "dice.h"
@@ -8,100 +8,82 @@
 #include "recorders.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace hexaroll::testing {
 
-// A picture with real pixels, so a test can see which strip cell was copied where.
-class FakeSurface : public PictureSurface
+// Six dice in memory. A roll is on the screen at once unless holdRolls is set; then it stays
+// on its way until finishRoll().
+class FakeDice : public DiceView
 {
 public:
-    FakeSurface(int width = kFaceSize, int height = kFaceSize);
-    void bitBlt(int x, int y, int w, int h, const PictureSurface &source, int sx, int sy,
-                std::uint32_t rop) override;
-    void refresh() override { ++refreshes; }
+    void showDie(int k, int face, DieStyle style) override;
+    void playRoll(const std::vector<RollFrame> &frames, std::function<void()> done) override;
+    // Puts the last frame of the roll on its way on the screen and reports it.
+    void finishRoll();
+    bool rollPlaying() const { return static_cast<bool>(m_done); }
 
-    std::uint32_t pixel(int x, int y) const { return pixels[y * width + x]; }
-    void setPixel(int x, int y, std::uint32_t v) { pixels[y * width + x] = v; }
+    std::array<DieLook, 7> shown{}; // [1..6]
+    std::vector<std::vector<RollFrame>> rolls;
+    bool holdRolls = false;
 
-    int width;
-    int height;
-    std::vector<std::uint32_t> pixels;
-    int refreshes = 0;
+private:
+    std::function<void()> m_done;
 };
 
-// A face strip whose pixels tell the cell they belong to: face * 16 + style in the high
-// byte, the pixel's position within the cell below it.
-FakeSurface makeCodedStrip();
-// The face and style drawn into `die` (read off its top-left pixel), {0, 0} if none.
-struct Shown
-{
-    int face;
-    int style;
-};
-Shown shownOn(const FakeSurface &die);
-
-// The board as the players see it: what the view was last told to show, read from the state.
-class FakeBoard : public BoardView
+// The board, the other windows and the sound as the players meet them: what the view shows is
+// read from the state whenever the game says it changed.
+class FakeView : public BoardView, public WindowServices
 {
 public:
-    explicit FakeBoard(const GameState &state);
+    explicit FakeView(const GameState &state) : m_state(state) {}
+
     void scoresChanged() override;
     void namesChanged() override;
-    void throwsChanged() override { throwsText = hexaroll::throwsText(state); }
-    PictureSurface &die(int k) override { return dice[k]; }
-    const PictureSurface &faceStrip() const override { return strip; }
+    void throwsChanged() override { throwsText = hexaroll::throwsText(m_state); }
     void focusThrowButton() override { focus = "Command3D24"; }
     void focusTopCategory() override { focus = "E"; }
 
-    Shown shown(int k) const { return shownOn(dice[k]); }
-
-    const GameState &state;
-    std::array<std::array<std::string, kCellCount>, 5> cells;
-    std::array<std::string, 5> names;
-    std::string throwsText;
-    std::string focus;
-    std::array<FakeSurface, 7> dice;
-    FakeSurface strip;
-};
-
-class FakeWindows : public WindowServices
-{
-public:
     void messageBox(const std::string &text) override { messages.push_back(text); }
     void showSetup() override { ++setupShown; }
     void showHiscoreWindow() override { ++hiscoreShown; }
     void setHiscoreRow(int row, const std::string &text) override { rows[row] = text; }
-    PictureSurface &helpDie(int k) override { return helpDice[k]; }
+    DiceView &helpDice() override { return help; }
 
+    std::array<std::array<std::string, kCellCount>, 5> cells; // [player][cell]
+    std::array<std::string, 5> names;
+    std::string throwsText;
+    std::string focus;
+    FakeDice dice; // the board's
+    FakeDice help; // the help window's
+    FakeSound sound;
     std::vector<std::string> messages;
     int setupShown = 0;
     int hiscoreShown = 0;
     std::array<std::string, 5> rows;
-    std::array<FakeSurface, 7> helpDice;
+
+private:
+    const GameState &m_state;
 };
 
-// Scripts the ten frames of one roll: the free dice end on `result`, held dice take no values.
-void scriptRoll(ScriptedRandom &random, const GameState &state, const std::array<int, 6> &result);
-
-// A game over fakes, with a hi-score file in a fresh temporary folder.
+// A game over the fake view, with a hi-score file in a fresh temporary folder.
 struct GameRig
 {
     GameRig();
     ~GameRig();
 
-    // Scripts one throw: the values the ten frames give the free dice, the last frame's
-    // being `result` (held dice take no values).
-    void scriptThrow(const std::array<int, 6> &result);
-    // Throw with the given result and let both timers tick, as the board does.
+    // Throws with `result` on the dice that are not held and lets both timers tick, as the
+    // board does; the roll is on the screen at once.
     void throwDice(const std::array<int, 6> &result);
+    // What the board's die k shows.
+    DieLook shown(int k) const { return view.dice.shown[k]; }
+
     std::string dir;
     std::string hiPath;
     GameState state;
-    FakeBoard board{state};
-    FakeWindows windows;
-    FakeSound sound;
+    FakeView view{state};
     ScriptedRandom random;
     Game game;
 };

@@ -25,7 +25,7 @@ protected:
         rig.throwDice(dice);
         ASSERT_TRUE(g.ChooseCategory(row)) << "row " << row;
     }
-    std::string cell(int p, int c) const { return rig.board.cells[p][c]; }
+    std::string cell(int p, int c) const { return rig.view.cells[p][c]; }
 
     GameRig rig;
     Game &g = rig.game;
@@ -43,13 +43,13 @@ TEST_F(Flow, StartGameResetsStateBoardAndOpensTheSetup)
     s.DieHeld[3] = 1;
     s.UsedTable[1][5] = 1;
     g.StartGame();
-    EXPECT_EQ(rig.windows.setupShown, 1);
+    EXPECT_EQ(rig.view.setupShown, 1);
     EXPECT_EQ(s.UndoPlayer, -1);
     EXPECT_EQ(s.CurrentPlayer, 1);
     EXPECT_EQ(s.ThrowsLeft[1], 3);
     EXPECT_EQ(s.UsedTable[1][5], 0);
     EXPECT_EQ(s.DieHeld[3], 0);
-    EXPECT_EQ(rig.board.throwsText, " 3");
+    EXPECT_EQ(rig.view.throwsText, " 3");
     for (int p = 1; p <= 4; ++p) {
         for (int c = 0; c < kCellCount; ++c) {
             ASSERT_EQ(cell(p, c), " ");
@@ -64,18 +64,18 @@ TEST_F(Flow, SetupCopiesOnlyTheNamesOfThePlayersTakingPart)
     g.StartGame();
     g.ConfirmSetup(3, {"", " x ", "Cid", "Dot"});
     EXPECT_EQ(s.PlayerCount, 3);
-    EXPECT_EQ(rig.board.names[1], "");
-    EXPECT_EQ(rig.board.names[2], " x ");
-    EXPECT_EQ(rig.board.names[3], "Cid");
-    EXPECT_EQ(rig.board.names[4], "kept");
+    EXPECT_EQ(rig.view.names[1], "");
+    EXPECT_EQ(rig.view.names[2], " x ");
+    EXPECT_EQ(rig.view.names[3], "Cid");
+    EXPECT_EQ(rig.view.names[4], "kept");
     g.ConfirmSetup(0, {"Z", "", "", ""});
     EXPECT_EQ(s.PlayerCount, 3) << "no choice keeps the number of players";
-    EXPECT_EQ(rig.board.names[1], "Z");
+    EXPECT_EQ(rig.view.names[1], "Z");
 
     // A name edited on the board is the name the game goes on with.
     g.SetPlayerName(2, "Bea");
     EXPECT_EQ(s.PlayerName[2], "Bea");
-    EXPECT_EQ(rig.board.names[2], "Bea");
+    EXPECT_EQ(rig.view.names[2], "Bea");
 }
 
 TEST_F(Flow, FewerPlayersChosenBehindANewGameStartPlayerOnesTurnAfresh)
@@ -91,20 +91,20 @@ TEST_F(Flow, FewerPlayersChosenBehindANewGameStartPlayerOnesTurnAfresh)
     ASSERT_EQ(s.CurrentPlayer, 3);
     rig.throwDice({6, 6, 6, 6, 6, 6});
     ASSERT_TRUE(g.ToggleHold(2));
-    rig.board.focus.clear();
+    rig.view.focus.clear();
 
     g.ConfirmSetup(2, {"a", "b", "", ""});
     EXPECT_EQ(s.CurrentPlayer, 1);
-    EXPECT_EQ(rig.board.throwsText, " 5");
+    EXPECT_EQ(rig.view.throwsText, " 5");
     EXPECT_EQ(s.MayChoose, 0);
     EXPECT_EQ(s.UndoPlayer, -1);
     EXPECT_EQ(s.DieHeld, (std::array<int, 7>{}));
     EXPECT_EQ(s.DieWork, (std::array<int, 7>{}));
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(rig.board.shown(k).face, k);
-        EXPECT_EQ(rig.board.shown(k).style, kStyleNeutral);
+        EXPECT_EQ(rig.shown(k).face, k);
+        EXPECT_EQ(rig.shown(k).style, DieStyle::Neutral);
     }
-    EXPECT_EQ(rig.board.focus, "Command3D24");
+    EXPECT_EQ(rig.view.focus, "Command3D24");
     EXPECT_FALSE(g.ChooseCategory(2)) << "player 1 has not thrown in this turn";
     EXPECT_FALSE(g.ToggleHold(1));
     g.UndoChoice();
@@ -136,14 +136,14 @@ TEST_F(Flow, ThrowAndCategoryRefusals)
     EXPECT_FALSE(g.ThrowCommand()) << "the roll is still pending";
     EXPECT_FALSE(g.ChooseCategory(1)) << "the dice of this throw are not rolled yet";
     EXPECT_EQ(s.ThrowsLeft[1], 2);
-    rig.scriptThrow({1, 1, 1, 2, 2, 2});
+    scriptThrow(rig.random, s, {1, 1, 1, 2, 2, 2});
     g.Timer1Tick();
     g.Timer2Tick();
     rig.throwDice({1, 1, 1, 2, 2, 2});
     rig.throwDice({1, 1, 1, 2, 2, 2});
     EXPECT_EQ(s.ThrowsLeft[1], 0);
     EXPECT_FALSE(g.ThrowCommand()) << "no throws left";
-    EXPECT_EQ(rig.board.throwsText, " 0");
+    EXPECT_EQ(rig.view.throwsText, " 0");
     EXPECT_FALSE(g.ChooseCategory(7)) << "the bonus row has no button";
     ASSERT_TRUE(g.ChooseCategory(6));
     EXPECT_EQ(cell(1, 5), " 0") << "a pattern not present scores 0 and uses the category";
@@ -158,16 +158,16 @@ TEST_F(Flow, TimersPlayTheSoundAndRollOnlyForAPendingThrow)
     start(1);
     g.Timer1Tick();
     EXPECT_FALSE(g.Timer2Tick());
-    EXPECT_TRUE(rig.sound.played.empty());
+    EXPECT_TRUE(rig.view.sound.played.empty());
 
     // Click between a tick of Timer1 and the following one of Timer2: the roll runs first.
     g.Timer1Tick();
     ASSERT_TRUE(g.ThrowCommand());
-    rig.scriptThrow({3, 3, 3, 3, 3, 3});
+    scriptThrow(rig.random, s, {3, 3, 3, 3, 3, 3});
     EXPECT_TRUE(g.Timer2Tick());
-    EXPECT_TRUE(rig.sound.played.empty());
+    EXPECT_TRUE(rig.view.sound.played.empty());
     g.Timer1Tick();
-    EXPECT_EQ(rig.sound.played, std::vector<std::string>{"Play tern2.wav"});
+    EXPECT_EQ(rig.view.sound.played, std::vector<Sound>{Sound::Throw});
 
     // A tick of Timer2 with nothing armed clears the pending roll without rolling.
     s.SoundOff = 1;
@@ -176,7 +176,47 @@ TEST_F(Flow, TimersPlayTheSoundAndRollOnlyForAPendingThrow)
     EXPECT_FALSE(g.Timer2Tick());
     EXPECT_EQ(g.flags().RollPending, 0);
     g.Timer1Tick();
-    EXPECT_EQ(rig.sound.played.size(), 1u) << "sound off";
+    EXPECT_EQ(rig.view.sound.played.size(), 1u) << "sound off";
+}
+
+TEST_F(Flow, HoldsChoicesAndThrowsWaitUntilTheLastFrameIsOnTheScreen)
+{
+    start(2);
+    rig.throwDice({1, 2, 3, 4, 5, 6});
+    rig.view.dice.holdRolls = true;
+    ASSERT_TRUE(g.ThrowCommand());
+    scriptThrow(rig.random, s, {6, 6, 6, 6, 6, 6});
+    g.Timer1Tick();
+    ASSERT_TRUE(g.Timer2Tick());
+    ASSERT_TRUE(g.rolling());
+    EXPECT_EQ(s.DieValue, (std::array<int, 7>{0, 6, 6, 6, 6, 6, 6})) << "the result is thrown";
+    EXPECT_EQ(rig.shown(1), (DieLook{1, DieStyle::Free})) << "but not on the screen yet";
+    EXPECT_FALSE(g.ToggleHold(1));
+    EXPECT_FALSE(g.ChooseCategory(6));
+    EXPECT_FALSE(g.ThrowCommand());
+    EXPECT_EQ(s.ThrowsLeft[1], 1);
+
+    rig.view.dice.finishRoll();
+    EXPECT_FALSE(g.rolling());
+    EXPECT_EQ(rig.shown(1), (DieLook{6, DieStyle::Free}));
+    EXPECT_EQ(s.DieShown[1], (DieLook{6, DieStyle::Free}));
+    EXPECT_TRUE(g.ToggleHold(1));
+    EXPECT_EQ(rig.shown(1), (DieLook{6, DieStyle::Held}));
+    EXPECT_TRUE(g.ChooseCategory(6));
+    EXPECT_EQ(cell(1, 5), " 36");
+
+    // A new game in the middle of a roll: the roll ends with the reset, and its late end
+    // changes nothing.
+    ASSERT_TRUE(g.ThrowCommand());
+    g.Timer1Tick();
+    ASSERT_TRUE(g.Timer2Tick());
+    auto lateDone = [this] { rig.view.dice.finishRoll(); };
+    g.StartGame();
+    EXPECT_FALSE(g.rolling());
+    EXPECT_EQ(rig.shown(1), (DieLook{1, DieStyle::Neutral}));
+    lateDone();
+    EXPECT_EQ(rig.shown(1), (DieLook{1, DieStyle::Neutral}));
+    EXPECT_FALSE(g.ToggleHold(1));
 }
 
 TEST_F(Flow, HeldDiceKeepValueAndStyleAndAreReleasedByTheNextTurn)
@@ -184,16 +224,16 @@ TEST_F(Flow, HeldDiceKeepValueAndStyleAndAreReleasedByTheNextTurn)
     start(2);
     rig.throwDice({6, 5, 4, 3, 2, 1});
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(rig.board.shown(k).style, kStyleFree);
+        EXPECT_EQ(rig.shown(k).style, DieStyle::Free);
     }
     ASSERT_TRUE(g.ToggleHold(1));
     ASSERT_TRUE(g.ToggleHold(2));
     ASSERT_TRUE(g.ToggleHold(2));
     rig.throwDice({0, 1, 1, 1, 1, 1});
     EXPECT_EQ(s.DieValue, (std::array<int, 7>{0, 6, 1, 1, 1, 1, 1}));
-    EXPECT_EQ(rig.board.shown(1).face, 6);
-    EXPECT_EQ(rig.board.shown(1).style, kStyleHeld);
-    EXPECT_EQ(rig.board.shown(2).style, kStyleFree);
+    EXPECT_EQ(rig.shown(1).face, 6);
+    EXPECT_EQ(rig.shown(1).style, DieStyle::Held);
+    EXPECT_EQ(rig.shown(2).style, DieStyle::Free);
 
     // All six held: the throw draws nothing and changes no value, but uses a throw.
     for (int k = 2; k <= 6; ++k) {
@@ -208,10 +248,10 @@ TEST_F(Flow, HeldDiceKeepValueAndStyleAndAreReleasedByTheNextTurn)
     EXPECT_EQ(cell(1, 20), " 11") << "Chance takes every die, held or not";
     EXPECT_EQ(s.DieHeld, (std::array<int, 7>{}));
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(rig.board.shown(k).face, k);
-        EXPECT_EQ(rig.board.shown(k).style, kStyleNeutral);
+        EXPECT_EQ(rig.shown(k).face, k);
+        EXPECT_EQ(rig.shown(k).style, DieStyle::Neutral);
     }
-    EXPECT_EQ(rig.board.focus, "Command3D24");
+    EXPECT_EQ(rig.view.focus, "Command3D24");
 }
 
 TEST_F(Flow, KeysSelectDiceThroughTheFocus)
@@ -253,7 +293,7 @@ TEST_F(Flow, ThrowsCarryOverAndPlayersWrap)
         EXPECT_EQ(s.ThrowsLeft[t.player], t.throwsLeftAfterChoice);
     }
     EXPECT_EQ(s.CurrentPlayer, 3);
-    EXPECT_EQ(rig.board.throwsText, numberText(s.ThrowsLeft[3]));
+    EXPECT_EQ(rig.view.throwsText, numberText(s.ThrowsLeft[3]));
     // After the first round the columns of absent players show " 0" in their sums.
     EXPECT_EQ(cell(4, kSumCell), " 0");
     EXPECT_EQ(cell(4, kTotalCell), " 0");
@@ -293,14 +333,14 @@ TEST_F(Flow, UndoShowsTheBoardAsItNowIsAndTakesAnUnearnedBonusBack)
     EXPECT_EQ(cell(1, kSumCell), " 96");
     EXPECT_EQ(cell(1, kBonusCell), "50");
     EXPECT_EQ(cell(1, kTotalCell), " 146");
-    EXPECT_EQ(rig.board.throwsText, " 3") << "player 2's throws";
+    EXPECT_EQ(rig.view.throwsText, " 3") << "player 2's throws";
 
     g.UndoChoice();
     EXPECT_EQ(cell(1, 5), " ");
     EXPECT_EQ(cell(1, kSumCell), " 60");
     EXPECT_EQ(cell(1, kBonusCell), " ") << "the bonus goes with the sum that earned it";
     EXPECT_EQ(cell(1, kTotalCell), " 60");
-    EXPECT_EQ(rig.board.throwsText, " 2") << "player 1's throws, whose turn it is again";
+    EXPECT_EQ(rig.view.throwsText, " 2") << "player 1's throws, whose turn it is again";
 
     // Entered elsewhere, the same dice earn no bonus.
     ASSERT_TRUE(g.ChooseCategory(20));
@@ -324,17 +364,17 @@ TEST_F(Flow, UndoGivesTheTurnBackOnceAndOnlyUntilTheNextThrow)
     EXPECT_EQ(cell(1, 4), " ");
     EXPECT_EQ(s.UsedTable[1][5], 0);
     EXPECT_EQ(s.ThrowsLeft[1], 2) << "the throws left before the choice";
-    EXPECT_EQ(rig.board.focus, "E");
-    EXPECT_EQ(rig.windows.messages, std::vector<std::string>{"Make a new choice!"});
+    EXPECT_EQ(rig.view.focus, "E");
+    EXPECT_EQ(rig.view.messages, std::vector<std::string>{"Make a new choice!"});
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(rig.board.shown(k).face, s.DieValue[k]);
-        EXPECT_EQ(rig.board.shown(k).style, kStyleHeld);
+        EXPECT_EQ(rig.shown(k).face, s.DieValue[k]);
+        EXPECT_EQ(rig.shown(k).style, DieStyle::Held);
     }
     EXPECT_FALSE(g.ToggleHold(1)) << "no die can be held before the next throw";
 
     g.UndoChoice();
-    EXPECT_EQ(rig.sound.played.back(), "Play oh_ooh.wav");
-    EXPECT_EQ(rig.windows.messages.size(), 1u) << "a second undo only plays its sound";
+    EXPECT_EQ(rig.view.sound.played.back(), Sound::Undo);
+    EXPECT_EQ(rig.view.messages.size(), 1u) << "a second undo only plays its sound";
 
     ASSERT_TRUE(g.ChooseCategory(12));
     EXPECT_EQ(cell(1, 12), " 20") << "the same dice, entered anew";
@@ -388,28 +428,28 @@ TEST_F(Flow, WholeGamesPlayToTheWinnerAndTheHiscoreFile)
         for (int row : kRows) {
             for (int p = 1; p <= c.players; ++p) {
                 ASSERT_EQ(rig.state.CurrentPlayer, p);
-                ASSERT_TRUE(rig.windows.messages.empty()) << "the game ended early";
+                ASSERT_TRUE(rig.view.messages.empty()) << "the game ended early";
                 rig.throwDice(c.dice[p - 1]);
                 ASSERT_TRUE(g.ChooseCategory(row));
             }
         }
         for (int p = 1; p <= 4; ++p) {
-            EXPECT_EQ(rig.board.cells[p][kTotalCell], c.totals[p - 1]) << "player " << p;
+            EXPECT_EQ(rig.view.cells[p][kTotalCell], c.totals[p - 1]) << "player " << p;
         }
-        EXPECT_EQ(rig.windows.messages, std::vector<std::string>{c.winner});
-        EXPECT_EQ(rig.sound.played.back(), "Play beet.wav");
-        EXPECT_NE(std::find(rig.sound.played.begin(), rig.sound.played.end(), "Play tada.wav"),
-                  rig.sound.played.end());
-        EXPECT_EQ(rig.board.throwsText, "");
-        EXPECT_EQ(rig.windows.hiscoreShown, 1);
-        EXPECT_EQ(std::vector<std::string>(rig.windows.rows.begin(), rig.windows.rows.end()),
-                  c.rows);
+        EXPECT_EQ(rig.view.messages, std::vector<std::string>{c.winner});
+        EXPECT_EQ(rig.view.sound.played.back(), Sound::Hiscore);
+        EXPECT_NE(
+            std::find(rig.view.sound.played.begin(), rig.view.sound.played.end(), Sound::Winner),
+            rig.view.sound.played.end());
+        EXPECT_EQ(rig.view.throwsText, "");
+        EXPECT_EQ(rig.view.hiscoreShown, 1);
+        EXPECT_EQ(std::vector<std::string>(rig.view.rows.begin(), rig.view.rows.end()), c.rows);
         EXPECT_EQ(readHiscoreFile(rig.hiPath)[0].score, 206);
         // Game over: nothing more can be thrown or entered; an undo only plays its sound.
         EXPECT_FALSE(g.ThrowCommand());
         EXPECT_FALSE(g.ChooseCategory(1));
         g.UndoChoice();
-        EXPECT_EQ(rig.windows.messages.size(), 1u);
+        EXPECT_EQ(rig.view.messages.size(), 1u);
     }
 }
 
@@ -434,7 +474,7 @@ TEST_F(Flow, WinnerOnASharedHighestTotalIsTheLowestNumberedOfThem)
             rig.state.UsedTable[p][20] = 1;
         }
         rig.game.EndGame();
-        EXPECT_EQ(rig.windows.messages, std::vector<std::string>{c.winner});
+        EXPECT_EQ(rig.view.messages, std::vector<std::string>{c.winner});
     }
 }
 
@@ -449,7 +489,7 @@ TEST_F(Flow, EndGameRewritesTheFileEvenWhenNothingEntersAndShowsNoList)
     s.ScoreTable[1][20] = 10;
     s.UsedTable[1][20] = 1;
     g.EndGame();
-    EXPECT_EQ(rig.windows.hiscoreShown, 0);
+    EXPECT_EQ(rig.view.hiscoreShown, 0);
     EXPECT_EQ(readHiscoreFile(rig.hiPath)[0].name, "A");
 }
 
@@ -465,9 +505,9 @@ TEST_F(Flow, AListThatCouldNotBeSavedIsTheListShown)
     s.UsedTable[1][20] = 1;
     g.EndGame();
     EXPECT_EQ(readHiscoreFile(rig.hiPath)[1].name, "B");
-    ASSERT_EQ(rig.windows.hiscoreShown, 1);
-    EXPECT_EQ(rig.windows.rows[1], "850  Ann");
-    EXPECT_EQ(rig.windows.rows[4], "600  D");
+    ASSERT_EQ(rig.view.hiscoreShown, 1);
+    EXPECT_EQ(rig.view.rows[1], "850  Ann");
+    EXPECT_EQ(rig.view.rows[4], "600  D");
 }
 
 TEST_F(Flow, HighlightAndSoundSwitch)
@@ -497,7 +537,7 @@ TEST_F(Flow, ResetHiscoresWritesAndShowsFiveNeutralRows)
                                  {{{"A", 900}, {"B", 800}, {"C", 700}, {"D", 600}, {"E", 500}}}));
     for (int twice = 0; twice < 2; ++twice) {
         g.ResetHiscores();
-        for (const std::string &row : rig.windows.rows) {
+        for (const std::string &row : rig.view.rows) {
             EXPECT_EQ(row, "0  ABC");
         }
         EXPECT_EQ(s.HiScore[1], 0);

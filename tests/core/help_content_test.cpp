@@ -76,7 +76,7 @@ TEST(HelpDemos, ValuesThatMustDifferDoAndColoursFollowThePattern)
                 const char mark = d.pattern[i];
                 ASSERT_GE(dice[i].face, 1);
                 ASSERT_LE(dice[i].face, 6);
-                EXPECT_EQ(dice[i].style, mark == 'r' ? kStyleNeutral : kStyleHeld);
+                EXPECT_EQ(dice[i].style, mark == 'r' ? DieStyle::Neutral : DieStyle::Held);
                 if (mark >= '1' && mark <= '6') {
                     EXPECT_EQ(dice[i].face, mark - '0');
                 }
@@ -103,20 +103,19 @@ TEST(HelpDemos, AClickResetsThenDrawsTheExampleOnTheHelpDice)
     GameRig rig;
     rig.state.DieWork = {0, 3, 3, 3, 3, 3, 3};
     rig.random.push({2, 2, 5, 4, 1}); // a = 2; b drawn again until it differs: 5; then r, r
-    const std::string description =
-        ShowDemo(rig.state, rig.board.strip, rig.windows, rig.random, demo("2 pair"));
+    const std::string description = ShowDemo(rig.state, rig.view, rig.random, demo("2 pair"));
     EXPECT_EQ(description, "Two pairs (see pair)");
-    const std::array<DemoDie, 6> want{{{2, 2}, {2, 2}, {5, 2}, {5, 2}, {4, 1}, {1, 1}}};
+    constexpr DieStyle held = DieStyle::Held;
+    constexpr DieStyle neutral = DieStyle::Neutral;
+    const std::array<DieLook, 6> want{
+        {{2, held}, {2, held}, {5, held}, {5, held}, {4, neutral}, {1, neutral}}};
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(shownOn(rig.windows.helpDice[k]).face, want[k - 1].face) << k;
-        EXPECT_EQ(shownOn(rig.windows.helpDice[k]).style, want[k - 1].style) << k;
-        EXPECT_EQ(rig.windows.helpDice[k].refreshes, 2) << "reset first, then the example";
+        EXPECT_EQ(rig.view.help.shown[k], want[k - 1]) << k;
     }
     EXPECT_EQ(rig.state.DieWork, (std::array<int, 7>{}));
 
-    EXPECT_EQ(ShowTopic(rig.state, rig.board.strip, rig.windows, topic("Strategy")),
-              topic("Strategy").text);
-    EXPECT_EQ(shownOn(rig.windows.helpDice[1]).style, kStyleHeld) << "Strategy keeps the dice";
-    ShowTopic(rig.state, rig.board.strip, rig.windows, topic("Bonus"));
-    EXPECT_EQ(shownOn(rig.windows.helpDice[1]).style, kStyleNeutral);
+    EXPECT_EQ(ShowTopic(rig.state, rig.view, topic("Strategy")), topic("Strategy").text);
+    EXPECT_EQ(rig.view.help.shown[1].style, held) << "Strategy keeps the dice";
+    ShowTopic(rig.state, rig.view, topic("Bonus"));
+    EXPECT_EQ(rig.view.help.shown[1].style, neutral);
 }

@@ -1,4 +1,4 @@
-// Stand-ins for the sound command and the dice, shared by the core and the UI tests.
+// Stand-ins for the sound and the dice, shared by the core and the UI tests.
 #pragma once
 
 #include "dice.h"
@@ -9,21 +9,32 @@
 #include <deque>
 #include <initializer_list>
 #include <optional>
-#include <string>
+#include <ostream>
 #include <vector>
+
+namespace hexaroll {
+
+// A style as its word in test output: "held", not a number.
+inline std::ostream &operator<<(std::ostream &os, DieStyle style)
+{
+    return os << styleWord(style);
+}
+inline std::ostream &operator<<(std::ostream &os, const DieLook &look)
+{
+    return os << look.face << ' ' << styleWord(look.style);
+}
+
+} // namespace hexaroll
 
 namespace hexaroll::testing {
 
-// Records every sound command.
-class FakeSound : public SoundCommand
+// Records every sound played.
+class FakeSound : public SoundPlayer
 {
 public:
-    void mciExecute(const std::string &command) override { played.push_back(command); }
-    int count(const std::string &command) const
-    {
-        return int(std::count(played.begin(), played.end(), command));
-    }
-    std::vector<std::string> played;
+    void play(Sound sound) override { played.push_back(sound); }
+    int count(Sound sound) const { return int(std::count(played.begin(), played.end(), sound)); }
+    std::vector<Sound> played;
 };
 
 // Dice values in the order asked for. Once the script has run out: 1, or the values of a
@@ -42,5 +53,8 @@ private:
     std::deque<int> m_values;
     std::optional<SystemDiceRandom> m_fallback;
 };
+
+// Scripts one throw: the value of every die that is not held, die 1 first, from `result`.
+void scriptThrow(ScriptedRandom &random, const GameState &state, const std::array<int, 6> &result);
 
 } // namespace hexaroll::testing

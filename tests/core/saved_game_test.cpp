@@ -429,7 +429,7 @@ private:
     GameKeeper m_keeper;
 };
 
-void expectSameBoard(const FakeBoard &a, const FakeBoard &b)
+void expectSameBoard(const FakeView &a, const FakeView &b)
 {
     for (int p = 1; p <= 4; ++p) {
         EXPECT_EQ(a.names[p], b.names[p]) << "name box " << p;
@@ -440,8 +440,7 @@ void expectSameBoard(const FakeBoard &a, const FakeBoard &b)
     EXPECT_EQ(a.throwsText, b.throwsText);
     EXPECT_EQ(a.focus, b.focus);
     for (int k = 1; k <= kDice; ++k) {
-        EXPECT_EQ(a.shown(k).face, b.shown(k).face) << "die " << k;
-        EXPECT_EQ(a.shown(k).style, b.shown(k).style) << "die " << k;
+        EXPECT_EQ(a.dice.shown[k], b.dice.shown[k]) << "die " << k;
     }
 }
 
@@ -468,7 +467,7 @@ TEST(KeptGame, EveryMoveIsKeptAndResumesTheSameBoard)
         other.game.ResumeGame(*loaded.game);
         EXPECT_TRUE(other.game.inProgress());
         expectSameGame(rig.state, other.state);
-        expectSameBoard(rig.board, other.board);
+        expectSameBoard(rig.view, other.view);
         ++checked;
     };
 
@@ -540,8 +539,8 @@ TEST(KeptGame, AResumedGameEndsAsTheOriginal)
             }
         }
     }
-    expectSameBoard(original.board, resumed.board);
-    EXPECT_EQ(original.windows.messages, resumed.windows.messages);
+    expectSameBoard(original.view, resumed.view);
+    EXPECT_EQ(original.view.messages, resumed.view.messages);
     for (int j = 1; j <= kHiscorePlaces; ++j) {
         EXPECT_EQ(original.state.HiScore[j], resumed.state.HiScore[j]);
         EXPECT_EQ(original.state.HiName[j], resumed.state.HiName[j]);

@@ -11,7 +11,7 @@ namespace hexaroll::testing {
 
 AppRig::AppRig()
     : hiPath((dir.path() + QStringLiteral("/hi.dat")).toStdString()),
-      m_app(std::make_unique<Composition>(CompositionOptions{&random, &sound, hiPath}))
+      m_app(std::make_unique<Composition>(CompositionOptions{&random, &sound, &clock, hiPath}))
 {
     shortenThrowTimers();
 }
@@ -31,7 +31,7 @@ void AppRig::restart()
 {
     m_app->finish();
     m_app.reset();
-    m_app = std::make_unique<Composition>(CompositionOptions{&random, &sound, hiPath});
+    m_app = std::make_unique<Composition>(CompositionOptions{&random, &sound, &clock, hiPath});
     shortenThrowTimers();
 }
 
@@ -46,7 +46,8 @@ void AppRig::click(QWidget *window, const QString &name)
 
 void AppRig::waitForRoll()
 {
-    EXPECT_TRUE(QTest::qWaitFor([this] { return game().flags().RollPending == 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return game().flags().RollPending == 0 && !game().rolling(); }, 2000));
 }
 
 } // namespace hexaroll::testing

@@ -4,6 +4,7 @@
 
 #include "composition.h"
 #include "fakes.h"
+#include "frame_clock.h"
 #include "modal_closer.h"
 
 #include <QString>
@@ -28,7 +29,8 @@ public:
         return window->template findChild<T *>(name);
     }
     void click(QWidget *window, const QString &name);
-    // Lets the throw timers run until a throw accepted by the board has rolled.
+    // Lets the throw timers run until a throw accepted by the board has rolled and its last
+    // frame is on the screen.
     void waitForRoll();
     // Ends the program as closing it does, and starts it again on the same folder.
     void restart();
@@ -37,6 +39,8 @@ public:
     std::string hiPath;
     ScriptedRandom random;
     FakeSound sound;
+    // The real pacing, at a refresh every millisecond, so that a roll takes 10 ms.
+    ScreenFrameClock clock{std::chrono::milliseconds(1)};
     ModalCloser closer;
 
 private:

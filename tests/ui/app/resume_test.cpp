@@ -26,7 +26,7 @@ struct BoardPicture
     std::vector<std::string> names;
     std::vector<bool> highlighted;
     std::string remain;
-    std::vector<std::pair<int, int>> dice; // face, style
+    std::vector<std::pair<int, DieStyle>> dice; // face, style
     std::vector<int> held;
     int undoPlayer = 0;
     bool operator==(const BoardPicture &) const = default;
@@ -82,7 +82,7 @@ protected:
 
     void throwDice(const std::array<int, 6> &dice)
     {
-        scriptRoll(rig.random, rig.state(), dice);
+        scriptThrow(rig.random, rig.state(), dice);
         rig.click(board(), QStringLiteral("Command3D24"));
         rig.waitForRoll();
     }

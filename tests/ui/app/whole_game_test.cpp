@@ -47,7 +47,7 @@ protected:
     // A throw with the mouse, the dice ending on `dice` for the free ones.
     void throwByMouse(const Dice &dice)
     {
-        scriptRoll(rig.random, rig.state(), dice);
+        scriptThrow(rig.random, rig.state(), dice);
         rig.click(board(), QStringLiteral("Command3D24"));
         rig.waitForRoll();
     }
@@ -92,7 +92,7 @@ TEST_F(WholeGame, TwoPlayersFromSetupToTheWinnerAndTheHiscoreList)
     key(Qt::Key_5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return focused() == throwButton; }));
     EXPECT_EQ(rig.state().DieHeld, (std::array<int, 7>{0, 0, 0, 0, 1, 1, 0}));
-    scriptRoll(rig.random, rig.state(), {6, 6, 6, 0, 0, 6});
+    scriptThrow(rig.random, rig.state(), {6, 6, 6, 0, 0, 6});
     key(Qt::Key_Space);
     rig.waitForRoll();
     EXPECT_EQ(rig.state().DieValue, (std::array<int, 7>{0, 6, 6, 6, 1, 2, 6}));
@@ -150,7 +150,7 @@ TEST_F(WholeGame, TwoPlayersFromSetupToTheWinnerAndTheHiscoreList)
     for (int j = 0; j < 5; ++j) {
         EXPECT_EQ(rig.app().hiscores().row(j).toStdString(), rows[j]);
     }
-    EXPECT_EQ(rig.sound.played.back(), "Play beet.wav");
+    EXPECT_EQ(rig.sound.played.back(), Sound::Hiscore);
 
     rig.click(hiscores, QStringLiteral("Command3D2"));
     for (int j = 0; j < 5; ++j) {

@@ -32,54 +32,94 @@ TEST(BoardThrow, RefusedWhileItsRollIsPendingAndWithNoThrowsLeft)
 
     rig.tick("Timer1");
     rig.tick("Timer2");
-    EXPECT_EQ(rig.shown(1), (Shown{1, kStyleFree}));
-    EXPECT_EQ(rig.shown(6), (Shown{6, kStyleFree}));
+    rig.finishRoll();
+    EXPECT_EQ(rig.shown(1), (Shown{1, DieStyle::Free}));
+    EXPECT_EQ(rig.shown(6), (Shown{6, DieStyle::Free}));
 
     rig.throwDice({2, 2, 2, 2, 2, 2});
     rig.throwDice({3, 3, 3, 3, 3, 3});
     EXPECT_EQ(rig.text("Text5"), " 0");
-    EXPECT_EQ(rig.sound.count(kSoundThrow), 3);
+    EXPECT_EQ(rig.sound.count(Sound::Throw), 3);
 
     rig.throwDice({4, 4, 4, 4, 4, 4});
     EXPECT_EQ(rig.text("Text5"), " 0");
     EXPECT_EQ(rig.state.ThrowsLeft[1], 0);
-    EXPECT_EQ(rig.sound.count(kSoundThrow), 3);
+    EXPECT_EQ(rig.sound.count(Sound::Throw), 3);
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(rig.shown(k), (Shown{3, kStyleFree})) << "die " << k;
+        EXPECT_EQ(rig.shown(k), (Shown{3, DieStyle::Free})) << "die " << k;
     }
+}
+
+TEST(BoardThrow, InputDuringARollActsOnceTheLastFrameIsOnTheScreen)
+{
+    BoardRig rig;
+    rig.scriptRoll({5, 5, 5, 5, 1, 2});
+    rig.click(kThrow);
+    rig.tick("Timer1");
+    rig.tick("Timer2");
+    ASSERT_TRUE(rig.game.rolling());
+    const Shown firstFrame = rig.shown(1);
+
+    // A click on a die and a key while the frames go by: neither acts on a face the player has
+    // not seen, and neither is lost.
+    rig.click(QStringLiteral("Die1"));
+    rig.type(Qt::Key_2);
+    EXPECT_EQ(rig.shown(1), firstFrame);
+    for (int refresh = 1; refresh < kRollFrames - 1; ++refresh) {
+        ASSERT_TRUE(rig.clock.tick());
+        ASSERT_EQ(rig.state.DieHeld[1], 0) << "refresh " << refresh;
+        ASSERT_EQ(rig.state.DieHeld[2], 0) << "refresh " << refresh;
+    }
+    rig.clock.tick(); // the last frame
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(rig.game.rolling());
+    EXPECT_EQ(rig.shown(1), (Shown{5, DieStyle::Held}));
+    EXPECT_EQ(rig.shown(2), (Shown{5, DieStyle::Held}));
+    EXPECT_EQ(rig.focusName(), kThrow);
+
+    // A category clicked during the next roll enters the dice that roll ends on.
+    rig.scriptRoll({0, 0, 5, 5, 1, 2});
+    rig.click(kThrow);
+    rig.tick("Timer1");
+    rig.tick("Timer2");
+    rig.click(QStringLiteral("Command3D5")); // Five
+    EXPECT_EQ(rig.text("Label1[4]"), " ");
+    rig.finishRoll();
+    EXPECT_EQ(rig.text("Label1[4]"), " 20");
+    EXPECT_EQ(rig.state.CurrentPlayer, 2);
 }
 
 TEST(BoardDice, HoldableOnlyAfterAThrowAndHeldUntilTheTurnEnds)
 {
     BoardRig rig;
     rig.click("Die1");
-    EXPECT_EQ(rig.shown(1), (Shown{1, kStyleNeutral}));
+    EXPECT_EQ(rig.shown(1), (Shown{1, DieStyle::Neutral}));
     EXPECT_EQ(rig.state.DieHeld[1], 0);
 
     rig.throwDice({1, 2, 3, 4, 5, 6});
     rig.click("Die2");
     rig.click("Die5");
-    EXPECT_EQ(rig.shown(2), (Shown{2, kStyleHeld}));
-    EXPECT_EQ(rig.shown(5), (Shown{5, kStyleHeld}));
+    EXPECT_EQ(rig.shown(2), (Shown{2, DieStyle::Held}));
+    EXPECT_EQ(rig.shown(5), (Shown{5, DieStyle::Held}));
     EXPECT_EQ(accessibleName(rig.die(5)), "Die 5: five, held");
 
     rig.throwDice({6, 0, 6, 6, 0, 6});
     rig.throwDice({4, 0, 4, 4, 0, 4});
-    EXPECT_EQ(rig.shown(1), (Shown{4, kStyleFree}));
-    EXPECT_EQ(rig.shown(2), (Shown{2, kStyleHeld}));
-    EXPECT_EQ(rig.shown(5), (Shown{5, kStyleHeld}));
+    EXPECT_EQ(rig.shown(1), (Shown{4, DieStyle::Free}));
+    EXPECT_EQ(rig.shown(2), (Shown{2, DieStyle::Held}));
+    EXPECT_EQ(rig.shown(5), (Shown{5, DieStyle::Held}));
     EXPECT_EQ(accessibleName(rig.die(1)), "Die 1: four, free");
 
     rig.click("Die2");
-    EXPECT_EQ(rig.shown(2), (Shown{2, kStyleFree}));
+    EXPECT_EQ(rig.shown(2), (Shown{2, DieStyle::Free}));
 
     rig.choose("Command3D28"); // Chance ends the turn
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(rig.shown(k), (Shown{k, kStyleNeutral})) << "die " << k;
+        EXPECT_EQ(rig.shown(k), (Shown{k, DieStyle::Neutral})) << "die " << k;
         EXPECT_EQ(rig.state.DieHeld[k], 0) << "die " << k;
     }
     rig.click("Die5");
-    EXPECT_EQ(rig.shown(5), (Shown{5, kStyleNeutral}));
+    EXPECT_EQ(rig.shown(5), (Shown{5, DieStyle::Neutral}));
 }
 
 TEST(BoardKeys, DigitKeysToggleTheirDieAndLeaveTheFocusOnTheThrowButton)
@@ -95,7 +135,7 @@ TEST(BoardKeys, DigitKeysToggleTheirDieAndLeaveTheFocusOnTheThrowButton)
         rig.throwDice({1, 2, 3, 4, 5, 6});
         rig.type(c.key);
         for (int k = 1; k <= 6; ++k) {
-            EXPECT_EQ(rig.shown(k), (Shown{k, k == c.toggled ? kStyleHeld : kStyleFree}))
+            EXPECT_EQ(rig.shown(k), (Shown{k, k == c.toggled ? DieStyle::Held : DieStyle::Free}))
                 << "die " << k;
         }
         EXPECT_EQ(rig.focusName(), kThrow);
@@ -110,14 +150,14 @@ TEST(BoardKeys, ADieClickedRightAfterAKeyTogglesOnce)
     rig.throwDice({1, 2, 3, 4, 5, 6});
     rig.type(Qt::Key_A);
     rig.click("Die4");
-    EXPECT_EQ(rig.shown(4), (Shown{4, kStyleHeld}));
+    EXPECT_EQ(rig.shown(4), (Shown{4, DieStyle::Held}));
     EXPECT_EQ(rig.focusName(), kThrow);
 
     rig.type(Qt::Key_4); // releases die 4 again
     rig.click("Die4");
-    EXPECT_EQ(rig.shown(4), (Shown{4, kStyleHeld}));
+    EXPECT_EQ(rig.shown(4), (Shown{4, DieStyle::Held}));
     rig.click("Die4");
-    EXPECT_EQ(rig.shown(4), (Shown{4, kStyleFree}));
+    EXPECT_EQ(rig.shown(4), (Shown{4, DieStyle::Free}));
     EXPECT_EQ(rig.focusName(), kThrow);
 }
 
@@ -129,6 +169,7 @@ TEST(BoardKeys, TheKeyboardAloneThrowsAndChoosesACategory)
     rig.type(Qt::Key_Space);
     rig.tick("Timer1");
     rig.tick("Timer2");
+    rig.finishRoll();
     EXPECT_EQ(rig.text("Text5"), " 2");
 
     rig.type(Qt::Key_Tab);
@@ -171,7 +212,7 @@ TEST(BoardCategories, AChoiceFillsTheCellAndPassesTheTurn)
     EXPECT_EQ(rig.state.CurrentPlayer, 2);
     EXPECT_EQ(rig.text("Text5"), " 3");
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(rig.shown(k), (Shown{k, kStyleNeutral})) << "die " << k;
+        EXPECT_EQ(rig.shown(k), (Shown{k, DieStyle::Neutral})) << "die " << k;
     }
     EXPECT_EQ(rig.focusName(), kThrow);
 
@@ -193,7 +234,7 @@ TEST(BoardCategories, AUsedCategoryIsRefusedAndTheTurnGoesOn)
     rig.choose("Command3D2");
     EXPECT_EQ(rig.text("Label1[1]"), " 4");
     EXPECT_EQ(rig.state.MayChoose, 1);
-    EXPECT_EQ(rig.shown(1), (Shown{2, kStyleFree}));
+    EXPECT_EQ(rig.shown(1), (Shown{2, DieStyle::Free}));
 
     rig.choose("Command3D29"); // Grand
     EXPECT_EQ(rig.text("Label1[21]"), " 50");
@@ -222,15 +263,15 @@ TEST(BoardUndo, GivesTheTurnBackAndASecondUndoOnlyPlaysItsSound)
     EXPECT_EQ(rig.text("Label2[22]"), " ");
     EXPECT_EQ(rig.text("Text5"), " 1");
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(rig.shown(k).style, kStyleHeld) << "die " << k;
+        EXPECT_EQ(rig.shown(k).style, DieStyle::Held) << "die " << k;
     }
     EXPECT_EQ(rig.shown(4).face, 6);
     EXPECT_EQ(rig.focusName(), "E");
     EXPECT_EQ(rig.windows.messages, std::vector<std::string>{kNewChoiceMessage});
-    EXPECT_EQ(rig.sound.count(kSoundUndo), 1);
+    EXPECT_EQ(rig.sound.count(Sound::Undo), 1);
 
     rig.click(kUndo);
-    EXPECT_EQ(rig.sound.count(kSoundUndo), 2);
+    EXPECT_EQ(rig.sound.count(Sound::Undo), 2);
     EXPECT_EQ(rig.windows.messages.size(), 1u);
     EXPECT_EQ(rig.state.CurrentPlayer, 1);
 

@@ -2,6 +2,7 @@
 // layout keeps its size in device-independent pixels, and the pictures are drawn for the
 // screen, not enlarged.
 #include "board_rig.h"
+#include "face_strip.h"
 #include "ss_command.h"
 
 #include <QImage>
@@ -64,9 +65,11 @@ TEST_F(BoardOnHiDpi, DiceShowTheFaceStripDrawnForTheScreen)
     for (int k = 1; k <= 6; ++k) {
         const BoardRig::Shown shown = rig.shown(k);
         QImage drawn = rig.die(k)->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage cell = strip2x.copy(64 * (shown.style - 1), 64 * (shown.face - 1), 64, 64);
+        const QRect at = faceRect(shown.face, shown.style);
+        const QImage cell = strip2x.copy(QRect(at.topLeft() * 2, at.size() * 2));
         drawn.setDevicePixelRatio(1);
-        EXPECT_EQ(drawn, cell) << "die " << k << " face " << shown.face << " style " << shown.style;
+        EXPECT_EQ(drawn, cell) << "die " << k << " face " << shown.face << " style "
+                               << styleWord(shown.style);
         EXPECT_GT(mixedBlockShare(drawn, drawn.rect(), 2), 0.05) << "die " << k;
     }
 }

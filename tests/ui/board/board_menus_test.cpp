@@ -48,7 +48,7 @@ TEST(BoardSound, TheMenuItemAndTheButtonEachToggleItAndBothViewsFollow)
 
         rig.throwDice({1, 2, 3, 4, 5, 6});
         throwSounds += steps[i].off ? 0 : 1;
-        EXPECT_EQ(rig.sound.count(kSoundThrow), throwSounds);
+        EXPECT_EQ(rig.sound.count(Sound::Throw), throwSounds);
         rig.choose(categories()[i].button);
     }
 }
@@ -61,7 +61,7 @@ TEST(BoardMenus, EachItemAndButtonDoesItsCommand)
 
     action(rig, "h")->trigger();
     EXPECT_EQ(rig.windows.hiscoreShown, 1);
-    EXPECT_EQ(rig.sound.count(kSoundHiscore), 1);
+    EXPECT_EQ(rig.sound.count(Sound::Hiscore), 1);
 
     rig.type(Qt::Key_F1);
     rig.click("Command3D26");
@@ -100,7 +100,7 @@ TEST(BoardMenus, CtrlKeysDoTheirMenuItemsCommands)
     rig.type(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(rig.text("Label1[3]"), " ");
     EXPECT_EQ(rig.state.UsedTable[1][4], 0);
-    EXPECT_EQ(rig.sound.count(kSoundUndo), 1);
+    EXPECT_EQ(rig.sound.count(Sound::Undo), 1);
 
     rig.choose("Command3D4");
     ASSERT_EQ(rig.text("Label1[3]"), " 24");

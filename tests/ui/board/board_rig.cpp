@@ -14,7 +14,7 @@
 namespace hexaroll::testing {
 
 BoardRig::BoardRig(int players)
-    : game(state, window, windows, sound, dice,
+    : game(state, {window, window.dice(), windows, sound, dice},
            dir.filePath(QStringLiteral("hi.dat")).toStdString())
 {
     window.attach(game);
@@ -96,14 +96,7 @@ void BoardRig::tick(const QString &timer)
 
 void BoardRig::scriptRoll(const std::array<int, 6> &result)
 {
-    for (int frame = 1; frame <= kRollFrames; ++frame) {
-        for (int k = 1; k <= kDice; ++k) {
-            if (state.DieHeld[k] != 1) {
-                // The frames before the last show other faces, as a roll does.
-                dice.push(frame == kRollFrames ? result[k - 1] : (result[k - 1] + frame) % 6 + 1);
-            }
-        }
-    }
+    scriptThrow(dice, state, result);
 }
 
 void BoardRig::throwDice(const std::array<int, 6> &result)
@@ -112,6 +105,14 @@ void BoardRig::throwDice(const std::array<int, 6> &result)
     click(QStringLiteral("Command3D24"));
     tick(QStringLiteral("Timer1"));
     tick(QStringLiteral("Timer2"));
+    finishRoll();
+}
+
+void BoardRig::finishRoll()
+{
+    clock.runOut();
+    // The input held back during the roll is handled from the event loop.
+    QCoreApplication::processEvents();
 }
 
 void BoardRig::choose(const QString &button)
@@ -121,17 +122,7 @@ void BoardRig::choose(const QString &button)
 
 BoardRig::Shown BoardRig::shown(int k) const
 {
-    const QImage &strip = window.faceStripBox()->image();
-    const QImage face = die(k)->image();
-    for (int style = 1; style <= 3; ++style) {
-        for (int f = 1; f <= 6; ++f) {
-            const StripCell at = stripCell(f, style);
-            if (strip.copy(at.x, at.y, kFaceSize, kFaceSize) == face) {
-                return {f, style};
-            }
-        }
-    }
-    return {0, 0};
+    return {die(k)->face(), die(k)->style()};
 }
 
 QColor drawnColour(QWidget *control, QPoint at)

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "die_picture.h"
+#include "fakes.h"
 #include "game_flow.h"
+#include "manual_frame_clock.h"
 #include "picture_box.h"
 #include "recorders.h"
 #include "spelpl_window.h"
@@ -32,12 +34,12 @@ public:
     void showSetup() override { ++setupShown; }
     void showHiscoreWindow() override { ++hiscoreShown; }
     void setHiscoreRow(int, const std::string &) override {}
-    PictureSurface &helpDie(int k) override { return helpDice[k - 1]; }
+    DiceView &helpDice() override { return help; }
 
     std::vector<std::string> messages;
     int setupShown = 0;
     int hiscoreShown = 0;
-    std::array<PictureBox, 6> helpDice;
+    FakeDice help;
 };
 
 class BoardRig
@@ -64,11 +66,15 @@ public:
     // One tick of Timer1, Timer2 or Timer3, delivered as the timer itself delivers it.
     void tick(const QString &timer);
 
-    // The values the free dice take in the ten frames of the next roll, the last frame's
-    // being `result` (entries of held dice are not used).
+    // The values the dice that are not held take at the next throw (entries of held dice are
+    // not used).
     void scriptRoll(const std::array<int, 6> &result);
-    // A throw with the mouse and its roll: the click, then one tick of each timer.
+    // A throw with the mouse and its roll: the click, one tick of each timer, then the display
+    // refreshes until the last frame is on the screen.
     void throwDice(const std::array<int, 6> &result);
+    // Display refreshes until the roll on its way is on the screen, and the input held back
+    // meanwhile has been handled.
+    void finishRoll();
     // Enters the dice into the category button `button` with a click.
     void choose(const QString &button);
 
@@ -76,18 +82,19 @@ public:
     struct Shown
     {
         int face;
-        int style;
+        DieStyle style;
         bool operator==(const Shown &) const = default;
         friend void PrintTo(const Shown &s, std::ostream *os)
         {
-            *os << "face " << s.face << " style " << s.style;
+            *os << "face " << s.face << " style " << styleWord(s.style);
         }
     };
     Shown shown(int k) const;
 
     QTemporaryDir dir;
     GameState state;
-    SpelplWindow window{state};
+    ManualFrameClock clock;
+    SpelplWindow window{state, clock};
     RecordingWindows windows;
     FakeSound sound;
     ScriptedRandom dice;

@@ -15,7 +15,9 @@ namespace {
 
 using Dice = std::array<Shown, 6>;
 
-const Dice kNeutralOneToSix{{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}};
+constexpr DieStyle kNeutral = DieStyle::Neutral;
+const Dice kNeutralOneToSix{
+    {{1, kNeutral}, {2, kNeutral}, {3, kNeutral}, {4, kNeutral}, {5, kNeutral}, {6, kNeutral}}};
 
 class HelpWindowTest : public ::testing::Test
 {
@@ -33,12 +35,12 @@ protected:
     {
         return rig.control<PictureBox>(&rig.help, QStringLiteral("Die%1").arg(k).toLatin1());
     }
-    // What the six help dice show, read off their pixels.
+    // What the six help dice show.
     Dice dice() const
     {
         Dice shown;
         for (int k = 1; k <= 6; ++k) {
-            shown[k - 1] = shownOn(die(k)->image(), rig.boardControls.stripImage());
+            shown[k - 1] = shownOn(die(k));
         }
         return shown;
     }
@@ -100,7 +102,7 @@ TEST_P(HelpDemoTest, EveryClickShowsAnExampleOfTheCategory)
             const char mark = pattern[i];
             SCOPED_TRACE(::testing::Message() << "click " << clickNo << ", Die" << i + 1);
             ASSERT_NE(shown[i].face, 0) << "not a face of the strip";
-            EXPECT_EQ(shown[i].style, mark == 'r' ? kStyleNeutral : kStyleHeld);
+            EXPECT_EQ(shown[i].style, mark == 'r' ? DieStyle::Neutral : DieStyle::Held);
             if (mark >= '1' && mark <= '6') {
                 EXPECT_EQ(shown[i].face, mark - '0');
             }
@@ -179,7 +181,7 @@ TEST_F(HelpWindowTest, TopicsSetTheirTextWordForWordAndOnlyTheRulesTopicsResetTh
         SCOPED_TRACE(topic.caption);
         click(button("Command3D7")); // six green dice and a description to keep
         const Dice before = dice();
-        ASSERT_EQ(before[0].style, kStyleHeld);
+        ASSERT_EQ(before[0].style, DieStyle::Held);
 
         QWidget *topicButton = button(topic.button);
         ASSERT_NE(topicButton, nullptr);

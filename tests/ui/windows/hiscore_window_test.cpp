@@ -68,7 +68,7 @@ TEST_F(HiscoreWindowTest, ResetWritesFiveNeutralEntriesToFileMemoryAndRows)
             EXPECT_EQ(rig.state.HiName[place], "ABC");
         }
     }
-    EXPECT_TRUE(rig.services.messages.empty()); // no question asked
+    EXPECT_EQ(rig.closer.count(), 0); // no question asked
 }
 
 TEST_F(HiscoreWindowTest, ResetThatCannotWriteTheFileShowsTheListTheGameRanksAgainst)

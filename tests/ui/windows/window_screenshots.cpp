@@ -46,11 +46,7 @@ int main(int argc, char **argv)
         wanted = {QStringLiteral("setup"), QStringLiteral("help")};
     }
 
-    QImage strip = windowPicture(WindowPicture::FaceStrip);
-    if (strip.isNull()) {
-        strip = testing::codedFaceStrip();
-    }
-    testing::WindowsRig rig(strip);
+    testing::WindowsRig rig;
     bool ok = true;
     const auto shot = [&](QWidget *window, const QString &name) {
         ok = save(window, out.filePath(name + QStringLiteral(".png"))) && ok;
