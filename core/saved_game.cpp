@@ -21,6 +21,8 @@ constexpr int kMaxDepth = 8;
 
 // ---- A small strict JSON reader: objects, arrays, strings, integers, true, false, null.
 
+struct JsonMember;
+
 struct Json
 {
     enum class Kind { Null, Bool, Int, String, Array, Object };
@@ -29,7 +31,14 @@ struct Json
     long long integer = 0;
     std::string text;
     std::vector<Json> items;
-    std::vector<std::pair<std::string, Json>> members;
+    // Not std::pair: clang with libstdc++ cannot build a pair of a type still being defined.
+    std::vector<JsonMember> members;
+};
+
+struct JsonMember
+{
+    std::string name;
+    Json value;
 };
 
 struct BadSave
@@ -114,12 +123,12 @@ private:
                 }
                 std::string key = parseString();
                 for (const auto &member : value.members) {
-                    if (member.first == key) {
+                    if (member.name == key) {
                         fail("key \"" + key + "\" twice");
                     }
                 }
                 expect(':');
-                value.members.emplace_back(std::move(key), parseValue(depth + 1));
+                value.members.push_back(JsonMember{std::move(key), parseValue(depth + 1)});
                 if (peek() == ',') {
                     ++m_at;
                     continue;
