@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang and runs each for a while on a copy of the seed corpus.
 #   fuzz/run.sh [seconds per target, default 30]
 # Environment: HEXAROLL_FUZZ_BUILD build folder (default build-fuzz in the repository),
-#              CXX the clang++ to use (default clang++).
+#              CXX the clang++ to use (default clang++), HEXAROLL_JOBS build jobs.
 # Exits non-zero when a target crashes; the input that did it is kept under
 # <build>/artifacts/<target>/.
 set -euo pipefail
@@ -13,7 +13,7 @@ root="$(dirname "$here")"
 build="${HEXAROLL_FUZZ_BUILD:-$root/build-fuzz}"
 
 cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER="${CXX:-clang++}" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"${HEXAROLL_JOBS:-$(nproc)}"
 
 status=0
 for pair in fuzz_hiscore:hiscore fuzz_cell_value:cell; do

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and be tested.
 # Usage: scripts/install-deps.sh [--test]   (--test adds what only the tests and CI need)
+# Installing needs root: run it as root, or as a user who may use sudo.
 set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libgl-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-  fonts-liberation fonts-croscore fonts-kaushanscript
+  # The faces the game maps its design fonts to, DejaVu being the last fallback of each.
+  fonts-liberation fonts-croscore fonts-kaushanscript fonts-dejavu-core
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth clang clang-14 libclang-rt-14-dev
     libx11-dev libxtst-dev
-    qt6-svg-dev desktop-file-utils appstream lintian dpkg-dev file x11-utils pulseaudio)
+    qt6-svg-dev desktop-file-utils appstream lintian dpkg-dev file x11-utils pulseaudio
+    # llvm-symbolizer, so that sanitizer and fuzzer reports name functions and lines.
+    llvm)
 fi
 
 missing=()
@@ -26,6 +30,15 @@ done
 echo "Installing: ${missing[*]}"
 sudo_cmd=()
 if [[ $(id -u) -ne 0 ]]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    {
+      echo "These Debian packages are missing: ${missing[*]}"
+      echo "Installing them needs root, and sudo is not installed here."
+      echo "Run this script as root (for example after 'su -'), or install sudo and allow"
+      echo "your user to use it, then run it again."
+    } >&2
+    exit 1
+  fi
   sudo_cmd=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive

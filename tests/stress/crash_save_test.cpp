@@ -198,7 +198,7 @@ TEST_P(RefusedSaveTest, ReturnsFalseAndKeepsTheOldFile)
 {
     const RefusedSave &c = GetParam();
     if (c.ignoredByRoot && ::geteuid() == 0) {
-        GTEST_SKIP() << "root ignores the refusal";
+        GTEST_SKIP() << "running as root, whom a read-only folder does not stop";
     }
     TempDir dir;
     ASSERT_FALSE(dir.path().empty());
