@@ -1,0 +1,76 @@
+#include "solo_game.h"
+
+#include "scoring.h"
+
+namespace hexaroll::strategy {
+
+SoloGame::SoloGame(DiceRandom &random) : m_random(random)
+{
+    m_s.PlayerCount = 1;
+    m_s.CurrentPlayer = 1;
+    m_s.UndoPlayer = -1;
+    m_s.ThrowsLeft.fill(kThrowsPerTurn);
+}
+
+bool SoloGame::over() const
+{
+    return (view().usedMask & kAllUsed) == kAllUsed;
+}
+
+bool SoloGame::throwDice(const std::array<bool, 6> &hold)
+{
+    if (over() || m_s.ThrowsLeft[1] <= 0) {
+        return false;
+    }
+    bool thrownThisTurn = false;
+    for (int k = 1; k <= kDice; ++k) {
+        thrownThisTurn = thrownThisTurn || m_s.DieWork[k] != 0;
+    }
+    for (int k = 1; k <= kDice; ++k) {
+        if (hold[k - 1] && !thrownThisTurn) {
+            return false; // nothing can be held before the turn's first throw
+        }
+    }
+    for (int k = 1; k <= kDice; ++k) {
+        m_s.DieHeld[k] = hold[k - 1] ? 1 : 0;
+        if (m_s.DieHeld[k] == 0) {
+            m_s.DieValue[k] = m_random.nextDie();
+            m_s.DieWork[k] = m_s.DieValue[k];
+        }
+    }
+    --m_s.ThrowsLeft[1];
+    m_s.MayChoose = 1;
+    return true;
+}
+
+bool SoloGame::enter(int category)
+{
+    if (category < 0 || category >= kCategoriesPerPlayer || m_s.MayChoose == 0) {
+        return false;
+    }
+    const Category &c = categories()[static_cast<std::size_t>(category)];
+    if (m_s.UsedTable[1][c.row] != 0) {
+        return false;
+    }
+    m_s.UsedTable[1][c.row] = 1;
+    applyRule(m_s, c);
+    m_s.ThrowsLeft[1] += kThrowsPerTurn;
+    m_s.MayChoose = 0;
+    for (int k = 1; k <= kDice; ++k) {
+        m_s.DieHeld[k] = 0;
+        m_s.DieWork[k] = 0;
+    }
+    return true;
+}
+
+bool SoloGame::play(const Move &move)
+{
+    return move.kind == Move::Kind::Enter ? enter(move.category) : throwDice(move.hold);
+}
+
+int SoloGame::total() const
+{
+    return view().banked;
+}
+
+} // namespace hexaroll::strategy

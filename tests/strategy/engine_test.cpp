@@ -1,0 +1,319 @@
+#include "computer_player.h"
+#include "dice.h"
+#include "engine.h"
+#include "scoring.h"
+#include "solo_game.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+
+using namespace hexaroll;
+using namespace hexaroll::strategy;
+
+namespace {
+
+constexpr int kChance = 18;
+constexpr int kGrand = 19;
+constexpr int kSixes = 5;
+constexpr int kStraight16 = 14;
+
+std::uint32_t onlyFree(std::initializer_list<int> free)
+{
+    std::uint32_t used = kAllUsed;
+    for (int c : free) {
+        used &= ~(1U << c);
+    }
+    return used;
+}
+
+// A value function for tests: the values of given states, 0 for the finished game.
+class TableValues : public ValueFunction
+{
+public:
+    std::map<std::tuple<std::uint32_t, int, int>, float> values;
+    float value(std::uint32_t usedMask, int upperSum, int throws) const override
+    {
+        if (usedMask == kAllUsed) {
+            return 0.0f;
+        }
+        const auto it = values.find({usedMask, upperSum, throws});
+        EXPECT_NE(it, values.end())
+            << "no value for " << usedMask << " " << upperSum << " " << throws;
+        return it == values.end() ? 0.0f : it->second;
+    }
+};
+
+// The oracle: a turn by brute force over the dice one by one, not over multisets: every
+// positional hold of every throw, every way the other dice can fall. `entry` gives the best
+// value of entering a throw with r throws left.
+class BruteForceTurn
+{
+public:
+    using Entry = std::function<double(const std::array<int, 6> &, int)>;
+    explicit BruteForceTurn(Entry entry) : m_entry(std::move(entry)) {}
+
+    // Value of a turn begun with t throws in the account (1..8).
+    double start(int t) { return throwHolding({}, 0, t - 1); }
+
+private:
+    static constexpr int kKeys = 117649; // 7^6: the counts of the faces
+
+    // The faces' counts in base 7: the same for the same dice in any order (0 = no die).
+    static int keyOf(const std::array<int, 6> &dice)
+    {
+        static constexpr std::array<int, 7> power{0, 1, 7, 49, 343, 2401, 16807};
+        int key = 0;
+        for (int d : dice) {
+            key += power[d];
+        }
+        return key;
+    }
+
+    // The mean over the throws of the dice after the first n, kept; the same kept dice in
+    // another order have the same mean, so it is worked out once.
+    double throwHolding(const std::array<int, 6> &kept, int n, int left)
+    {
+        std::vector<double> &memo = m_holdMemo[left];
+        if (memo.empty()) {
+            memo.assign(kKeys, -1.0);
+        }
+        double &slot = memo[keyOf(kept)];
+        if (slot < 0) {
+            slot = throwRest(kept, n, left);
+        }
+        return slot;
+    }
+
+    // The mean over every way the dice from position `from` on can fall.
+    double throwRest(std::array<int, 6> dice, int from, int left)
+    {
+        if (from == 6) {
+            return after(dice, left);
+        }
+        double sum = 0;
+        for (int face = 1; face <= 6; ++face) {
+            dice[from] = face;
+            sum += throwRest(dice, from + 1, left);
+        }
+        return sum / 6.0;
+    }
+
+    double after(const std::array<int, 6> &dice, int left)
+    {
+        std::vector<double> &memo = m_memo[left];
+        if (memo.empty()) {
+            memo.assign(kKeys, -1.0);
+        }
+        double &slot = memo[keyOf(dice)];
+        if (slot >= 0) {
+            return slot;
+        }
+        double best = m_entry(dice, left);
+        if (left > 0) {
+            for (int held = 0; held < 64; ++held) {
+                std::array<int, 6> kept{};
+                int n = 0;
+                for (int k = 0; k < 6; ++k) {
+                    if (held >> k & 1) {
+                        kept[n++] = dice[k];
+                    }
+                }
+                best = std::max(best, throwHolding(kept, n, left - 1));
+            }
+        }
+        slot = best;
+        return best;
+    }
+
+    Entry m_entry;
+    std::array<std::vector<double>, 8> m_memo;
+    std::array<std::vector<double>, 8> m_holdMemo;
+};
+
+int scoreIn(const std::array<int, 6> &dice, int category)
+{
+    std::array<int, 7> values{};
+    std::copy(dice.begin(), dice.end(), values.begin() + 1);
+    return ruleScore(faceCounts(values), categories()[static_cast<std::size_t>(category)]);
+}
+
+PlayerView thrownView(std::uint32_t used, std::array<int, 6> dice, int throwsLeft)
+{
+    PlayerView v;
+    v.usedMask = used;
+    v.thrown = true;
+    v.canHold = true;
+    v.dice = dice;
+    v.throwsLeft = throwsLeft;
+    return v;
+}
+
+} // namespace
+
+TEST(Engine, LastTurnValuesAgreeWithBruteForce)
+{
+    // One category left; the game ends with the entry, so the engine's values are exact.
+    struct Case
+    {
+        int category;
+        int upperSum;
+        double bonusFrom; // upper sum that earns the bonus; 0 = none
+    };
+    const Case cases[] = {{kChance, 0, 0}, {kGrand, 0, 0}, {kSixes, 60, 84}, {kStraight16, 0, 0}};
+    Engine engine;
+    for (const Case &c : cases) {
+        BruteForceTurn oracle([&](const std::array<int, 6> &dice, int) {
+            const int score = scoreIn(dice, c.category);
+            return score + (c.bonusFrom > 0 && c.upperSum + score >= c.bonusFrom ? 50.0 : 0.0);
+        });
+        for (int t = 1; t <= 3; ++t) {
+            PlayerView v;
+            v.usedMask = onlyFree({c.category});
+            v.upperSum = c.upperSum;
+            v.throwsLeft = t;
+            const std::vector<Move> moves = engine.moves(v);
+            ASSERT_EQ(moves.size(), 1U);
+            EXPECT_NEAR(moves[0].expected, oracle.start(t), 1e-3)
+                << categories()[std::size_t(c.category)].caption << " with " << t << " throws";
+        }
+    }
+}
+
+TEST(Engine, TwoCategoryEndGameAgreesWithBruteForce)
+{
+    // Chance and Grand free, three throws: the values of the states left after the first
+    // entry come from the brute force of the last turn, the rest from the engine.
+    TableValues values;
+    std::map<std::pair<int, int>, double> last; // (category, throws) -> value
+    for (int c : {kChance, kGrand}) {
+        BruteForceTurn oracle(
+            [&](const std::array<int, 6> &dice, int) { return double(scoreIn(dice, c)); });
+        for (int t = 3; t <= 5; ++t) {
+            last[{c, t}] = oracle.start(t);
+            values.values[{onlyFree({c}), kDecided, t}] = float(last[{c, t}]);
+        }
+    }
+    BruteForceTurn oracle([&](const std::array<int, 6> &dice, int left) {
+        return std::max(scoreIn(dice, kChance) + last[{kGrand, left + 3}],
+                        scoreIn(dice, kGrand) + last[{kChance, left + 3}]);
+    });
+    Engine engine(values);
+    PlayerView v;
+    v.usedMask = onlyFree({kChance, kGrand});
+    v.upperSum = 90;
+    v.banked = 140; // the bonus is in; nothing more can be earned in the upper block
+    v.throwsLeft = 3;
+    EXPECT_NEAR(engine.best(v).expected, 140 + oracle.start(3), 1e-3);
+}
+
+TEST(Engine, ObviousMoves)
+{
+    Engine engine;
+    const struct
+    {
+        const char *what;
+        std::uint32_t used;
+        std::array<int, 6> dice;
+        int throwsLeft;
+        int category;               // the entry expected, or -1 for a throw
+        std::array<bool, 6> hold{}; // the dice held for that throw
+    } cases[] = {
+        {"six equal dice with Grand free", 0, {4, 4, 4, 4, 4, 4}, 2, kGrand},
+        {"six sixes, Grand or Chance, no throw left",
+         onlyFree({kGrand, kChance}),
+         {6, 6, 6, 6, 6, 6},
+         0,
+         kGrand},
+        {"a straight 1-6 on the last throw", 0, {3, 1, 6, 2, 5, 4}, 0, kStraight16},
+        {"Chance alone, high dice, none left", onlyFree({kChance}), {6, 6, 5, 6, 5, 6}, 0, kChance},
+        {"five sixes with Grand free hold the sixes",
+         onlyFree({kGrand}),
+         {6, 6, 2, 6, 6, 6},
+         2,
+         -1,
+         {true, true, false, true, true, true}},
+    };
+    for (const auto &c : cases) {
+        const Move m = engine.best(thrownView(c.used, c.dice, c.throwsLeft));
+        if (c.category >= 0) {
+            EXPECT_EQ(m.kind, Move::Kind::Enter) << c.what;
+            EXPECT_EQ(m.category, c.category) << c.what;
+        } else {
+            EXPECT_EQ(m.kind, Move::Kind::Throw) << c.what;
+            EXPECT_EQ(m.hold, c.hold) << c.what;
+        }
+    }
+}
+
+TEST(Engine, EveryLevelPlaysOnlyLegalMovesFromRandomStates)
+{
+    std::mt19937_64 random(12);
+    SystemDiceRandom dice(7);
+    for (Level level : {Level::Easy, Level::Medium, Level::Hard}) {
+        ComputerPlayer player(level, 3);
+        for (int n = 0; n < 1500; ++n) {
+            SoloGame game(dice);
+            GameState &s = game.state();
+            // A random used set (never all), upper scores the used upper rows could hold,
+            // throws, and either a fresh turn or dice thrown in it, some of them held.
+            const std::uint32_t used =
+                std::uniform_int_distribution<std::uint32_t>(0, kAllUsed - 1)(random);
+            for (int c = 0; c < kCategoriesPerPlayer; ++c) {
+                const Category &cat = categories()[std::size_t(c)];
+                if (used >> c & 1U) {
+                    s.UsedTable[1][cat.row] = 1;
+                    s.ScoreTable[1][cat.row] = static_cast<std::int16_t>(
+                        c < 6 ? (c + 1) * int(random() % 7) : int(random() % 30));
+                }
+            }
+            s.ThrowsLeft[1] = static_cast<std::int16_t>(random() % 42);
+            if (random() % 3 != 0) {
+                for (int k = 1; k <= kDice; ++k) {
+                    s.DieValue[k] = int(random() % 6) + 1;
+                    s.DieWork[k] = s.DieValue[k];
+                    s.DieHeld[k] = int(random() % 2);
+                }
+                s.MayChoose = 1;
+            }
+            if (!s.MayChoose && s.ThrowsLeft[1] == 0) {
+                s.ThrowsLeft[1] = 1; // a turn always begins with a throw to make
+            }
+            // Play the turn out: every move must be one the game accepts.
+            for (int step = 0; step < 60 && !game.over(); ++step) {
+                const PlayerView v = game.view();
+                const Move m = player.choose(v);
+                if (!v.thrown) {
+                    EXPECT_EQ(m.kind, Move::Kind::Throw);
+                    EXPECT_EQ(m.hold, (std::array<bool, 6>{})) << "nothing held before a throw";
+                }
+                if (m.kind == Move::Kind::Enter) {
+                    ASSERT_GE(m.category, 0);
+                    EXPECT_EQ(v.usedMask >> m.category & 1U, 0U) << "a used category";
+                } else {
+                    EXPECT_GT(v.throwsLeft, 0) << "a throw with none left";
+                }
+                ASSERT_TRUE(game.play(m)) << levelName(level) << " state " << n;
+                if (m.kind == Move::Kind::Enter) {
+                    break;
+                }
+            }
+        }
+    }
+}
+
+TEST(Engine, HardPlaysWholeGamesToTheEnd)
+{
+    SystemDiceRandom dice(5);
+    ComputerPlayer player(Level::Hard, 1);
+    for (int g = 0; g < 20; ++g) {
+        SoloGame game(dice);
+        int moves = 0;
+        while (!game.over()) {
+            ASSERT_TRUE(game.play(player.choose(game.view())));
+            ASSERT_LT(++moves, 1000);
+        }
+        EXPECT_GT(game.total(), 100);
+    }
+}
