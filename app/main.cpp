@@ -1,4 +1,5 @@
 // Hexaroll: a six-dice game for one to four players who share one desktop.
+#include "accessibility.h"
 #include "composition.h"
 #include "fonts.h"
 #include "game_icon.h"
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     hexaroll::installTranslations();
     hexaroll::installGameFonts();
     hexaroll::applyGameLook(app);
+    hexaroll::installAccessibility();
 
     hexaroll::Composition program;
     program.start();

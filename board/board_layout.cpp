@@ -370,8 +370,9 @@ QStringList boardTabOrder()
     for (const Category &category : categories()) {
         order << QString::fromLatin1(category.button);
     }
+    // The sound switch comes last, so that every control that acts can be reached by Tab.
     order << QStringLiteral("Command3D25") << QStringLiteral("Command3D26")
-          << QStringLiteral("Command3D19");
+          << QStringLiteral("Command3D19") << QStringLiteral("GroupPush3D1");
     return order;
 }
 

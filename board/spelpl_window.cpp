@@ -20,6 +20,7 @@
 #include "twips.h"
 #include "window_services.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -244,6 +245,9 @@ void SpelplWindow::buildControls()
     // sunk into the panel like a status bar. It stays empty until the first hint.
     m_statusLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_statusLine->setBevel(Bevel::Inset);
+    setAccessibleRole(m_statusLine, QAccessible::StatusBar);
+    // Reached by Tab, never by a click, which must leave the focus on the throw button.
+    m_soundButton->setFocusPolicy(Qt::TabFocus);
 
     // Until the first game resets them, the dice show red faces 1 to 6.
     for (int k = 1; k <= kDice; ++k) {
@@ -422,7 +426,10 @@ void SpelplWindow::keyPreviewed(QChar character)
     const char key = character.unicode() < 0x80 ? char(character.unicode()) : '\0';
     const int k = m_game->KeyPress(key);
     if (k != 0) {
-        setFocusTo(m_dice[k]);
+        // The die takes the focus for the game only: it would hand it on at once, and a
+        // screen reader told of a focus it never keeps would name the die while the throw
+        // button has the focus.
+        dieFocused(k);
     }
 }
 
@@ -459,6 +466,40 @@ void SpelplWindow::describeCell(int player, int cell)
                           .arg(rowTitle(cell), value.isEmpty() ? QStringLiteral("empty") : value));
 }
 
+void SpelplWindow::describeCategories()
+{
+    // A category says whether the player whose turn it is has used it, after its hint.
+    const int p = m_state.CurrentPlayer;
+    for (const Category &category : categories()) {
+        QWidget *button = m_controls.value(QLatin1String(category.button));
+        const QString hint = QString::fromLatin1(hintOf(category.button)).trimmed();
+        const bool used = p >= 1 && p <= kMaxPlayers && m_state.UsedTable[p][category.row] != 0;
+        const QString score = QString::fromStdString(cellText(m_state, p, category.cell)).trimmed();
+        button->setAccessibleDescription(used ? hint + QStringLiteral("; used, %1").arg(score)
+                                              : hint + QStringLiteral("; free"));
+    }
+}
+
+void SpelplWindow::announce(const std::string &news)
+{
+    // The throw button holds the latest news, so whose turn it is can be asked at any time;
+    // a reader speaks it at once when the throw button has the focus, as it has after a roll
+    // and at a turn's start.
+    if (!news.empty()) {
+        tellThrough(m_throwButton, QString::fromStdString(news));
+    }
+}
+
+void SpelplWindow::refuse(const std::string &why)
+{
+    // Heard, not only seen: a beep, and the reason on the control the player used.
+    QApplication::beep();
+    QWidget *focused = QApplication::focusWidget();
+    if (!why.empty() && focused != nullptr && isAncestorOf(focused)) {
+        tellThrough(focused, QString::fromStdString(why));
+    }
+}
+
 void SpelplWindow::scoresChanged()
 {
     for (int p = 1; p <= kMaxPlayers; ++p) {
@@ -470,6 +511,7 @@ void SpelplWindow::scoresChanged()
             }
         }
     }
+    describeCategories();
 }
 
 void SpelplWindow::namesChanged()
@@ -487,6 +529,8 @@ void SpelplWindow::namesChanged()
 void SpelplWindow::throwsChanged()
 {
     m_throwsBox->setText(QString::fromStdString(throwsText(m_state)));
+    // The turn may have passed to another player, whose column the categories describe.
+    describeCategories();
 }
 
 DiceView &SpelplWindow::dice()

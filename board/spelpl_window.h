@@ -53,6 +53,8 @@ public:
     void throwsChanged() override;
     void focusThrowButton() override;
     void focusTopCategory() override;
+    void announce(const std::string &news) override;
+    void refuse(const std::string &why) override;
 
 signals:
     // The "?" button or the menu item "&Help": the board is to give way to the help window.
@@ -81,6 +83,7 @@ private:
     void showSoundState();
     void markCurrentPlayer();
     void describeCell(int player, int cell);
+    void describeCategories();
 
     GameState &m_state;
     Game *m_game = nullptr;

@@ -1,5 +1,6 @@
 #include "game_flow.h"
 
+#include "announcements.h"
 #include "hiscore_store.h"
 #include "scoring.h"
 
@@ -78,6 +79,7 @@ void Game::ConfirmSetup(int chosen, const std::array<std::string, 4> &names)
         }
     }
     m_board.namesChanged();
+    m_board.announce(turnNews(m_s));
     // The board stays usable behind the setup of a new game, so turns may already have passed
     // to a player the new count leaves out: the turn then goes round to player 1 and starts
     // afresh, as after the last player's turn, so player 1 cannot enter dice not thrown.
@@ -137,6 +139,7 @@ void Game::startTurn(int player)
     resetBoardDice();
     m_board.throwsChanged();
     m_board.focusThrowButton();
+    m_board.announce(turnNews(m_s));
 }
 
 bool Game::ThrowCommand()
@@ -144,6 +147,7 @@ bool Game::ThrowCommand()
     const int p = m_s.CurrentPlayer;
     if (p < 1 || p > kMaxPlayers || m_s.ThrowsLeft[p] <= 0 || m_flags.RollPending != 0 ||
         m_flags.Rolling != 0) {
+        m_board.refuse(refusedThrowNews(m_s, m_flags.RollPending != 0 || m_flags.Rolling != 0));
         return false;
     }
     m_s.UndoPlayer = -1;
@@ -192,6 +196,8 @@ void Game::rollShown(unsigned roll)
             m_s.DieShown[k] = {m_s.DieValue[k], DieStyle::Free};
         }
     }
+    // Told once the last frame is on screen, when the dice can be held.
+    m_board.announce(rollNews(m_s));
 }
 
 bool Game::ToggleHold(int k)
@@ -228,6 +234,8 @@ bool Game::ChooseCategory(int row)
     // score the previous throw and roll the next player's dice.
     if (!category || p < 1 || p > kMaxPlayers || m_s.MayChoose == 0 || m_flags.RollPending != 0 ||
         m_flags.Rolling != 0 || m_s.UsedTable[p][row] != 0) {
+        m_board.refuse(
+            refusedCategoryNews(m_s, row, m_flags.RollPending != 0 || m_flags.Rolling != 0));
         return false;
     }
     m_s.UsedTable[p][row] = 1;
@@ -245,7 +253,12 @@ void Game::EndTurn()
     m_s.ThrowsLeft[p] += kThrowsPerTurn;
     m_s.MayChoose = 0;
     m_board.scoresChanged();
+    const std::string entry = entryNews(m_s, p, m_s.UndoRow);
+    const auto withEntry = [&entry](const std::string &news) {
+        return entry.empty() ? news : entry + ". " + news;
+    };
     if (p == m_s.PlayerCount && entriesOf(m_s, p) == kCategoriesPerPlayer) {
+        m_board.announce(withEntry(winnerNews(m_s)));
         EndGame();
         return;
     }
@@ -257,6 +270,7 @@ void Game::EndTurn()
     m_board.throwsChanged();
     m_board.focusThrowButton();
     recordMove();
+    m_board.announce(withEntry(turnNews(m_s)));
 }
 
 void Game::EndGame()
@@ -307,6 +321,7 @@ void Game::UndoChoice()
         showBoardDie(k, DieStyle::Held);
     }
     m_board.focusTopCategory();
+    m_board.announce(undoNews(m_s, p, m_s.UndoRow));
     m_windows.messageBox(kNewChoiceMessage);
     m_s.UndoPlayer = -1;
     m_s.UndoRow = 0;

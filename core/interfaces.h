@@ -71,6 +71,11 @@ public:
     virtual void throwsChanged() = 0;
     virtual void focusThrowButton() = 0;
     virtual void focusTopCategory() = 0;
+    // What just happened, for a screen reader to speak without the focus moving ("Ann: 6, 6,
+    // 3, 6, 6, 5; 2 throws left"). A board without a reader may ignore it.
+    virtual void announce(const std::string &news) { static_cast<void>(news); }
+    // A command of the player did nothing; `why` says why ("1 Pair is used").
+    virtual void refuse(const std::string &why) { static_cast<void>(why); }
 };
 
 // The other windows and the message box, as far as the core opens and fills them.

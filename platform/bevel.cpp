@@ -40,13 +40,13 @@ void drawEtchedRect(QPainter &painter, const QRect &r)
 
 void drawFocusMark(QPainter &painter, const QRect &r)
 {
-    painter.save();
-    QPen pen(Qt::black);
-    pen.setStyle(Qt::DotLine);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(r.adjusted(0, 0, -1, -1));
-    painter.restore();
+    const int w = kFocusMarkWidth;
+    for (const QRect strip :
+         {QRect(r.left(), r.top(), r.width(), w), QRect(r.left(), r.bottom() - w + 1, r.width(), w),
+          QRect(r.left(), r.top(), w, r.height()),
+          QRect(r.right() - w + 1, r.top(), w, r.height())}) {
+        painter.fillRect(strip, kFocusBlue);
+    }
 }
 
 } // namespace hexaroll

@@ -22,7 +22,11 @@ QRect drawBevel(QPainter &painter, const QRect &r, Bevel bevel, int width = 1);
 // An etched line pair (dark grey, then white one pixel further in), the border of a frame.
 void drawEtchedRect(QPainter &painter, const QRect &r);
 
-// The dotted focus mark drawn inside a control that holds the keyboard focus.
+// The focus mark of a control that holds the keyboard focus: a solid dark blue ring
+// kFocusMarkWidth pixels wide along the inside of r, which stands out from the grey face at
+// 9:1. Controls draw it over their outline and bevel, clear of a caption.
+inline const QColor kFocusBlue{0, 0, 128};
+inline constexpr int kFocusMarkWidth = 2;
 void drawFocusMark(QPainter &painter, const QRect &r);
 
 } // namespace hexaroll

@@ -4,6 +4,8 @@
 #include "dice.h"
 #include "face_strip.h"
 
+#include <QAccessible>
+
 namespace hexaroll {
 
 DiePicture::DiePicture(int number, QWidget *parent) : PictureBox(parent), m_number(number)
@@ -17,11 +19,18 @@ void DiePicture::showFace(int face, DieStyle style)
         return;
     }
     const bool renamed = face != m_face || style != m_style;
+    const bool wasHeld = isHeld();
     m_face = face;
     m_style = style;
     setImages(faceImages(face, style));
     if (renamed) {
         updateAccessibleName();
+    }
+    if (isHeld() != wasHeld) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
     }
 }
 

@@ -18,6 +18,8 @@ public:
     // 0 until a face has been shown.
     int face() const { return m_face; }
     DieStyle style() const { return m_style; }
+    // Showing the held (green) look: a screen reader's check box is checked.
+    bool isHeld() const { return m_face != 0 && m_style == DieStyle::Held; }
 
     // Shows `face` (1..6) in `style`; the picture is painted at the next paint, or at once by
     // repaint(). A face outside 1..6 changes nothing.

@@ -90,7 +90,8 @@ void SSCommand::paintEvent(QPaintEvent *)
     }
 
     if (hasFocus()) {
-        drawFocusMark(p, content);
+        // Over the outline and the outer bevel ring, as far from the caption as it can be.
+        drawFocusMark(p, r);
     }
 }
 

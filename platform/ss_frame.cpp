@@ -2,6 +2,7 @@
 
 #include "bevel.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace hexaroll {
@@ -14,8 +15,14 @@ SSFrame::SSFrame(QWidget *parent) : QFrame(parent)
 
 void SSFrame::setText(const QString &text)
 {
+    const bool changed = m_text != text;
     m_text = text;
     update();
+    // A screen reader names the panel by its caption (see installAccessibility).
+    if (changed && accessibleName().isEmpty()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void SSFrame::paintEvent(QPaintEvent *)

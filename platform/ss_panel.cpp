@@ -1,5 +1,6 @@
 #include "ss_panel.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,8 +15,14 @@ SSPanel::SSPanel(QWidget *parent) : QFrame(parent)
 
 void SSPanel::setText(const QString &text)
 {
+    const bool changed = m_text != text;
     m_text = text;
     update();
+    // A screen reader names the panel by its caption (see installAccessibility).
+    if (changed && accessibleName().isEmpty()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void SSPanel::setAlignment(Qt::Alignment alignment)

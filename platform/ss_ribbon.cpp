@@ -51,7 +51,7 @@ void SSRibbon::paintEvent(QPaintEvent *)
         p.drawPixmap(target, picture.pixmap(size, devicePixelRatioF()));
     }
     if (hasFocus()) {
-        drawFocusMark(p, content.adjusted(1, 1, -1, -1));
+        drawFocusMark(p, r);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "about_window.h"
 
+#include "accessibility.h"
 #include "fonts.h"
 #include "picture_box.h"
 #include "ratio_images.h"
@@ -53,6 +54,7 @@ AboutWindow::AboutWindow(QWidget *board, QWidget *throwButton, QWidget *parent)
       m_background(windowPictures(WindowPicture::About))
 {
     setObjectName(QStringLiteral("OM"));
+    setAccessibleRole(this, QAccessible::Dialog);
     setWindowTitle(QStringLiteral("Hexaroll"));
     setGameIcon(this);
     useDefaultGameFont(this);
@@ -67,9 +69,10 @@ AboutWindow::AboutWindow(QWidget *board, QWidget *throwButton, QWidget *parent)
     auto *portrait = new PictureBox(this);
     portrait->setObjectName(QStringLiteral("Picture1"));
     portrait->setBackgroundColor(Qt::black);
-    portrait->setFocusPolicy(Qt::TabFocus);
+    // A picture to look at, not a control: it takes no focus.
+    portrait->setFocusPolicy(Qt::NoFocus);
     portrait->setAccessibleName(QStringLiteral("Portrait of the maker"));
-    setTabOrder(ok, portrait);
+    setAccessibleRole(portrait, QAccessible::Graphic);
 
     const QColor grey(160, 160, 170);
     const QColor notice(235, 235, 235);

@@ -1,6 +1,8 @@
 #include "help_window.h"
 
+#include "accessibility.h"
 #include "dice.h"
+#include "dice_row.h"
 #include "fonts.h"
 #include "game_flow.h"
 #include "help_content.h"
@@ -80,6 +82,7 @@ HelpWindow::HelpWindow(Game &game, FrameClock &clock, QWidget *board, QWidget *t
 {
     setObjectName(QStringLiteral("HELP"));
     setWindowTitle(QStringLiteral("Help"));
+    setAccessibleRole(this, QAccessible::Dialog);
     setGameIcon(this);
     useDefaultGameFont(this);
     setFaceColor(this, kGrey);
@@ -98,16 +101,19 @@ HelpWindow::HelpWindow(Game &game, FrameClock &clock, QWidget *board, QWidget *t
         for (const HelpTopic &topic : helpTopics()) {
             if (name == topic.button) {
                 button->setText(QLatin1String(topic.caption));
-                connect(button, &QAbstractButton::clicked, this, [this, &topic] {
+                connect(button, &QAbstractButton::clicked, this, [this, button, &topic] {
                     m_text->setText(QString::fromStdString(m_game.ShowHelpTopic(topic)));
+                    // The text box cannot take the focus; the button that filled it reads it.
+                    tellThrough(button, m_text->toPlainText());
                 });
             }
         }
         for (const HelpDemo &demo : helpDemos()) {
             if (name == demo.button) {
                 button->setText(QLatin1String(demo.caption));
-                connect(button, &QAbstractButton::clicked, this, [this, &demo] {
+                connect(button, &QAbstractButton::clicked, this, [this, button, &demo] {
                     m_description->setText(QString::fromStdString(m_game.ShowHelpDemo(demo)));
+                    tellThrough(button, demoNews());
                 });
             }
         }
@@ -140,6 +146,17 @@ HelpWindow::HelpWindow(Game &game, FrameClock &clock, QWidget *board, QWidget *t
     placeWindowTwips(this, 870, 990, 6585, 5760);
     placeControls(this, kButtons);
     placeControls(this, kAreas);
+}
+
+QString HelpWindow::demoNews() const
+{
+    // The description, then the dice as a screen reader names them: the held ones are the
+    // combination, the neutral ones the rest.
+    QStringList parts{m_description->text().trimmed()};
+    for (int k = 1; k <= kDice; ++k) {
+        parts << m_dice->die(k)->accessibleName();
+    }
+    return parts.join(QStringLiteral(". "));
 }
 
 void HelpWindow::open()

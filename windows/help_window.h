@@ -51,6 +51,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // What a screen reader hears after a demonstration: its description and its dice.
+    QString demoNews() const;
     void back();
 
     Game &m_game;

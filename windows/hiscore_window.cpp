@@ -1,5 +1,6 @@
 #include "hiscore_window.h"
 
+#include "accessibility.h"
 #include "fonts.h"
 #include "game_flow.h"
 #include "picture_box.h"
@@ -34,6 +35,7 @@ HiscoreWindow::HiscoreWindow(Game &game, QWidget *board, QWidget *parent)
     : QWidget(parent, Qt::Window), m_game(game), m_board(board)
 {
     setObjectName(QStringLiteral("HISCORE"));
+    setAccessibleRole(this, QAccessible::Dialog);
     // The product name and one blank, as the window has always been captioned.
     setWindowTitle(QStringLiteral("Hexaroll "));
     setGameIcon(this);

@@ -1,5 +1,6 @@
 #include "setup_window.h"
 
+#include "accessibility.h"
 #include "fonts.h"
 #include "game_flow.h"
 #include "ss_command.h"
@@ -44,6 +45,7 @@ SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidg
     : QWidget(parent, Qt::Window), m_game(game), m_board(board), m_throwButton(throwButton)
 {
     setObjectName(QStringLiteral("INSKR"));
+    setAccessibleRole(this, QAccessible::Dialog);
     setWindowTitle(QStringLiteral("Hexaroll 1.31"));
     setGameIcon(this);
     useDefaultGameFont(this);

@@ -45,6 +45,8 @@ public:
     void throwsChanged() override { throwsText = hexaroll::throwsText(m_state); }
     void focusThrowButton() override { focus = "Command3D24"; }
     void focusTopCategory() override { focus = "E"; }
+    void announce(const std::string &text) override { news.push_back(text); }
+    void refuse(const std::string &why) override { refusals.push_back(why); }
 
     void messageBox(const std::string &text) override { messages.push_back(text); }
     void showSetup() override { ++setupShown; }
@@ -56,8 +58,10 @@ public:
     std::array<std::string, 5> names;
     std::string throwsText;
     std::string focus;
-    FakeDice dice; // the board's
-    FakeDice help; // the help window's
+    std::vector<std::string> news;     // every announcement, oldest first
+    std::vector<std::string> refusals; // why each refused command did nothing
+    FakeDice dice;                     // the board's
+    FakeDice help;                     // the help window's
     FakeSound sound;
     std::vector<std::string> messages;
     int setupShown = 0;

@@ -238,6 +238,7 @@ TEST(BoardLayout, TabWalksTheButtonsInTheirOrderAndRoundAgain)
     expected << "Command3D25"
              << "Command3D26"
              << "Command3D19"
+             << "GroupPush3D1"
              << "Command3D24";
     BoardRig rig;
     ASSERT_EQ(rig.focusName(), "Command3D24");

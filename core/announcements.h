@@ -1,0 +1,30 @@
+// What a screen reader is told when something happens in the game: after a roll, after an
+// entry, at a turn's start and at the end. Built from the state alone, so that every view of
+// the game says the same.
+#pragma once
+
+#include "game_state.h"
+
+#include <string>
+
+namespace hexaroll {
+
+// The name a player goes by: the name typed in the setup, or "Player N" while it is blank.
+std::string playerLabel(const GameState &s, int player);
+// "Ann: 6, 6, 3, 6, 6, 5; 2 throws left": the dice of the current player after a roll.
+std::string rollNews(const GameState &s);
+// "Ann entered 12 in 1 Pair": the score of `row` in the column of `player`.
+std::string entryNews(const GameState &s, int player, int row);
+// "Bo's turn, 4 throws": whose turn it is and the throws the player has.
+std::string turnNews(const GameState &s);
+// "Game over: Ann wins with 312 points".
+std::string winnerNews(const GameState &s);
+// "Ann's 1 Pair is free again; choose again": after an undo of the entry in `row`.
+std::string undoNews(const GameState &s, int player, int row);
+// Why a category button did nothing: "1 Pair is used", "Throw the dice first", ...; empty when
+// the category can be chosen.
+std::string refusedCategoryNews(const GameState &s, int row, bool rollPending);
+// Why the throw button did nothing: "No throws left"; empty when a throw can be made.
+std::string refusedThrowNews(const GameState &s, bool rollPending);
+
+} // namespace hexaroll

@@ -1,0 +1,318 @@
+// What a screen reader finds in every window, read in-process through the accessible
+// interfaces the program installs: roles, names, states, actions and the news of the game.
+#include "about_window.h"
+#include "app_rig.h"
+#include "bevel.h"
+#include "help_window.h"
+#include "hiscore_window.h"
+#include "setup_window.h"
+#include "spelpl_window.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace hexaroll;
+using namespace hexaroll::testing;
+
+namespace {
+
+using Dice = std::array<int, 6>;
+
+QAccessibleInterface *reader(QWidget *w)
+{
+    return w == nullptr ? nullptr : QAccessible::queryAccessibleInterface(w);
+}
+
+std::string nameOf(QWidget *w)
+{
+    QAccessibleInterface *i = reader(w);
+    return i ? i->text(QAccessible::Name).toStdString() : "<none>";
+}
+
+std::string descriptionOf(QWidget *w)
+{
+    QAccessibleInterface *i = reader(w);
+    return i ? i->text(QAccessible::Description).toStdString() : "<none>";
+}
+
+QAccessible::Role roleOf(QWidget *w)
+{
+    QAccessibleInterface *i = reader(w);
+    return i ? i->role() : QAccessible::NoRole;
+}
+
+class Reader : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QAccessible::setActive(true);
+        rig.app().start();
+        QWidget *setup = &rig.app().setup();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return setup->isVisible(); }));
+        rig.control<QLineEdit>(setup, QStringLiteral("Text1"))->setText(QStringLiteral("Ann"));
+        rig.control<QLineEdit>(setup, QStringLiteral("Text2"))->setText(QStringLiteral("Bo"));
+        rig.click(setup, QStringLiteral("Option3D2"));
+        rig.click(setup, QStringLiteral("Command3D1"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return board()->isVisible(); }));
+    }
+    QWidget *board() { return &rig.app().board(); }
+    QWidget *on(const char *name) { return rig.control<QWidget>(board(), QLatin1String(name)); }
+    void throwDice(const Dice &dice)
+    {
+        scriptThrow(rig.random, rig.state(), dice);
+        rig.click(board(), QStringLiteral("Command3D24"));
+        rig.waitForRoll();
+    }
+    // Does the action of the control's interface, as a screen reader does.
+    void act(QWidget *w, const QString &action)
+    {
+        QAccessibleInterface *i = reader(w);
+        ASSERT_NE(i, nullptr);
+        ASSERT_NE(i->actionInterface(), nullptr);
+        ASSERT_TRUE(i->actionInterface()->actionNames().contains(action))
+            << i->actionInterface()->actionNames().join(QLatin1Char(',')).toStdString();
+        i->actionInterface()->doAction(action);
+    }
+
+    AppRig rig;
+};
+
+} // namespace
+
+// Every window with the role a screen reader announces it by, named by its caption, and the
+// 3-D frames and panels inside them as groupings rather than windows of their own.
+TEST_F(Reader, WindowsAreDialogsAndTheirFramesAndPanelsGroupings)
+{
+    const struct
+    {
+        QWidget *window;
+        QAccessible::Role role;
+        const char *name;
+    } windows[] = {
+        {board(), QAccessible::Window, "Hexaroll 1.31"},
+        {&rig.app().setup(), QAccessible::Dialog, "Hexaroll 1.31"},
+        {&rig.app().hiscores(), QAccessible::Dialog, "Hexaroll "},
+        {&rig.app().help(), QAccessible::Dialog, "Help"},
+        {&rig.app().about(), QAccessible::Dialog, "Hexaroll"},
+    };
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.window->objectName().toStdString());
+        EXPECT_EQ(roleOf(w.window), w.role);
+        EXPECT_EQ(nameOf(w.window), w.name);
+        for (QWidget *child : w.window->findChildren<QWidget *>()) {
+            if (child->inherits("hexaroll::SSFrame") ||
+                (child->inherits("hexaroll::SSPanel") && child->objectName() != "Panel1")) {
+                EXPECT_EQ(roleOf(child), QAccessible::Grouping)
+                    << child->objectName().toStdString();
+            }
+            EXPECT_NE(roleOf(child), QAccessible::Window) << child->objectName().toStdString();
+        }
+    }
+    // A panel with a caption is named by it; the hi-score frame by its caption too.
+    EXPECT_EQ(nameOf(rig.control<QWidget>(&rig.app().hiscores(), QStringLiteral("Frame3D1"))),
+              "Hi-scores");
+    rig.game().ShowHiscores();
+    EXPECT_EQ(nameOf(rig.control<QWidget>(&rig.app().hiscores(), QStringLiteral("Panel3D1[0]"))),
+              "Place 1: 0  ABC");
+}
+
+TEST_F(Reader, TheStatusLineIsAStatusBarReadingItsHint)
+{
+    QWidget *status = on("Panel1");
+    EXPECT_EQ(roleOf(status), QAccessible::StatusBar);
+    EXPECT_EQ(nameOf(status), "Status line");
+    QTest::mouseMove(on("Command3D7"));
+    QAccessibleTextInterface *text = reader(status)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "Two of a kind");
+}
+
+// A die is a check box: checked while held, its name in words, its toggle action doing what
+// a click does, refused where a click is.
+TEST_F(Reader, DiceAreCheckBoxesWithAToggleAction)
+{
+    QWidget *die3 = on("Die3");
+    EXPECT_EQ(roleOf(die3), QAccessible::CheckBox);
+    EXPECT_EQ(nameOf(die3), "Die 3: three, neutral");
+    act(die3, QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(rig.state().DieHeld[3], 0) << "no die can be held before a throw";
+    EXPECT_FALSE(reader(die3)->state().checked);
+
+    throwDice({6, 6, 5, 6, 6, 5});
+    EXPECT_EQ(nameOf(die3), "Die 3: five, free");
+    act(die3, QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(rig.state().DieHeld[3], 1);
+    EXPECT_TRUE(reader(die3)->state().checkable);
+    EXPECT_TRUE(reader(die3)->state().checked);
+    EXPECT_EQ(nameOf(die3), "Die 3: five, held");
+    EXPECT_EQ(reader(die3)->actionInterface()->keyBindingsForAction(
+                  QAccessibleActionInterface::toggleAction()),
+              QStringList{QStringLiteral("3")});
+}
+
+// The key 3 toggles die 3 and the focus never leaves the throw button, so a screen reader is
+// not told of a focus on the die.
+TEST_F(Reader, ADigitKeyTogglesADieWithoutFocusingIt)
+{
+    throwDice({1, 2, 3, 4, 5, 6});
+    QWidget *throwButton = on("Command3D24");
+    ASSERT_EQ(QApplication::focusWidget(), throwButton);
+    struct FocusCounter : QObject
+    {
+        int focusIns = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            focusIns += e->type() == QEvent::FocusIn ? 1 : 0;
+            return false;
+        }
+    } counter;
+    on("Die3")->installEventFilter(&counter);
+    QTest::keyClick(throwButton, Qt::Key_3);
+    EXPECT_EQ(rig.state().DieHeld[3], 1);
+    EXPECT_EQ(counter.focusIns, 0);
+    EXPECT_EQ(QApplication::focusWidget(), throwButton);
+}
+
+// The sound switch's toggle action is a click: the game's state, the button and the menu's
+// check mark move together.
+TEST_F(Reader, TheSoundSwitchTogglesWithTheMenuInStep)
+{
+    QWidget *sound = on("GroupPush3D1");
+    auto *menuItem = board()->findChild<QAction *>(QStringLiteral("ljud"));
+    ASSERT_NE(menuItem, nullptr);
+    EXPECT_TRUE(reader(sound)->state().checkable);
+    EXPECT_FALSE(reader(sound)->state().checked);
+    act(sound, QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(rig.state().SoundOff, 1);
+    EXPECT_TRUE(reader(sound)->state().checked);
+    EXPECT_FALSE(menuItem->isChecked());
+    act(sound, QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(rig.state().SoundOff, 0);
+    EXPECT_FALSE(reader(sound)->state().checked);
+    EXPECT_TRUE(menuItem->isChecked());
+}
+
+// The news arrives as a description change of the throw button, which has the focus after a
+// throw and at a turn's start; it also tells whose turn it is at any time.
+TEST_F(Reader, TheThrowButtonTellsTheRollTheEntryAndTheTurn)
+{
+    QWidget *throwButton = on("Command3D24");
+    EXPECT_EQ(descriptionOf(throwButton), "Ann's turn, 3 throws");
+    throwDice({6, 6, 3, 6, 6, 5});
+    EXPECT_EQ(descriptionOf(throwButton), "Ann: 6, 6, 3, 6, 6, 5; 2 throws left");
+    rig.click(board(), QStringLiteral("Command3D7")); // 1 Pair
+    EXPECT_EQ(descriptionOf(throwButton), "Ann entered 12 in 1 Pair. Bo's turn, 3 throws");
+    EXPECT_EQ(QApplication::focusWidget(), throwButton);
+    EXPECT_EQ(nameOf(on("Label1[8]")), "Player 1, 1 Pair: 12");
+}
+
+// A used category says so, and a click on it is refused out loud: its description changes to
+// the reason. (That the change reaches the screen reader, also for the same refusal twice, is
+// seen on the real bus.)
+TEST_F(Reader, AUsedCategorySaysSoAndIsRefusedAudibly)
+{
+    QWidget *onePair = on("Command3D7");
+    EXPECT_EQ(descriptionOf(onePair), "Two of a kind; free");
+    throwDice({6, 6, 3, 6, 6, 5});
+    rig.click(board(), QStringLiteral("Command3D7"));
+    throwDice({1, 1, 2, 3, 4, 5}); // Bo's turn
+    rig.click(board(), QStringLiteral("Command3D7"));
+    EXPECT_EQ(descriptionOf(onePair), "Two of a kind; used, 12") << "Ann's column again";
+    throwDice({2, 2, 3, 4, 5, 6});
+    onePair->setFocus();
+    rig.click(board(), QStringLiteral("Command3D7"));
+    EXPECT_EQ(descriptionOf(onePair), "1 Pair is used");
+    EXPECT_EQ(rig.state().CurrentPlayer, 1) << "the turn goes on";
+}
+
+TEST_F(Reader, HelpAndAboutCanBeRead)
+{
+    HelpWindow &help = rig.app().help();
+    auto *keys = rig.control<QWidget>(&help, QStringLiteral("Command3D21"));
+    QTest::mouseClick(keys, Qt::LeftButton);
+    const std::string text = rig.control<QWidget>(&help, QStringLiteral("Text1"))
+                                 ->property("plainText")
+                                 .toString()
+                                 .toStdString();
+    EXPECT_EQ(text.rfind("You can use the keys 1-6", 0), 0u) << text;
+    EXPECT_EQ(descriptionOf(keys), text);
+    QAccessibleInterface *box = reader(rig.control<QWidget>(&help, QStringLiteral("Text1")));
+    ASSERT_NE(box->textInterface(), nullptr);
+    EXPECT_EQ(box->textInterface()->text(0, box->textInterface()->characterCount()).toStdString(),
+              text);
+
+    auto *grand = rig.control<QWidget>(&help, QStringLiteral("Command3D7"));
+    QTest::mouseClick(grand, Qt::LeftButton);
+    const std::string demo = descriptionOf(grand);
+    EXPECT_NE(demo.find("Die 6: "), std::string::npos) << demo;
+    EXPECT_NE(demo.find(", held"), std::string::npos) << demo;
+    EXPECT_EQ(nameOf(rig.control<QWidget>(&help, QStringLiteral("Panel1"))),
+              rig.control<QWidget>(&help, QStringLiteral("Panel1"))
+                  ->property("text")
+                  .toString()
+                  .trimmed()
+                  .toStdString());
+
+    AboutWindow &about = rig.app().about();
+    QWidget *portrait = rig.control<QWidget>(&about, QStringLiteral("Picture1"));
+    EXPECT_EQ(portrait->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(roleOf(portrait), QAccessible::Graphic);
+    EXPECT_NE(nameOf(rig.control<QWidget>(&about, QStringLiteral("Label2"))).find("licence"),
+              std::string::npos);
+    EXPECT_EQ(nameOf(rig.control<QWidget>(&about, QStringLiteral("Label6"))),
+              "hexaroll@example.org");
+}
+
+// The sound switch is reached by Tab; the focus mark is a solid ring two pixels wide that
+// leaves a pixel of face between it and the caption, on the shortest category buttons too.
+TEST_F(Reader, TheFocusRingIsSolidAndClearOfTheCaption)
+{
+    board()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board()));
+    for (const char *name : {"E", "Command3D1", "Command3D14", "Command3D7"}) {
+        SCOPED_TRACE(name);
+        QWidget *button = on(name);
+        button->setFocus();
+        ASSERT_TRUE(button->hasFocus());
+        const QImage shot = button->grab().toImage();
+        const int w = shot.width();
+        const int h = shot.height();
+        for (int x = 0; x < w; ++x) {
+            for (int y : {0, 1, h - 2, h - 1}) {
+                ASSERT_EQ(shot.pixelColor(x, y), kFocusBlue) << x << "," << y;
+            }
+        }
+        for (int y = 0; y < h; ++y) {
+            for (int x : {0, 1, w - 2, w - 1}) {
+                ASSERT_EQ(shot.pixelColor(x, y), kFocusBlue) << x << "," << y;
+            }
+        }
+        // Just inside the ring the button looks as it does without a caption: no ink of the
+        // caption touches the ring.
+        auto *command = static_cast<QAbstractButton *>(button);
+        const QString caption = command->text();
+        command->setText(QString());
+        const QImage bare = button->grab().toImage();
+        command->setText(caption);
+        for (int x = 2; x < w - 2; ++x) {
+            for (int y : {2, h - 3}) {
+                EXPECT_EQ(shot.pixel(x, y), bare.pixel(x, y)) << x << "," << y;
+            }
+        }
+        for (int y = 2; y < h - 2; ++y) {
+            for (int x : {2, w - 3}) {
+                EXPECT_EQ(shot.pixel(x, y), bare.pixel(x, y)) << x << "," << y;
+            }
+        }
+    }
+    QWidget *undo = on("Command3D19");
+    undo->setFocus();
+    QTest::keyClick(undo, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), on("GroupPush3D1"));
+}
