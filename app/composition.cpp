@@ -1,6 +1,7 @@
 #include "composition.h"
 
 #include "about_window.h"
+#include "coach_window.h"
 #include "frame_clock.h"
 #include "help_window.h"
 #include "hiscore_window.h"
@@ -11,6 +12,7 @@
 #include "ss_command.h"
 #include "window_services.h"
 
+#include <QAction>
 #include <QApplication>
 #include <filesystem>
 
@@ -48,7 +50,20 @@ Composition::Composition(CompositionOptions options)
     m_hiscores = std::make_unique<HiscoreWindow>(*m_game, m_board.get());
     m_help = std::make_unique<HelpWindow>(*m_game, *clock, m_board.get(), throwButton);
     m_about = std::make_unique<AboutWindow>(m_board.get(), throwButton);
+    m_coach = std::make_unique<CoachWindow>(*m_game, m_board.get());
     m_board->attach(*m_game);
+    // The Options menu's "Coach" shows and hides the coach; closing the coach unticks it.
+    if (auto *coachItem = m_board->findChild<QAction *>(QStringLiteral("coach"))) {
+        QObject::connect(coachItem, &QAction::toggled, m_coach.get(), [this](bool on) {
+            if (on) {
+                m_coach->showBeside(m_board.get());
+            } else {
+                m_coach->hide();
+            }
+        });
+        QObject::connect(m_coach.get(), &CoachWindow::closed, coachItem,
+                         [coachItem] { coachItem->setChecked(false); });
+    }
     QObject::connect(m_board.get(), &SpelplWindow::helpRequested, m_board.get(),
                      [this] { openHelp(); });
     QObject::connect(m_board.get(), &SpelplWindow::aboutRequested, m_board.get(),

@@ -15,6 +15,7 @@
 namespace hexaroll {
 
 class AboutWindow;
+class CoachWindow;
 class FrameClock;
 class HelpWindow;
 class HiscoreWindow;
@@ -59,6 +60,7 @@ public:
     HiscoreWindow &hiscores() { return *m_hiscores; }
     HelpWindow &help() { return *m_help; }
     AboutWindow &about() { return *m_about; }
+    CoachWindow &coach() { return *m_coach; }
 
     // WindowServices
     void messageBox(const std::string &text) override;
@@ -87,6 +89,7 @@ private:
     std::unique_ptr<HiscoreWindow> m_hiscores;
     std::unique_ptr<HelpWindow> m_help;
     std::unique_ptr<AboutWindow> m_about;
+    std::unique_ptr<CoachWindow> m_coach;
     std::optional<SavedGame> m_offered; // the saved game the setup window offers
     // Last, so that it goes first: its thread finishes before the windows it may report to.
     std::unique_ptr<GameKeeper> m_keeper;

@@ -346,6 +346,7 @@ const std::vector<MenuEntry> &boardMenus()
         {"av", "&Exit", "ark", "Ctrl+F4; Ctrl+Q"},
         {"v", "&Options", nullptr},
         {"ljud", "&Sound", "v", "F2", true},
+        {"coach", "&Coach", "v", "F3", true},
         {"hj", "&Help", nullptr},
         {"hjelp", "&Help", "hj", "F1"},
         {"om_sel", "", "hj"},

@@ -1,3 +1,4 @@
+#include "coach.h"
 #include "computer_player.h"
 #include "dice.h"
 #include "engine.h"
@@ -316,4 +317,27 @@ TEST(Engine, HardPlaysWholeGamesToTheEnd)
         }
         EXPECT_GT(game.total(), 100);
     }
+}
+
+TEST(Coach, ListsTheThreeBestMovesAfterAThrowAndTheCostOfTheEntry)
+{
+    SystemDiceRandom dice(1);
+    SoloGame game(dice);
+    Coach coach;
+    EXPECT_TRUE(coach.advise(game.state()).moves.empty()) << "nothing to advise before a throw";
+    GameState &s = game.state();
+    s.DieValue = {0, 5, 5, 5, 5, 5, 5};
+    s.DieWork = s.DieValue;
+    s.ThrowsLeft[1] = 2;
+    s.MayChoose = 1;
+    const CoachAdvice advice = coach.advise(s);
+    ASSERT_EQ(advice.moves.size(), 3U);
+    EXPECT_EQ(advice.moves[0].rfind("Enter Grand: ", 0), 0U) << advice.moves[0];
+    EXPECT_TRUE(advice.cost.empty());
+    // The player enters Chance instead: the coach says what that cost against Grand.
+    ASSERT_TRUE(game.enter(kChance));
+    const CoachAdvice after = coach.advise(game.state());
+    EXPECT_TRUE(after.moves.empty());
+    EXPECT_EQ(after.cost.rfind("Chance cost ", 0), 0U) << after.cost;
+    EXPECT_NE(after.cost.find("against Enter Grand."), std::string::npos) << after.cost;
 }

@@ -1,0 +1,88 @@
+#include "coach.h"
+
+#include <bit>
+#include <cstdio>
+#include <string_view>
+
+namespace hexaroll::strategy {
+
+namespace {
+
+std::string caption(int category)
+{
+    std::string_view text = categories()[static_cast<std::size_t>(category)].caption;
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return std::string(text);
+}
+
+std::string points(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+} // namespace
+
+Coach::Coach(const ValueFunction &values) : m_engine(values) {}
+
+std::string Coach::describe(const Move &move, const PlayerView &view)
+{
+    if (move.kind == Move::Kind::Enter) {
+        return "Enter " + caption(move.category);
+    }
+    std::string held;
+    for (int k = 0; k < kDice; ++k) {
+        if (move.hold[k]) {
+            held += (held.empty() ? "" : " ") + std::to_string(view.dice[k]);
+        }
+    }
+    return held.empty() ? "Throw all dice" : "Hold " + held + " and throw";
+}
+
+CoachAdvice Coach::advise(const GameState &s)
+{
+    CoachAdvice advice;
+    // An entry since the last throw seen: one more category used by that player.
+    if (m_player >= 1 && !m_moves.empty()) {
+        const PlayerView now = viewOf(s, m_player);
+        const std::uint32_t added = now.usedMask & ~m_used;
+        if (std::popcount(added) == 1 && (now.usedMask & m_used) == m_used) {
+            const int category = std::countr_zero(added);
+            for (const Move &m : m_moves) {
+                if (m.kind == Move::Kind::Enter && m.category == category) {
+                    const double cost = m_moves.front().expected - m.expected;
+                    m_cost = cost < 0.05
+                                 ? caption(category) + " was the best move."
+                                 : caption(category) + " cost " + points(cost) +
+                                       " points against " + describe(m_moves.front(), m_view) + ".";
+                }
+            }
+            m_moves.clear();
+        } else if (now.usedMask != m_used) {
+            m_moves.clear(); // an undo, or a game begun anew
+            m_cost.clear();
+        }
+    }
+    const int p = s.CurrentPlayer;
+    if (p >= 1 && p <= kMaxPlayers && s.MayChoose == 1) {
+        const PlayerView view = viewOf(s, p);
+        std::vector<Move> moves = m_engine.moves(view);
+        if (!moves.empty()) {
+            m_player = p;
+            m_used = view.usedMask;
+            m_view = view;
+            m_moves = moves;
+            m_cost.clear();
+            for (std::size_t i = 0; i < moves.size() && i < 3; ++i) {
+                advice.moves.push_back(describe(moves[i], view) + ": " + points(moves[i].expected));
+            }
+        }
+    }
+    advice.cost = m_cost;
+    return advice;
+}
+
+} // namespace hexaroll::strategy

@@ -1,0 +1,38 @@
+// The coach: what the engine would do with the dice of the player whose turn it is, and what
+// the player's entry cost against the engine's best move. It reads the game, never plays it.
+#pragma once
+
+#include "engine.h"
+
+#include <string>
+#include <vector>
+
+namespace hexaroll::strategy {
+
+struct CoachAdvice
+{
+    std::vector<std::string> moves; // up to three, best first: "Enter Grand: 412.3"
+    std::string cost;               // after an entry: "Chance cost 3.1 points against ..."
+};
+
+class Coach
+{
+public:
+    explicit Coach(const ValueFunction &values = FittedValues::shipped());
+
+    // The advice for the state as it is now. Called after every change of the game, it
+    // notices an entry made since the last throw it saw and values it.
+    CoachAdvice advise(const GameState &s);
+
+    static std::string describe(const Move &move, const PlayerView &view);
+
+private:
+    Engine m_engine;
+    int m_player = 0;
+    std::uint32_t m_used = 0;
+    PlayerView m_view;
+    std::vector<Move> m_moves; // of the last throw seen
+    std::string m_cost;
+};
+
+} // namespace hexaroll::strategy

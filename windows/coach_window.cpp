@@ -1,0 +1,96 @@
+#include "coach_window.h"
+
+#include "coach.h"
+#include "game_flow.h"
+
+#include <QCloseEvent>
+#include <QVBoxLayout>
+
+namespace hexaroll {
+
+namespace {
+
+// What the advice depends on: the turn, the dice, the throws and every used category.
+QByteArray snapshotOf(const GameState &s)
+{
+    QByteArray bytes;
+    auto add = [&bytes](const auto &value) {
+        bytes.append(reinterpret_cast<const char *>(&value), sizeof value);
+    };
+    add(s.CurrentPlayer);
+    add(s.MayChoose);
+    add(s.DieValue);
+    add(s.DieWork);
+    add(s.ThrowsLeft);
+    add(s.UsedTable);
+    return bytes;
+}
+
+} // namespace
+
+CoachWindow::CoachWindow(const Game &game, QWidget *parent)
+    : QWidget(parent, Qt::Tool), m_game(game)
+{
+    setObjectName(QStringLiteral("COACH"));
+    setWindowTitle(tr("Coach"));
+    setAccessibleName(tr("Coach"));
+    auto *layout = new QVBoxLayout(this);
+    for (int i = 0; i < 3; ++i) {
+        m_moves[i] = new QLabel(this);
+        m_moves[i]->setObjectName(QStringLiteral("Advice%1").arg(i + 1));
+        layout->addWidget(m_moves[i]);
+    }
+    m_cost = new QLabel(this);
+    m_cost->setObjectName(QStringLiteral("Cost"));
+    m_cost->setWordWrap(true);
+    layout->addWidget(m_cost);
+    setMinimumWidth(260);
+    // The game tells no one of its moves but its recorder; the coach looks at it ten times a
+    // second while it is shown, and only works when something changed.
+    m_poll.setObjectName(QStringLiteral("CoachTimer"));
+    m_poll.setInterval(100);
+    connect(&m_poll, &QTimer::timeout, this, &CoachWindow::refresh);
+}
+
+CoachWindow::~CoachWindow() = default;
+
+void CoachWindow::showBeside(QWidget *board)
+{
+    if (!m_coach) {
+        m_coach = std::make_unique<strategy::Coach>();
+    }
+    if (board) {
+        move(board->frameGeometry().topRight() + QPoint(8, 0));
+    }
+    show();
+    m_seen.clear();
+    refresh();
+    m_poll.start();
+}
+
+void CoachWindow::refresh()
+{
+    if (!m_coach || !isVisible() || m_game.rolling() || m_game.flags().RollPending != 0) {
+        return;
+    }
+    const QByteArray now = snapshotOf(m_game.state());
+    if (now == m_seen) {
+        return;
+    }
+    m_seen = now;
+    const strategy::CoachAdvice advice = m_coach->advise(m_game.state());
+    for (std::size_t i = 0; i < m_moves.size(); ++i) {
+        m_moves[i]->setText(i < advice.moves.size() ? QString::fromStdString(advice.moves[i])
+                                                    : QString());
+    }
+    m_cost->setText(QString::fromStdString(advice.cost));
+}
+
+void CoachWindow::closeEvent(QCloseEvent *event)
+{
+    m_poll.stop();
+    event->accept();
+    emit closed();
+}
+
+} // namespace hexaroll
