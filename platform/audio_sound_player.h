@@ -1,0 +1,39 @@
+// The game's four sounds, compiled into the program as resources and played on the machine's
+// default audio output.
+#pragma once
+
+#include "interfaces.h"
+
+#include <QAudioDevice>
+#include <QString>
+#include <QThread>
+#include <memory>
+
+namespace hexaroll {
+
+class SoundFeeder;
+
+class AudioSoundPlayer : public SoundPlayer
+{
+public:
+    // A player on the default audio output, or null when the machine has none. Asking the audio
+    // system prints nothing, also when no sound server is running.
+    static std::unique_ptr<AudioSoundPlayer> create();
+
+    explicit AudioSoundPlayer(const QAudioDevice &output);
+    ~AudioSoundPlayer() override;
+
+    // Returns at once; the sound is fed to the server from a thread of its own, so a busy GUI
+    // thread neither delays nor starves it. Every play gets a stream of its own: plays never cut
+    // each other short, and a sound comes out whole however often it is played.
+    void play(Sound sound) override;
+
+    // Where a sound's wave lives in the resources, e.g. ":/sounds/tern2.wav".
+    static QString resourcePath(Sound sound);
+
+private:
+    QThread m_thread;
+    SoundFeeder *m_feeder = nullptr;
+};
+
+} // namespace hexaroll
