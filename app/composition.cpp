@@ -1,11 +1,11 @@
 #include "composition.h"
 
 #include "about_window.h"
+#include "audio_sound_player.h"
 #include "coach_window.h"
 #include "frame_clock.h"
 #include "help_window.h"
 #include "hiscore_window.h"
-#include "mci_sound.h"
 #include "message_box.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
@@ -18,6 +18,17 @@
 
 namespace hexaroll {
 
+namespace {
+
+// A machine without an audio output plays nothing and makes no sound object.
+class NoSound : public SoundPlayer
+{
+public:
+    void play(Sound) override {}
+};
+
+} // namespace
+
 Composition::Composition(CompositionOptions options)
 {
     DiceRandom *random = options.random;
@@ -27,7 +38,10 @@ Composition::Composition(CompositionOptions options)
     }
     SoundPlayer *sound = options.sound;
     if (!sound) {
-        m_ownSound = std::make_unique<MciSound>();
+        m_ownSound = AudioSoundPlayer::create();
+        if (!m_ownSound) {
+            m_ownSound = std::make_unique<NoSound>();
+        }
         sound = m_ownSound.get();
     }
     std::string savePath = options.savePath;

@@ -19,14 +19,13 @@ class CoachWindow;
 class FrameClock;
 class HelpWindow;
 class HiscoreWindow;
-class MciSound;
 class SetupWindow;
 class SpelplWindow;
 
 struct CompositionOptions
 {
     DiceRandom *random = nullptr;     // the program's generator when null
-    SoundPlayer *sound = nullptr;     // the wave files of the current folder when null
+    SoundPlayer *sound = nullptr;     // the default audio output (or silence) when null
     FrameClock *frameClock = nullptr; // the screen's refresh when null
     std::string hiscorePath = kHiscoreFile;
     std::string savePath; // the game in progress; beside hi.dat when empty
@@ -81,7 +80,7 @@ private:
     void resumeSavedGame();
     GameState m_state;
     std::unique_ptr<SystemDiceRandom> m_ownRandom;
-    std::unique_ptr<MciSound> m_ownSound;
+    std::unique_ptr<SoundPlayer> m_ownSound;
     std::unique_ptr<FrameClock> m_ownClock;
     std::unique_ptr<SpelplWindow> m_board;
     std::unique_ptr<Game> m_game;
