@@ -14,7 +14,7 @@ packages=(
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth clang clang-14 libclang-rt-14-dev
     libx11-dev libxtst-dev
-    qt6-svg-dev desktop-file-utils appstream lintian dpkg-dev file x11-utils pulseaudio
+    qt6-svg-dev desktop-file-utils appstream lintian dpkg-dev file x11-utils pulseaudio pulseaudio-utils
     # llvm-symbolizer, so that sanitizer and fuzzer reports name functions and lines.
     llvm)
 fi
