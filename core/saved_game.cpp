@@ -623,6 +623,13 @@ std::string formatSavedGame(const SavedGame &g)
         out += "]}";
     }
     out += "\n  ],\n";
+    // The name boxes of the columns nobody plays keep what they held, as the board shows them.
+    out += "  \"absentNames\": [";
+    for (int p = g.playerCount + 1; p <= kMaxPlayers; ++p) {
+        out += p == g.playerCount + 1 ? "" : ", ";
+        writeString(out, g.players[p - 1].name);
+    }
+    out += "],\n";
     out += std::string("  \"thrown\": ") + boolText(g.thrown) + ",\n";
     out += std::string("  \"mayChoose\": ") + boolText(g.mayChoose) + ",\n";
     out += "  \"dice\": [";
@@ -673,6 +680,13 @@ std::optional<SavedGame> parseSavedGame(std::string_view text, std::string *why)
             }
             f.done();
         }
+        const Json &absent = top.array("absentNames", std::size_t(kMaxPlayers - g.playerCount));
+        for (std::size_t i = 0; i < absent.items.size(); ++i) {
+            if (absent.items[i].kind != Json::Kind::String) {
+                fail("an absent player's name is not a text");
+            }
+            g.players[std::size_t(g.playerCount) + i].name = absent.items[i].text;
+        }
         g.thrown = top.boolean("thrown");
         g.mayChoose = top.boolean("mayChoose");
         const Json &dice = top.array("dice", kDice);
@@ -707,9 +721,11 @@ SavedGame captureGame(const GameState &s)
     SavedGame g;
     g.playerCount = s.PlayerCount;
     g.currentPlayer = s.CurrentPlayer;
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        g.players[p - 1].name = s.PlayerName[p];
+    }
     for (int p = 1; p <= s.PlayerCount && p <= kMaxPlayers; ++p) {
         SavedPlayer &player = g.players[p - 1];
-        player.name = s.PlayerName[p];
         player.throwsLeft = s.ThrowsLeft[p];
         for (std::size_t i = 0; i < categories().size(); ++i) {
             const int row = categories()[i].row;

@@ -40,7 +40,7 @@ struct SavedGame
 {
     int playerCount = 1;
     int currentPlayer = 1;
-    // Players 1..playerCount; the others are left as constructed.
+    // Players 1..playerCount; of the others only the name (what their name box holds).
     std::array<SavedPlayer, kMaxPlayers> players{};
     bool thrown = false;    // the current player has thrown in this turn
     bool mayChoose = false; // a category may be chosen (after a throw, or after an undo)

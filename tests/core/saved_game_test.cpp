@@ -169,6 +169,7 @@ SavedGame goodGame()
     g.players[0].entries[0] = 3;
     g.players[1] = {"Bo", 2, {}};
     g.players[1].entries[5] = 18;
+    g.players[2].name = "Cy"; // a name box of an earlier game's third player
     g.thrown = true;
     g.mayChoose = true;
     g.dice = {{{6, true}, {2, false}, {6, true}, {1, false}, {6, true}, {5, false}}};
