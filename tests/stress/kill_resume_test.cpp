@@ -270,10 +270,17 @@ Child startChild(const std::string &dir, unsigned seed)
     return {pid, fds[0]};
 }
 
-// Reads what the child wrote until `deadline`, then kills it and reads the rest.
-std::string runAndKill(Child child, std::chrono::steady_clock::time_point deadline)
+struct ChildRun
 {
     std::string text;
+    bool killed = true; // false: the child ended before the kill (a crash, a fault it reported)
+};
+
+// Reads what the child wrote until `deadline`, then kills it and reads the rest.
+ChildRun runAndKill(Child child, std::chrono::steady_clock::time_point deadline)
+{
+    ChildRun run;
+    std::string &text = run.text;
     char buffer[65536];
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -285,7 +292,7 @@ std::string runAndKill(Child child, std::chrono::steady_clock::time_point deadli
         if (::poll(&p, 1, int(left.count())) > 0) {
             const ssize_t n = ::read(child.out, buffer, sizeof buffer);
             if (n <= 0) {
-                break; // the child ended on its own: a fault it reported
+                break; // the child ended on its own
             }
             text.append(buffer, std::size_t(n));
         }
@@ -293,6 +300,7 @@ std::string runAndKill(Child child, std::chrono::steady_clock::time_point deadli
     ::kill(child.pid, SIGKILL);
     int status = 0;
     ::waitpid(child.pid, &status, 0);
+    run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     for (;;) {
         const ssize_t n = ::read(child.out, buffer, sizeof buffer);
         if (n <= 0) {
@@ -301,7 +309,7 @@ std::string runAndKill(Child child, std::chrono::steady_clock::time_point deadli
         text.append(buffer, std::size_t(n));
     }
     ::close(child.out);
-    return text;
+    return run;
 }
 
 std::vector<std::string> lines(const std::string &text)
@@ -372,8 +380,10 @@ TEST(KillAndResume, EveryRestartGoesOnFromTheLastSavedMove)
             SCOPED_TRACE("round " + std::to_string(round));
             const auto deadline =
                 std::chrono::steady_clock::now() + std::chrono::milliseconds(delay(random));
-            const std::vector<std::string> report =
-                lines(runAndKill(startChild(dir.string(), seed + unsigned(round)), deadline));
+            const ChildRun run =
+                runAndKill(startChild(dir.string(), seed + unsigned(round)), deadline);
+            ASSERT_TRUE(run.killed) << "the program ended before it was killed:\n" << run.text;
+            const std::vector<std::string> report = lines(run.text);
 
             // The start: the game on disk is offered and shown as it was saved.
             if (!report.empty()) {
