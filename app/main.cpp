@@ -5,6 +5,7 @@
 #include "game_icon.h"
 #include "look.h"
 #include "translations.h"
+#include "version.h"
 
 #include <QApplication>
 
@@ -12,7 +13,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hexaroll"));
-    QApplication::setApplicationVersion(QStringLiteral("1.31"));
+    QApplication::setApplicationVersion(QLatin1String(hexaroll::kVersion));
     // The desktop entry, the icon and the metainfo share this id, so the window system finds
     // the entry (and its icon) for the game's windows.
     QGuiApplication::setDesktopFileName(QStringLiteral(HEXAROLL_APP_ID));

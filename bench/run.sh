@@ -149,6 +149,7 @@ fewest_frames="$(throw_field fewest_frames)"
 fewest_presents="$(throw_field fewest_presents)"
 min_shown="$(throw_field min_shown_ms)"
 period="$(throw_field frame_period_ms)"
+stall_worst="$(throw_field stall_worst_ms)"
 
 # ---- the roll pacing of bare picture boxes ----------------------------------------------------
 say "roll pacing"
@@ -211,7 +212,8 @@ cat <<EOF
 | Throw: click to the last frame on screen ($throws throws) | at most 400 ms | median $(fmt "$last_median") ms, worst $(fmt "$last_worst") ms: $(verdict "$last_worst" 400) |
 | Throw: frames presented | 10 of 10 | fewest $fewest_frames of 10 ($fewest_presents die presents): $frames_ok |
 | Throw: shortest time a frame stays on screen | at least one refresh, $(fmt "$period" 2) ms | $(fmt "$min_shown" 2) ms: $shown_ok |
-| Roll pacing of six bare picture boxes, one roll (bench_roll_pacing, median of 5) | 10 of 10 frames, each at least one refresh | $(fmt "$pacing_median") ms, fewest $pacing_frames of 10 frames, shortest gap $(fmt "$pacing_gap" 2) ms: $pacing_ok |
+| Throw: longest event-loop stall from the click to the last frame ($throws throws) | under 17 ms | $(fmt "$stall_worst" 2) ms: $(verdict "$stall_worst" 16.99) |
+| Roll pacing of six bare die pictures, one roll (bench_roll_pacing, median of 5) | 10 of 10 frames, each at least one refresh | $(fmt "$pacing_median") ms, fewest $pacing_frames of 10 frames, shortest gap $(fmt "$pacing_gap" 2) ms: $pacing_ok |
 | Scoring: all 46,656 throws with all 20 rules (bench_scoring, median of $runs) | at most 3 ms | $(fmt "$scoring_ms" 2) ms: $(verdict "$scoring_ms" 3) |
 | Saving the game after a move: the board's thread (bench_save saveOnGuiThread, median of $runs) | under 1 ms | $(fmt "$save_gui_us" 1) µs: $(verdict "$save_gui_ms" 1); the write, flushes and rename on the keeper's thread take $(fmt "$save_write_us" 0) µs (writeAndFlush); reading a save at the start $(fmt "$save_read_us" 1) µs |
 EOF

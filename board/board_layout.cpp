@@ -1,5 +1,6 @@
 #include "board_layout.h"
 
+#include "bevel.h"
 #include "game_state.h"
 
 namespace hexaroll {
@@ -32,7 +33,7 @@ void addScoreboard(std::vector<ControlEntry> &c)
                  .top = -240,
                  .width = 4575,
                  .height = 6975,
-                 .background = kLightGrey,
+                 .background = kFaceGrey,
                  .accessibleName = "Scoreboard"});
     c.push_back({.name = "Label21",
                  .kind = ControlKind::Label,
@@ -43,7 +44,7 @@ void addScoreboard(std::vector<ControlEntry> &c)
                  .height = 615,
                  .caption = "Hexaroll",
                  .foreground = kTitlePurple,
-                 .background = kLightGrey,
+                 .background = kFaceGrey,
                  .fontFamily = "Matura MT Script Capitals",
                  .fontPoints = 27.75});
     for (int p = 1; p <= kMaxPlayers; ++p) {
@@ -89,7 +90,7 @@ void addScoreboard(std::vector<ControlEntry> &c)
                      .width = 975,
                      .height = 255,
                      .caption = title.caption,
-                     .background = kLightGrey,
+                     .background = kFaceGrey,
                      .fontFamily = kSansSerif,
                      .fontPoints = 9.75,
                      .centred = true,
@@ -102,7 +103,7 @@ void addScoreboard(std::vector<ControlEntry> &c)
                  .top = 1140,
                  .width = 2415,
                  .height = 5550,
-                 .background = kLightGrey,
+                 .background = kFaceGrey,
                  .accessibleName = "Score cells"});
     // Neighbouring cells overlap by one pixel, so that their borders coincide.
     for (int p = 1; p <= kMaxPlayers; ++p) {
@@ -128,7 +129,7 @@ void addLeftPart(std::vector<ControlEntry> &c)
                  .kind = ControlKind::Panel,
                  .width = 3855,
                  .height = 7575,
-                 .background = kLightGrey,
+                 .background = kFaceGrey,
                  .accessibleName = "Board"});
     c.push_back({.name = "GroupPush3D1",
                  .kind = ControlKind::Ribbon,
@@ -167,7 +168,7 @@ void addLeftPart(std::vector<ControlEntry> &c)
                  .top = 1440,
                  .width = 975,
                  .height = 4575,
-                 .background = kLightGrey,
+                 .background = kFaceGrey,
                  .accessibleName = "Dice"});
     for (int n = 1; n <= kDice; ++n) {
         c.push_back({.name = QStringLiteral("Die%1").arg(n),
@@ -177,7 +178,7 @@ void addLeftPart(std::vector<ControlEntry> &c)
                      .top = 240 + 720 * (n - 1),
                      .width = 480,
                      .height = 480,
-                     .background = kLightGrey});
+                     .background = kFaceGrey});
     }
     c.push_back({.name = "Panel3D4",
                  .kind = ControlKind::Panel,
@@ -186,7 +187,7 @@ void addLeftPart(std::vector<ControlEntry> &c)
                  .top = 1440,
                  .width = 2055,
                  .height = 855,
-                 .background = kLightGrey,
+                 .background = kFaceGrey,
                  .accessibleName = "Remaining throws"});
     c.push_back({.name = "Label8",
                  .kind = ControlKind::Label,
@@ -196,7 +197,7 @@ void addLeftPart(std::vector<ControlEntry> &c)
                  .width = 1095,
                  .height = 375,
                  .caption = "Remain:",
-                 .background = kLightGrey,
+                 .background = kFaceGrey,
                  .fontFamily = kSansSerif,
                  .fontPoints = 12});
     c.push_back({.name = "Text5",
@@ -208,7 +209,7 @@ void addLeftPart(std::vector<ControlEntry> &c)
                  .height = 420,
                  .caption = " ",
                  .foreground = kBlack,
-                 .background = kLightGrey,
+                 .background = kFaceGrey,
                  .fontFamily = kSansSerif,
                  .fontPoints = 12,
                  .readOnly = true,
@@ -229,7 +230,7 @@ void addLeftPart(std::vector<ControlEntry> &c)
                  .top = 6120,
                  .width = 3615,
                  .height = 315,
-                 .background = kLightGrey,
+                 .background = kFaceGrey,
                  .accessibleName = "Status line"});
 }
 

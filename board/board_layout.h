@@ -17,7 +17,6 @@ inline constexpr int kBoardClientHeight = 6480;
 inline constexpr int kBoardClientLeft = 120;
 inline constexpr int kBoardClientTop = 615;
 
-inline const QColor kLightGrey{192, 192, 192};
 inline const QColor kNameGrey{128, 128, 128};
 inline const QColor kNameHighlight{255, 255, 0};
 inline const QColor kSumYellow{255, 255, 128};

@@ -18,6 +18,7 @@
 #include "ss_panel.h"
 #include "ss_ribbon.h"
 #include "twips.h"
+#include "version.h"
 #include "window_services.h"
 
 #include <QApplication>
@@ -160,7 +161,7 @@ SpelplWindow::SpelplWindow(GameState &state, FrameClock &clock, QWidget *parent)
     : QMainWindow(parent), m_state(state)
 {
     setObjectName(QStringLiteral("SPELPL"));
-    setWindowTitle(QStringLiteral("Hexaroll 1.31"));
+    setWindowTitle(QStringLiteral("Hexaroll ") + QLatin1String(kVersion));
     setWindowIcon(gameIcon());
 
     m_client = new QWidget(this);

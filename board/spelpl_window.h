@@ -45,7 +45,6 @@ public:
     SSCommand *throwButton() const { return m_throwButton; }
     // The dice Die1..Die6 as the game's dice view.
     DiceView &dice();
-    DiceRow &diceRow() const { return *m_diceRow; }
 
     // BoardView: the cells, name boxes and Text5 show the state as it is now.
     void scoresChanged() override;

@@ -55,8 +55,6 @@ public:
     const GameState &state() const { return m_s; }
     BoardFlags &flags() { return m_flags; }
     const BoardFlags &flags() const { return m_flags; }
-    DiceRandom &random() { return m_random; }
-    const std::string &hiscorePath() const { return m_hiscorePath; }
 
     // Tells `recorder` of every move of a game in progress (null: nobody).
     void setRecorder(GameRecorder *recorder) { m_recorder = recorder; }

@@ -46,7 +46,11 @@ std::string numberText(int value)
     if (value < 0) {
         return std::to_string(value);
     }
-    return " " + std::to_string(value);
+    // Appended rather than " " + to_string(): GCC 12 at -O3 warns (-Wrestrict, falsely) on the
+    // insert at the front that operator+ does.
+    std::string text(1, ' ');
+    text += std::to_string(value);
+    return text;
 }
 
 int cellValue(std::string_view text)

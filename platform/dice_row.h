@@ -30,7 +30,6 @@ public:
 
     bool isRolling() const { return !m_frames.empty(); }
     DiePicture *die(int k) const { return m_dice[k - 1]; }
-    FrameClock &clock() const { return m_clock; }
 
 signals:
     // A roll is over: its last frame is on the screen and its done has been called, or a face

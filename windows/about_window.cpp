@@ -5,6 +5,7 @@
 #include "picture_box.h"
 #include "ratio_images.h"
 #include "ss_command.h"
+#include "version.h"
 #include "window_services.h"
 #include "window_support.h"
 
@@ -88,19 +89,13 @@ AboutWindow::AboutWindow(QWidget *board, QWidget *throwButton, QWidget *parent)
     addText(this, "Label4", QStringLiteral("Hexaroll Games\n6 Pip Lane\n12345 Rollton"), contact);
     addText(this, "Label5", QStringLiteral("E-mail:"), heading);
     addText(this, "Label6", QStringLiteral("hexaroll@example.org"), contact);
-    addText(this, "Label7", QStringLiteral("Version 1.31"), grey);
+    addText(this, "Label7", QStringLiteral("Version ") + QLatin1String(kVersion), grey);
     setEscapeAction(this, [this] { this->ok(); });
 
     placeWindowTwips(this, 1710, 1890, 6240, 3450);
     placeControls(this, kLayout);
     portrait->setImages(
         framedPictures(windowPictures(WindowPicture::Portrait), portrait->size(), Qt::black));
-}
-
-void AboutWindow::setBoard(QWidget *board, QWidget *throwButton)
-{
-    m_board = board;
-    m_throwButton = throwButton;
 }
 
 void AboutWindow::open()

@@ -16,8 +16,6 @@ public:
     // the focus.
     AboutWindow(QWidget *board, QWidget *throwButton, QWidget *parent = nullptr);
 
-    void setBoard(QWidget *board, QWidget *throwButton);
-
     // Shows the window without waiting; the caller hides the board.
     void open();
 

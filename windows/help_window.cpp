@@ -1,6 +1,7 @@
 #include "help_window.h"
 
 #include "accessibility.h"
+#include "bevel.h"
 #include "dice.h"
 #include "dice_row.h"
 #include "fonts.h"
@@ -19,7 +20,6 @@ namespace hexaroll {
 
 namespace {
 
-const QColor kGrey{192, 192, 192};
 const QColor kDarkBlue{0, 0, 128};
 
 // The buttons in reading order, which is also their focus order.
@@ -64,8 +64,8 @@ HelpTextBox::HelpTextBox(QWidget *parent) : QPlainTextEdit(parent)
     // Every colour group alike, so that being disabled does not grey the text.
     QPalette pal = palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(group, QPalette::Base, kGrey);
-        pal.setColor(group, QPalette::Window, kGrey);
+        pal.setColor(group, QPalette::Base, kFaceGrey);
+        pal.setColor(group, QPalette::Window, kFaceGrey);
         pal.setColor(group, QPalette::Text, kDarkBlue);
     }
     setPalette(pal);
@@ -85,7 +85,7 @@ HelpWindow::HelpWindow(Game &game, FrameClock &clock, QWidget *board, QWidget *t
     setAccessibleRole(this, QAccessible::Dialog);
     setGameIcon(this);
     useDefaultGameFont(this);
-    setFaceColor(this, kGrey);
+    setFaceColor(this, kFaceGrey);
 
     const QFont buttonFont = gameFont(QStringLiteral("MS Sans Serif"), 12);
     for (const TwipsPlace &place : kButtons) {

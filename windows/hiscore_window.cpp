@@ -1,6 +1,7 @@
 #include "hiscore_window.h"
 
 #include "accessibility.h"
+#include "bevel.h"
 #include "fonts.h"
 #include "game_flow.h"
 #include "picture_box.h"
@@ -15,8 +16,6 @@
 namespace hexaroll {
 
 namespace {
-
-const QColor kGrey{192, 192, 192};
 
 constexpr TwipsPlace kFrame{"Frame3D1", 120, 0, 4455, 4575};
 
@@ -40,20 +39,20 @@ HiscoreWindow::HiscoreWindow(Game &game, QWidget *board, QWidget *parent)
     setWindowTitle(QStringLiteral("Hexaroll "));
     setGameIcon(this);
     useDefaultGameFont(this);
-    setFaceColor(this, kGrey);
+    setFaceColor(this, kFaceGrey);
 
     auto *frame = new SSFrame(this);
     frame->setObjectName(QLatin1String(kFrame.name));
     frame->setText(QStringLiteral("Hi-scores"));
     frame->setFont(gameFont(QStringLiteral("Impact"), 18));
-    setFaceColor(frame, kGrey);
+    setFaceColor(frame, kFaceGrey);
 
     const QFont rowFont = gameFont(QStringLiteral("Arial"), 12);
     for (int j = 0; j < kRows; ++j) {
         m_rows[j] = new SSPanel(frame);
         m_rows[j]->setObjectName(QStringLiteral("Panel3D1[%1]").arg(j));
         m_rows[j]->setFont(rowFont);
-        m_rows[j]->setBackgroundColor(kGrey);
+        m_rows[j]->setBackgroundColor(kFaceGrey);
         setRow(j, QStringLiteral(" "));
     }
 
@@ -69,7 +68,7 @@ HiscoreWindow::HiscoreWindow(Game &game, QWidget *board, QWidget *parent)
     for (const char *name : {"Picture1", "Picture2"}) {
         auto *picture = new PictureBox(frame);
         picture->setObjectName(QLatin1String(name));
-        picture->setBackgroundColor(kGrey);
+        picture->setBackgroundColor(kFaceGrey);
     }
 
     auto *resetButton = new SSCommand(QStringLiteral("Reset"), frame);
@@ -88,14 +87,9 @@ HiscoreWindow::HiscoreWindow(Game &game, QWidget *board, QWidget *parent)
     placeControls(frame, kLayout);
     for (const char *name : {"Picture1", "Picture2"}) {
         auto *picture = frame->findChild<PictureBox *>(QLatin1String(name));
-        picture->setImages(framedPictures(stripes, picture->size(), kGrey));
+        picture->setImages(framedPictures(stripes, picture->size(), kFaceGrey));
     }
     resetButton->raise();
-}
-
-void HiscoreWindow::setBoard(QWidget *board)
-{
-    m_board = board;
 }
 
 void HiscoreWindow::setRow(int row, const QString &text)

@@ -20,8 +20,6 @@ public:
     // board is the main window that "<< Back" shows again.
     HiscoreWindow(Game &game, QWidget *board, QWidget *parent = nullptr);
 
-    void setBoard(QWidget *board);
-
     // The caption of row `row` (0..4, best first); other rows are ignored.
     void setRow(int row, const QString &text);
     QString row(int row) const;

@@ -1,11 +1,13 @@
 #include "setup_window.h"
 
 #include "accessibility.h"
+#include "bevel.h"
 #include "fonts.h"
 #include "game_flow.h"
 #include "ss_command.h"
 #include "ss_frame.h"
 #include "ss_option.h"
+#include "version.h"
 #include "window_services.h"
 #include "window_support.h"
 
@@ -18,7 +20,6 @@ namespace hexaroll {
 
 namespace {
 
-const QColor kGrey{192, 192, 192};
 const QColor kTitleGreen{0, 128, 0};
 
 constexpr TwipsPlace kFrame{"Frame3D1", 120, 0, 3375, 3735};
@@ -46,14 +47,14 @@ SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidg
 {
     setObjectName(QStringLiteral("INSKR"));
     setAccessibleRole(this, QAccessible::Dialog);
-    setWindowTitle(QStringLiteral("Hexaroll 1.31"));
+    setWindowTitle(QStringLiteral("Hexaroll ") + QLatin1String(kVersion));
     setGameIcon(this);
     useDefaultGameFont(this);
-    setFaceColor(this, kGrey);
+    setFaceColor(this, kFaceGrey);
 
     auto *frame = new SSFrame(this);
     frame->setObjectName(QLatin1String(kFrame.name));
-    setFaceColor(frame, kGrey);
+    setFaceColor(frame, kFaceGrey);
 
     auto *title = new QLabel(QStringLiteral("Hexaroll"), frame);
     title->setObjectName(QStringLiteral("Label1"));
@@ -160,12 +161,6 @@ void SetupWindow::resume()
     m_setUpBefore = true;
     hideWindow(this);
     emit continueRequested();
-}
-
-void SetupWindow::setBoard(QWidget *board, QWidget *throwButton)
-{
-    m_board = board;
-    m_throwButton = throwButton;
 }
 
 void SetupWindow::showForNewGame()

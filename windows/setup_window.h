@@ -22,8 +22,6 @@ public:
     // focus. The window is a top-level window whatever parent it is given.
     SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidget *parent = nullptr);
 
-    void setBoard(QWidget *board, QWidget *throwButton);
-
     // Shows the window without waiting and puts the focus in the first name box. The choice and
     // the names of the previous game are still in place.
     void showForNewGame();

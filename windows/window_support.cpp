@@ -1,13 +1,10 @@
 #include "window_support.h"
 
 #include "bevel.h"
-#include "ratio_images.h"
-#include "twips.h"
-
-#ifdef HEXAROLL_HAVE_PICTURES
 #include "game_icon.h"
 #include "pictures.h"
-#endif
+#include "ratio_images.h"
+#include "twips.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -86,7 +83,6 @@ namespace {
 
 QString picturePathOf(WindowPicture picture)
 {
-#ifdef HEXAROLL_HAVE_PICTURES
     Picture id = Picture::Icon;
     switch (picture) {
     case WindowPicture::Icon:
@@ -106,10 +102,6 @@ QString picturePathOf(WindowPicture picture)
         break;
     }
     return QString::fromLatin1(picturePath(id));
-#else
-    Q_UNUSED(picture);
-    return {};
-#endif
 }
 
 } // namespace
@@ -166,11 +158,7 @@ void setEscapeAction(QWidget *window, std::function<void()> action)
 
 void setGameIcon(QWidget *window)
 {
-#ifdef HEXAROLL_HAVE_PICTURES
     window->setWindowIcon(gameIcon());
-#else
-    Q_UNUSED(window);
-#endif
 }
 
 } // namespace hexaroll

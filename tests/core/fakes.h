@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hexaroll::testing {
@@ -57,7 +58,9 @@ public:
     std::array<std::array<std::string, kCellCount>, 5> cells; // [player][cell]
     std::array<std::string, 5> names;
     std::string throwsText;
-    std::string focus;
+    // The control given the focus last. A view of literals: assigning a one-letter literal to a
+    // std::string draws a false -Wrestrict from GCC 12 at -O3.
+    std::string_view focus;
     std::vector<std::string> news;     // every announcement, oldest first
     std::vector<std::string> refusals; // why each refused command did nothing
     FakeDice dice;                     // the board's

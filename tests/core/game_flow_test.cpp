@@ -91,7 +91,7 @@ TEST_F(Flow, FewerPlayersChosenBehindANewGameStartPlayerOnesTurnAfresh)
     ASSERT_EQ(s.CurrentPlayer, 3);
     rig.throwDice({6, 6, 6, 6, 6, 6});
     ASSERT_TRUE(g.ToggleHold(2));
-    rig.view.focus.clear();
+    rig.view.focus = {};
 
     g.ConfirmSetup(2, {"a", "b", "", ""});
     EXPECT_EQ(s.CurrentPlayer, 1);

@@ -9,9 +9,24 @@
 
 namespace hexaroll::testing {
 
+namespace {
+
+CompositionOptions testOptions(DiceRandom &random, SoundPlayer &sound, FrameClock &clock,
+                               const std::string &hiPath)
+{
+    CompositionOptions options;
+    options.random = &random;
+    options.sound = &sound;
+    options.frameClock = &clock;
+    options.hiscorePath = hiPath;
+    return options;
+}
+
+} // namespace
+
 AppRig::AppRig()
     : hiPath((dir.path() + QStringLiteral("/hi.dat")).toStdString()),
-      m_app(std::make_unique<Composition>(CompositionOptions{&random, &sound, &clock, hiPath}))
+      m_app(std::make_unique<Composition>(testOptions(random, sound, clock, hiPath)))
 {
     shortenThrowTimers();
 }
@@ -31,7 +46,7 @@ void AppRig::restart()
 {
     m_app->finish();
     m_app.reset();
-    m_app = std::make_unique<Composition>(CompositionOptions{&random, &sound, &clock, hiPath});
+    m_app = std::make_unique<Composition>(testOptions(random, sound, clock, hiPath));
     shortenThrowTimers();
 }
 

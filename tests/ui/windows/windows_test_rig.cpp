@@ -10,6 +10,21 @@
 
 namespace hexaroll::testing {
 
+namespace {
+
+CompositionOptions testOptions(DiceRandom &random, SoundPlayer &sound, FrameClock &clock,
+                               const std::string &hiPath)
+{
+    CompositionOptions options;
+    options.random = &random;
+    options.sound = &sound;
+    options.frameClock = &clock;
+    options.hiscorePath = hiPath;
+    return options;
+}
+
+} // namespace
+
 Shown shownOn(const QWidget *die)
 {
     const auto *picture = qobject_cast<const DiePicture *>(die);
@@ -18,9 +33,8 @@ Shown shownOn(const QWidget *die)
 
 WindowsRig::WindowsRig()
     : hiPath(dir.filePath(QStringLiteral("hi.dat")).toStdString()),
-      app(CompositionOptions{&random, &sound, &clock, hiPath}), state(app.state()),
-      game(app.game()), setup(app.setup()), hiscore(app.hiscores()), help(app.help()),
-      about(app.about())
+      app(testOptions(random, sound, clock, hiPath)), state(app.state()), game(app.game()),
+      setup(app.setup()), hiscore(app.hiscores()), help(app.help()), about(app.about())
 {
     writeHiscoreFile(hiPath, resetHiscoreList());
 }
