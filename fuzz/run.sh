@@ -16,7 +16,7 @@ cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER="${CXX:-clang++}" >/dev/null
 cmake --build "$build" -j"${HEXAROLL_JOBS:-$(nproc)}"
 
 status=0
-for pair in fuzz_hiscore:hiscore fuzz_cell_value:cell; do
+for pair in fuzz_hiscore:hiscore fuzz_cell_value:cell fuzz_saved_game:save; do
     target="${pair%%:*}"
     seeds="$here/corpus/${pair#*:}"
     corpus="$build/corpus/${pair#*:}"

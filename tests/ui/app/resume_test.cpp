@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 using namespace hexaroll;
 using namespace hexaroll::testing;
@@ -228,4 +229,31 @@ TEST_F(Resume, ABadSaveIsSetAsideAndToldOnce)
     rig.app().start();
     QTest::qWait(50);
     EXPECT_EQ(rig.closer.count(), 1) << "said once";
+}
+
+// A save the folder refuses: the game goes on, the old save stays whole, and the player hears
+// of it once in the run.
+TEST_F(Resume, ASaveThatCannotBeWrittenIsToldOnce)
+{
+    setUpGame();
+    throwDice({1, 2, 3, 4, 5, 6});
+    rig.app().finish();
+    const std::string path = rig.app().savePath();
+    std::ifstream before(path, std::ios::binary);
+    const std::string old((std::istreambuf_iterator<char>(before)), {});
+    ASSERT_FALSE(old.empty());
+    // The new file cannot be made where a folder of its name stands, whoever runs the test.
+    std::filesystem::create_directory(path + ".new");
+
+    choose(1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return rig.closer.count() > 0; }));
+    EXPECT_EQ(rig.closer.last().text.toStdString(), kSaveFailedMessage);
+    throwDice({6, 6, 6, 6, 6, 6});
+    choose(21);
+    rig.app().finish();
+    QTest::qWait(50);
+    EXPECT_EQ(rig.closer.count(), 1) << "told once per run";
+    EXPECT_EQ(rig.state().UsedTable[2][21], 1) << "the game goes on: Bo entered too";
+    std::ifstream after(path, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), {}), old);
 }
