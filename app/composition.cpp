@@ -61,7 +61,7 @@ Composition::Composition(CompositionOptions options)
                                     std::move(options.hiscorePath));
     QWidget *throwButton = m_board->throwButton();
     m_setup = std::make_unique<SetupWindow>(*m_game, m_board.get(), throwButton);
-    m_hiscores = std::make_unique<HiscoreWindow>(*m_game, m_board.get());
+    m_hiscores = std::make_unique<HiscoreWindow>(*m_game, m_board.get(), throwButton);
     m_help = std::make_unique<HelpWindow>(*m_game, *clock, m_board.get(), throwButton);
     m_about = std::make_unique<AboutWindow>(m_board.get(), throwButton);
     m_coach = std::make_unique<CoachWindow>(*m_game, m_board.get());

@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -89,6 +90,51 @@ QWidget *createControl(const ControlEntry &entry, QWidget *parent, int dieNumber
     }
     return nullptr;
 }
+
+// The arrow keys on the board's buttons. On a category button UP and LEFT mark the category
+// above, DOWN and RIGHT the one below, round at the ends of the column; on the other buttons
+// they do nothing. So no arrow leaves the column, nor marks the new-game button from the throw
+// button, where SPACE would drop the game in play.
+class ArrowWalk : public QObject
+{
+public:
+    ArrowWalk(QList<QWidget *> column, QObject *parent) : QObject(parent), m_column(column) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        int step = 0;
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            step = -1;
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            step = 1;
+            break;
+        default:
+            return false;
+        }
+        const qsizetype at = m_column.indexOf(static_cast<QWidget *>(watched));
+        if (at >= 0) {
+            const qsizetype n = m_column.size();
+            m_column[(at + step + n) % n]->setFocus(step > 0 ? Qt::TabFocusReason
+                                                             : Qt::BacktabFocusReason);
+        }
+        return true;
+    }
+
+private:
+    QList<QWidget *> m_column;
+};
 
 void applyColours(QWidget *w, const ControlEntry &entry)
 {
@@ -163,6 +209,7 @@ SpelplWindow::SpelplWindow(GameState &state, FrameClock &clock, QWidget *parent)
     setObjectName(QStringLiteral("SPELPL"));
     setWindowTitle(QStringLiteral("Hexaroll ") + QLatin1String(kVersion));
     setWindowIcon(gameIcon());
+    useDefaultGameFont(this);
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
@@ -264,6 +311,8 @@ void SpelplWindow::buildMenus()
         if (entry.menu == nullptr) {
             QMenu *menu = menuBar()->addMenu(QLatin1String(entry.caption));
             menu->setObjectName(name);
+            // A pop-up window of its own, which does not take the board's font.
+            menu->setFont(defaultGameFont());
             menus.insert(name, menu);
             continue;
         }
@@ -327,6 +376,14 @@ void SpelplWindow::orderFocus()
     for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(m_controls.value(order[i - 1]), m_controls.value(order[i]));
     }
+    QList<QWidget *> column;
+    for (const Category &category : categories()) {
+        column << m_controls.value(QLatin1String(category.button));
+    }
+    auto *walk = new ArrowWalk(column, this);
+    for (const QString &name : order) {
+        m_controls.value(name)->installEventFilter(walk);
+    }
 }
 
 void SpelplWindow::placeWindow()
@@ -355,8 +412,13 @@ void SpelplWindow::attach(Game &game)
                 command([this, row] { m_game->ChooseCategory(row); }));
     }
     for (int k = 1; k <= kDice; ++k) {
-        connect(m_dice[k], &PictureBox::clicked, this,
-                command([this, k] { m_game->ToggleHold(k); }));
+        // A die never keeps the focus, nor leaves it where it was: after a click SPACE throws,
+        // whatever had the focus before (a category button, a name box). The focus moves at
+        // once, also while a roll holds the toggle back, so keys typed meanwhile go there.
+        connect(m_dice[k], &PictureBox::clicked, this, [this, k, command] {
+            setFocusTo(m_throwButton);
+            command([this, k] { m_game->ToggleHold(k); })();
+        });
         connect(m_dice[k], &PictureBox::focusReceived, this, command([this, k] { dieFocused(k); }));
     }
     const auto button = [this](const char *name) {

@@ -30,8 +30,8 @@ constexpr TwipsPlace kLayout[] = {
 
 } // namespace
 
-HiscoreWindow::HiscoreWindow(Game &game, QWidget *board, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_game(game), m_board(board)
+HiscoreWindow::HiscoreWindow(Game &game, QWidget *board, QWidget *throwButton, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_game(game), m_board(board), m_throwButton(throwButton)
 {
     setObjectName(QStringLiteral("HISCORE"));
     setAccessibleRole(this, QAccessible::Dialog);
@@ -112,6 +112,11 @@ void HiscoreWindow::back()
         showWindow(m_board);
     }
     hideWindow(this);
+    // As after help and about: back on the board SPACE throws, instead of pressing whatever had
+    // the focus before (a category button would take the dice as they are).
+    if (m_throwButton != nullptr) {
+        setFocusTo(m_throwButton);
+    }
 }
 
 void HiscoreWindow::closeEvent(QCloseEvent *event)

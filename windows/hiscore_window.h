@@ -17,8 +17,9 @@ class HiscoreWindow : public QWidget
 public:
     static constexpr int kRows = 5;
 
-    // board is the main window that "<< Back" shows again.
-    HiscoreWindow(Game &game, QWidget *board, QWidget *parent = nullptr);
+    // board is the main window that "<< Back" shows again, throwButton the control that then
+    // gets the focus.
+    HiscoreWindow(Game &game, QWidget *board, QWidget *throwButton, QWidget *parent = nullptr);
 
     // The caption of row `row` (0..4, best first); other rows are ignored.
     void setRow(int row, const QString &text);
@@ -33,6 +34,7 @@ private:
 
     Game &m_game;
     QPointer<QWidget> m_board;
+    QPointer<QWidget> m_throwButton;
     std::array<SSPanel *, kRows> m_rows{};
 };
 

@@ -161,6 +161,42 @@ TEST(BoardKeys, ADieClickedRightAfterAKeyTogglesOnce)
     EXPECT_EQ(rig.focusName(), kThrow);
 }
 
+// However the focus came where it is, a click on a die hands it to the throw button, so SPACE
+// throws next.
+TEST(BoardDice, AClickOnADieHandsTheFocusToTheThrowButton)
+{
+    const struct
+    {
+        const char *from;
+        void (*focus)(BoardRig &rig);
+    } cases[] = {
+        {"the top category, marked by TAB", [](BoardRig &rig) { rig.type(Qt::Key_Tab); }},
+        {"a category further down, reached by TAB and DOWN",
+         [](BoardRig &rig) {
+             rig.type(Qt::Key_Tab);
+             rig.type(Qt::Key_Down);
+         }},
+        {"a name box, clicked", [](BoardRig &rig) { rig.click(QStringLiteral("Text1")); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.from);
+        BoardRig rig;
+        rig.throwDice({1, 2, 3, 4, 5, 6});
+        c.focus(rig);
+        ASSERT_NE(rig.focusName(), kThrow);
+
+        rig.click(QStringLiteral("Die3"));
+        EXPECT_EQ(rig.shown(3), (Shown{3, DieStyle::Held}));
+        EXPECT_EQ(rig.focusName(), kThrow);
+
+        rig.type(Qt::Key_Space);
+        EXPECT_EQ(rig.text("Text5"), " 1") << "SPACE throws";
+        EXPECT_EQ(rig.state.CurrentPlayer, 1) << "no category was chosen";
+        EXPECT_EQ(rig.text("Label1[0]"), " ");
+        EXPECT_EQ(rig.text("Text1"), "Ann") << "no blank typed into the name";
+    }
+}
+
 TEST(BoardKeys, TheKeyboardAloneThrowsAndChoosesACategory)
 {
     BoardRig rig;
@@ -193,6 +229,43 @@ TEST(BoardKeys, DownWalksTheCategoryButtonsInBoardOrder)
         rig.type(Qt::Key_Down);
     }
     EXPECT_EQ(rig.focusName(), "E"); // round again from the top
+}
+
+TEST(BoardKeys, ArrowKeysWalkTheCategoryButtonsOnly)
+{
+    BoardRig rig;
+    const struct
+    {
+        const char *from;
+        Qt::Key key;
+        const char *to;
+    } cases[] = {
+        // Within the column, round at its ends.
+        {"E", Qt::Key_Up, "Command3D29"},
+        {"E", Qt::Key_Right, "Command3D2"},
+        {"Command3D2", Qt::Key_Left, "E"},
+        {"Command3D29", Qt::Key_Down, "E"},
+        {"Command3D29", Qt::Key_Right, "E"},
+        {"Command3D17", Qt::Key_Up, "Command3D16"},
+        // The other buttons keep the focus: DOWN on the throw button must not mark the new-game
+        // button, where SPACE would drop the game in play.
+        {"Command3D24", Qt::Key_Down, "Command3D24"},
+        {"Command3D24", Qt::Key_Up, "Command3D24"},
+        {"Command3D24", Qt::Key_Left, "Command3D24"},
+        {"Command3D24", Qt::Key_Right, "Command3D24"},
+        {"Command3D25", Qt::Key_Down, "Command3D25"},
+        {"Command3D25", Qt::Key_Left, "Command3D25"},
+        {"Command3D26", Qt::Key_Up, "Command3D26"},
+        {"Command3D19", Qt::Key_Right, "Command3D19"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.from << " key " << QTest::keyToAscii(c.key));
+        rig.find(QLatin1String(c.from))->setFocus();
+        ASSERT_EQ(rig.focusName(), c.from);
+        rig.type(c.key);
+        EXPECT_EQ(rig.focusName(), c.to);
+    }
+    EXPECT_EQ(rig.state.CurrentPlayer, 1);
 }
 
 TEST(BoardCategories, AChoiceFillsTheCellAndPassesTheTurn)

@@ -1,6 +1,7 @@
 // The board window as built: its size and place, its controls, names, colours and focus order.
 #include "board_layout.h"
 #include "board_rig.h"
+#include "game_fonts_check.h"
 #include "ss_ribbon.h"
 #include "twips.h"
 
@@ -129,6 +130,13 @@ TEST(BoardLayout, CaptionsAndFonts)
         }
     }
     EXPECT_EQ(rig.find("Label21")->palette().color(QPalette::WindowText), QColor(128, 0, 128));
+}
+
+TEST(BoardLayout, EveryControlWithATextShowsAGameFont)
+{
+    const ForeignAppFont foreign;
+    BoardRig rig;
+    EXPECT_EQ(controlsWithoutGameFont(&rig.window).join(QLatin1String(", ")).toStdString(), "");
 }
 
 TEST(BoardLayout, TheScoreCellsAndDiceAreThereByName)

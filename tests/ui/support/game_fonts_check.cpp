@@ -3,6 +3,7 @@
 #include "fonts.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QWidget>
 
 namespace hexaroll::testing {
@@ -24,7 +25,11 @@ QStringList controlsWithoutGameFont(const QWidget *window)
     QStringList found;
     const QList<QWidget *> controls = window->findChildren<QWidget *>();
     for (const QWidget *control : controls) {
-        if (control->metaObject()->indexOfProperty("text") < 0) {
+        // A menu of the game shows the texts of its items (Qt's own unnamed overflow menu of the
+        // menu bar is left out: it is made when the bar is first laid out).
+        const bool gameMenu =
+            qobject_cast<const QMenu *>(control) != nullptr && !control->objectName().isEmpty();
+        if (control->metaObject()->indexOfProperty("text") < 0 && !gameMenu) {
             continue;
         }
         // The game sizes its fonts in pixels of the design, and names them by the design's

@@ -23,7 +23,7 @@ private:
 };
 
 // The object names of the controls within window that show a text (they have a `text`
-// property) in a font other than one of the game's design fonts.
+// property, or are one of its menus) in a font other than one of the game's design fonts.
 QStringList controlsWithoutGameFont(const QWidget *window);
 
 } // namespace hexaroll::testing

@@ -115,6 +115,20 @@ TEST_F(HiscoreWindowTest, BackAfterResetReturnsToTheGameInPlay)
     EXPECT_EQ(rig.state.ScoreTable, before.ScoreTable);
 }
 
+TEST_F(HiscoreWindowTest, BackPutsTheFocusOnTheThrowButton)
+{
+    // SPACE, the throw key, must throw after Back, not press what had the focus before.
+    showWindow(rig.board());
+    QWidget *one = rig.control(rig.board(), "E");
+    setFocusTo(one);
+    ASSERT_TRUE(waitForFocus(one));
+    rig.game.ShowHiscores();
+
+    click(rig.control(&rig.hiscore, "Command3D1"));
+    EXPECT_TRUE(rig.board()->isVisible());
+    EXPECT_TRUE(waitForFocus(rig.throwButton()));
+}
+
 TEST_F(HiscoreWindowTest, EscapeActsAsBack)
 {
     writeHiscoreFile(rig.hiPath,
