@@ -1,5 +1,6 @@
 // Hexaroll: a six-dice game for one to four players who share one desktop.
 #include "accessibility.h"
+#include "command_line.h"
 #include "composition.h"
 #include "fonts.h"
 #include "game_icon.h"
@@ -8,12 +9,33 @@
 #include "version.h"
 
 #include <QApplication>
+#include <QDir>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Hexaroll"));
+    QCoreApplication::setApplicationVersion(QLatin1String(hexaroll::kVersion));
+    // The command line is read before the application exists: --help, --version and a mistake
+    // end here, with no window and no display needed.
+    hexaroll::StartRequest request;
+    {
+        const QCoreApplication reader(argc, argv);
+        request = hexaroll::readCommandLine(QCoreApplication::arguments());
+    }
+    if (request.exit) {
+        return request.exitStatus;
+    }
+    const QString dataFolder = hexaroll::chooseDataFolder(request.dataDir);
+    if (dataFolder.isEmpty()) {
+        std::fprintf(stderr, "hexaroll: cannot make the data folder %s\n",
+                     qPrintable(request.dataDir.isEmpty()
+                                    ? QStringLiteral("$XDG_DATA_HOME/hexaroll")
+                                    : request.dataDir));
+        return 1;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Hexaroll"));
-    QApplication::setApplicationVersion(QLatin1String(hexaroll::kVersion));
     // The desktop entry, the icon and the metainfo share this id, so the window system finds
     // the entry (and its icon) for the game's windows.
     QGuiApplication::setDesktopFileName(QStringLiteral(HEXAROLL_APP_ID));
@@ -26,7 +48,9 @@ int main(int argc, char *argv[])
     hexaroll::applyGameLook(app);
     hexaroll::installAccessibility();
 
-    hexaroll::Composition program;
+    hexaroll::CompositionOptions options;
+    options.hiscorePath = QDir(dataFolder).filePath(QStringLiteral("hi.dat")).toStdString();
+    hexaroll::Composition program(options);
     program.start();
     const int status = QApplication::exec();
     program.finish();

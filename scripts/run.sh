@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and starts Hexaroll. The game keeps hi.dat and plays its wave files from the current
-# folder, so it runs in a per-user data folder that is filled with the waves on first start.
+# Builds and starts Hexaroll. Its options are passed on (scripts/run.sh --help lists them); the
+# game keeps hi.dat in its data folder, $XDG_DATA_HOME/hexaroll unless --data-dir says another.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 # The game is a desktop program: without a graphical session it cannot open its windows, so
@@ -16,4 +16,4 @@ fi
 build="$top/build-run"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DHEXAROLL_TESTS=OFF -DHEXAROLL_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target hexaroll
-exec "$build/app/hexaroll-run" "$@"
+exec "$build/app/hexaroll" "$@"

@@ -1,7 +1,7 @@
 // The game's four wave files and how they are made.
 //
 // hexaroll_sound_gen synthesises them; the waves are kept in this folder, next to their
-// generator, because the game plays them from its current folder by file name.
+// generator, and compiled into the program as resources.
 #pragma once
 
 #include <array>
