@@ -1,6 +1,7 @@
 // Draws windows into PNG files for the documentation, with the game's own face strip when it is
 // compiled in: setup.png (a setup in progress), help.png (after "House" and "Keys"), and on
-// request hiscore.png and about.png. Run it under a real X server at 96 dpi.
+// request setup_continue.png (a saved game offered), hiscore.png and about.png. Run it under a real
+// X server at 96 dpi.
 #include "hiscore_store.h"
 #include "look.h"
 #include "window_support.h"
@@ -33,7 +34,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [setup|help|hiscore|about]...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [setup|continue|help|hiscore|about]...\n",
+                     argv[0]);
         return 2;
     }
     applyGameLook(app);
@@ -59,6 +61,14 @@ int main(int argc, char **argv)
         testing::click(rig.control(&rig.setup, "Option3D2"));
         rig.control(&rig.setup, "Text2")->setFocus();
         shot(&rig.setup, QStringLiteral("setup"));
+    }
+    if (wanted.contains(QStringLiteral("continue"))) {
+        rig.game.StartGame();
+        rig.setup.offerSavedGame(
+            QStringLiteral("Continue: Anna, Bertil \u2014 round 7, Bertil to throw"), 2,
+            {QStringLiteral("Anna"), QStringLiteral("Bertil")});
+        shot(&rig.setup, QStringLiteral("setup_continue"));
+        rig.setup.withdrawSavedGame();
     }
     if (wanted.contains(QStringLiteral("help"))) {
         rig.openHelp();
