@@ -4,6 +4,7 @@
 #include "audio_sound_player.h"
 #include "coach_window.h"
 #include "frame_clock.h"
+#include "game_text.h"
 #include "help_window.h"
 #include "hiscore_window.h"
 #include "message_box.h"
@@ -86,6 +87,7 @@ Composition::Composition(CompositionOptions options)
                      [this] { resumeSavedGame(); });
 
     m_game->setRecorder(this);
+    m_game->setTextLookup(translatedText);
     // The writing thread reports here; the message waits for the GUI thread's event loop.
     QWidget *board = m_board.get();
     m_keeper->setFailureHandler([this, board] {
@@ -109,8 +111,9 @@ void Composition::start()
         for (int k = 0; k < loaded.game->playerCount; ++k) {
             names[k] = QString::fromStdString(loaded.game->players[k].name);
         }
-        m_setup->offerSavedGame(QString::fromStdString(continueCaption(*loaded.game)),
-                                loaded.game->playerCount, names);
+        m_setup->offerSavedGame(
+            QString::fromStdString(continueCaption(*loaded.game, translatedText)),
+            loaded.game->playerCount, names);
     } else if (loaded.status == SavedGameStatus::SetAside) {
         messageBox(kBadSaveMessage);
     }
@@ -154,7 +157,14 @@ void Composition::messageBox(const std::string &text)
     if (!parent || !parent->isVisible()) {
         parent = m_board->isVisible() ? m_board.get() : nullptr;
     }
-    hexaroll::messageBox(parent, QString::fromStdString(text));
+    // The core's messages are its English texts, the winner's the name before kWinsSuffix.
+    const std::string_view suffix(kWinsSuffix);
+    const QString shown =
+        text.ends_with(suffix)
+            ? QString::fromStdString(text.substr(0, text.size() - suffix.size())) +
+                  gameText(kWinsSuffix)
+            : gameText(text);
+    hexaroll::messageBox(parent, shown);
 }
 
 void Composition::showSetup()

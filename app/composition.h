@@ -8,6 +8,7 @@
 #include "game_keeper.h"
 #include "interfaces.h"
 
+#include <QtGlobal>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,11 +34,11 @@ struct CompositionOptions
 
 // The message the player sees once when a saved game had to be set aside at the start.
 inline constexpr const char *kBadSaveMessage =
-    "The saved game could not be read and was set aside.";
+    QT_TRANSLATE_NOOP("Game", "The saved game could not be read and was set aside.");
 // The message the player sees once per run when the game cannot be saved.
 inline constexpr const char *kSaveFailedMessage =
-    "The game cannot be saved in its data folder. Play goes on, but it cannot be continued "
-    "after the program ends.";
+    QT_TRANSLATE_NOOP("Game", "The game cannot be saved in its data folder. Play goes on, but it "
+                              "cannot be continued after the program ends.");
 
 class Composition : public WindowServices, public GameRecorder
 {

@@ -2,10 +2,19 @@
 
 #include "bevel.h"
 #include "game_state.h"
+#include "game_text.h"
+
+#include <QCoreApplication>
 
 namespace hexaroll {
 
 namespace {
+
+// The board's own texts, translated in the board window's context.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(hexaroll::SpelplWindow)
+};
 
 const QString kSansSerif = QStringLiteral("MS Sans Serif");
 const QColor kBlack{0, 0, 0};
@@ -34,7 +43,7 @@ void addScoreboard(std::vector<ControlEntry> &c)
                  .width = 4575,
                  .height = 6975,
                  .background = kFaceGrey,
-                 .accessibleName = "Scoreboard"});
+                 .accessibleName = Texts::tr("Scoreboard")});
     c.push_back({.name = "Label21",
                  .kind = ControlKind::Label,
                  .parent = "Frame3D1",
@@ -57,7 +66,7 @@ void addScoreboard(std::vector<ControlEntry> &c)
                      .height = 285,
                      .foreground = kBlack,
                      .background = kNameGrey,
-                     .accessibleName = QStringLiteral("Player %1 name").arg(p)});
+                     .accessibleName = Texts::tr("Player %1 name").arg(p)});
     }
     // Every row title stands level with its row of cells.
     const auto rowTop = [](int cell) { return 1140 + 240 * cell; };
@@ -69,7 +78,7 @@ void addScoreboard(std::vector<ControlEntry> &c)
                      .top = rowTop(category.cell),
                      .width = 975,
                      .height = 255,
-                     .caption = category.caption,
+                     .caption = gameText(category.caption),
                      .fontFamily = kSansSerif,
                      .fontPoints = 9.75});
     }
@@ -78,9 +87,9 @@ void addScoreboard(std::vector<ControlEntry> &c)
         const char *name;
         int cell;
         const char *caption;
-    } titles[] = {{"Label5", kSumCell, "Sum"},
-                  {"Label6", kBonusCell, "Bonus"},
-                  {"Label7", kTotalCell, "Sum"}};
+    } titles[] = {{"Label5", kSumCell, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Sum")},
+                  {"Label6", kBonusCell, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Bonus")},
+                  {"Label7", kTotalCell, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Sum")}};
     for (const auto &title : titles) {
         c.push_back({.name = title.name,
                      .kind = ControlKind::HintLabel,
@@ -89,7 +98,7 @@ void addScoreboard(std::vector<ControlEntry> &c)
                      .top = rowTop(title.cell),
                      .width = 975,
                      .height = 255,
-                     .caption = title.caption,
+                     .caption = Texts::tr(title.caption),
                      .background = kFaceGrey,
                      .fontFamily = kSansSerif,
                      .fontPoints = 9.75,
@@ -104,7 +113,7 @@ void addScoreboard(std::vector<ControlEntry> &c)
                  .width = 2415,
                  .height = 5550,
                  .background = kFaceGrey,
-                 .accessibleName = "Score cells"});
+                 .accessibleName = Texts::tr("Score cells")});
     // Neighbouring cells overlap by one pixel, so that their borders coincide.
     for (int p = 1; p <= kMaxPlayers; ++p) {
         for (int i = 0; i < kCellCount; ++i) {
@@ -130,7 +139,7 @@ void addLeftPart(std::vector<ControlEntry> &c)
                  .width = 3855,
                  .height = 7575,
                  .background = kFaceGrey,
-                 .accessibleName = "Board"});
+                 .accessibleName = Texts::tr("Board")});
     c.push_back({.name = "GroupPush3D1",
                  .kind = ControlKind::Ribbon,
                  .parent = "Panel3D2",
@@ -140,7 +149,7 @@ void addLeftPart(std::vector<ControlEntry> &c)
                  .height = 585,
                  .picture = ":/pictures/sound_on.png",
                  .downPicture = ":/pictures/sound_off.png",
-                 .accessibleName = "Sound off"});
+                 .accessibleName = Texts::tr("Sound off")});
     c.push_back({.name = "Command3D25",
                  .kind = ControlKind::Command,
                  .parent = "Panel3D2",
@@ -149,7 +158,7 @@ void addLeftPart(std::vector<ControlEntry> &c)
                  .width = 900,
                  .height = 1140,
                  .picture = ":/pictures/new_game.png",
-                 .accessibleName = "New game"});
+                 .accessibleName = Texts::tr("New game")});
     c.push_back({.name = "Command3D26",
                  .kind = ControlKind::Command,
                  .parent = "Panel3D2",
@@ -160,7 +169,7 @@ void addLeftPart(std::vector<ControlEntry> &c)
                  .caption = "?",
                  .fontFamily = "Arial",
                  .fontPoints = 31.5,
-                 .accessibleName = "Rules and hints"});
+                 .accessibleName = Texts::tr("Rules and hints")});
     c.push_back({.name = "Panel3D3",
                  .kind = ControlKind::Panel,
                  .parent = "Panel3D2",
@@ -169,7 +178,7 @@ void addLeftPart(std::vector<ControlEntry> &c)
                  .width = 975,
                  .height = 4575,
                  .background = kFaceGrey,
-                 .accessibleName = "Dice"});
+                 .accessibleName = Texts::tr("Dice")});
     for (int n = 1; n <= kDice; ++n) {
         c.push_back({.name = QStringLiteral("Die%1").arg(n),
                      .kind = ControlKind::Die,
@@ -188,7 +197,7 @@ void addLeftPart(std::vector<ControlEntry> &c)
                  .width = 2055,
                  .height = 855,
                  .background = kFaceGrey,
-                 .accessibleName = "Remaining throws"});
+                 .accessibleName = Texts::tr("Remaining throws")});
     c.push_back({.name = "Label8",
                  .kind = ControlKind::Label,
                  .parent = "Panel3D4",
@@ -196,7 +205,7 @@ void addLeftPart(std::vector<ControlEntry> &c)
                  .top = 240,
                  .width = 1095,
                  .height = 375,
-                 .caption = "Remain:",
+                 .caption = Texts::tr("Remain:"),
                  .background = kFaceGrey,
                  .fontFamily = kSansSerif,
                  .fontPoints = 12});
@@ -213,7 +222,7 @@ void addLeftPart(std::vector<ControlEntry> &c)
                  .fontFamily = kSansSerif,
                  .fontPoints = 12,
                  .readOnly = true,
-                 .accessibleName = "Throws left"});
+                 .accessibleName = Texts::tr("Throws left")});
     c.push_back({.name = "Command3D24",
                  .kind = ControlKind::Command,
                  .parent = "Panel3D2",
@@ -222,7 +231,7 @@ void addLeftPart(std::vector<ControlEntry> &c)
                  .width = 1080,
                  .height = 795,
                  .picture = ":/pictures/throw.png",
-                 .accessibleName = "Throw the dice"});
+                 .accessibleName = Texts::tr("Throw the dice")});
     c.push_back({.name = "Panel1",
                  .kind = ControlKind::Panel,
                  .parent = "Panel3D2",
@@ -231,7 +240,7 @@ void addLeftPart(std::vector<ControlEntry> &c)
                  .width = 3615,
                  .height = 315,
                  .background = kFaceGrey,
-                 .accessibleName = "Status line"});
+                 .accessibleName = Texts::tr("Status line")});
 }
 
 } // namespace
@@ -245,18 +254,18 @@ QString rowTitle(int cell)
 {
     switch (cell) {
     case kSumCell:
-        return QStringLiteral("Sum");
+        return Texts::tr("Sum");
     case kBonusCell:
-        return QStringLiteral("Bonus");
+        return Texts::tr("Bonus");
     case kTotalCell:
-        return QStringLiteral("Total");
+        return Texts::tr("Total");
     default:
         break;
     }
     for (const Category &category : categories()) {
         if (category.cell == cell) {
             // The straights' captions end in a blank that a reader need not speak.
-            return QString::fromLatin1(category.caption).trimmed();
+            return gameText(category.caption).trimmed();
         }
     }
     return {};
@@ -281,7 +290,7 @@ const std::vector<ControlEntry> &boardControls()
                      .background = kWhite,
                      .picture = ":/pictures/face_strip.png",
                      .hidden = true,
-                     .accessibleName = "Face strip"});
+                     .accessibleName = Texts::tr("Face strip")});
         c.push_back({.name = "Command3D19",
                      .kind = ControlKind::Command,
                      .left = 960,
@@ -289,7 +298,7 @@ const std::vector<ControlEntry> &boardControls()
                      .width = 855,
                      .height = 1155,
                      .picture = ":/pictures/undo.png",
-                     .accessibleName = "Undo latest choice"});
+                     .accessibleName = Texts::tr("Undo latest choice")});
         return c;
     }();
     return controls;
@@ -298,36 +307,43 @@ const std::vector<ControlEntry> &boardControls()
 const std::vector<HintEntry> &boardHints()
 {
     static const std::vector<HintEntry> hints{
-        {"E", "Save as many one:s as possible"},
-        {"Command3D2", "Save as many two:s as possible"},
-        {"Command3D3", "Save as many three:s as possible"},
-        {"Command3D4", "Save as many four:s as possible"},
-        {"Command3D5", "Save as many five:s as possible"},
-        {"Command3D6", "Save as many six:s as possible"},
-        {"Command3D7", "Two of a kind"},
-        {"Command3D8", "Two pair"},
-        {"Command3D9", "Three pair"},
-        {"Command3D10", "Three of a kind"},
-        {"Command3D11", "Four of a kind"},
-        {"Command3D12", "Five of a kind"},
-        {"Command3D13", "Dices 1, 2, 3, 4, 5"},
-        {"Command3D14", "Dices 2, 3, 4, 5, 6"},
-        {"Command3D15", "Dices 1, 2, 3, 4, 5, 6"},
-        {"Command3D16", "Two three of a kind"},
-        {"Command3D17", "A pair and a four of a kind"},
-        {"Command3D1", "A pair and a three of a kind"},
-        {"Command3D28", "Six dices of any value"},
-        {"Command3D29", "All dices of the same value"},
-        {"Label5", "Sum of the cells 1-6"},
-        {"Label6", "If sum exceeds 83 p you get 50 p Bonus"},
-        {"Label7", " Total sum"},
-        {"Command3D24", "Throw dices"},
-        {"Command3D25", "Start a new game (skips current)"},
-        {"Command3D19", "Undo latest choice"},
-        {"Command3D26", "Rules and hints (help)"},
-        {"GroupPush3D1", " Turn on/off sound"},
-        {"Panel3D3", " Click on a dice to hold it"},
-        {"Panel3D4", "Remaining throws to use"},
+        {"E", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Save as many one:s as possible")},
+        {"Command3D2",
+         QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Save as many two:s as possible")},
+        {"Command3D3",
+         QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Save as many three:s as possible")},
+        {"Command3D4",
+         QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Save as many four:s as possible")},
+        {"Command3D5",
+         QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Save as many five:s as possible")},
+        {"Command3D6",
+         QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Save as many six:s as possible")},
+        {"Command3D7", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Two of a kind")},
+        {"Command3D8", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Two pair")},
+        {"Command3D9", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Three pair")},
+        {"Command3D10", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Three of a kind")},
+        {"Command3D11", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Four of a kind")},
+        {"Command3D12", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Five of a kind")},
+        {"Command3D13", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Dices 1, 2, 3, 4, 5")},
+        {"Command3D14", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Dices 2, 3, 4, 5, 6")},
+        {"Command3D15", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Dices 1, 2, 3, 4, 5, 6")},
+        {"Command3D16", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Two three of a kind")},
+        {"Command3D17", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "A pair and a four of a kind")},
+        {"Command3D1", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "A pair and a three of a kind")},
+        {"Command3D28", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Six dices of any value")},
+        {"Command3D29", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "All dices of the same value")},
+        {"Label5", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Sum of the cells 1-6")},
+        {"Label6",
+         QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "If sum exceeds 83 p you get 50 p Bonus")},
+        {"Label7", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", " Total sum")},
+        {"Command3D24", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Throw dices")},
+        {"Command3D25",
+         QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Start a new game (skips current)")},
+        {"Command3D19", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Undo latest choice")},
+        {"Command3D26", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Rules and hints (help)")},
+        {"GroupPush3D1", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", " Turn on/off sound")},
+        {"Panel3D3", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", " Click on a dice to hold it")},
+        {"Panel3D4", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Remaining throws to use")},
         // The bare background: moving off a control onto it empties the status line.
         {"Panel3D2", ""},
     };
@@ -337,21 +353,21 @@ const std::vector<HintEntry> &boardHints()
 const std::vector<MenuEntry> &boardMenus()
 {
     static const std::vector<MenuEntry> menus{
-        {"ark", "&Main", nullptr},
+        {"ark", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Main"), nullptr},
         // Beside the game's own keys, the ones players know from other programs: Ctrl+H,
         // Ctrl+N, Ctrl+Z and Ctrl+Q. The first key of a list is the one the menu shows.
-        {"h", "&Hiscore", "ark", "Ctrl+H"},
+        {"h", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Hiscore"), "ark", "Ctrl+H"},
         {"av_sel", "", "ark"},
-        {"omst", "&Restart", "ark", "Ctrl+N"},
-        {"angra", "&Undo", "ark", "Ctrl+Z"},
-        {"av", "&Exit", "ark", "Ctrl+F4; Ctrl+Q"},
-        {"v", "&Options", nullptr},
-        {"ljud", "&Sound", "v", "F2", true},
-        {"coach", "&Coach", "v", "F3", true},
-        {"hj", "&Help", nullptr},
-        {"hjelp", "&Help", "hj", "F1"},
+        {"omst", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Restart"), "ark", "Ctrl+N"},
+        {"angra", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Undo"), "ark", "Ctrl+Z"},
+        {"av", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Exit"), "ark", "Ctrl+F4; Ctrl+Q"},
+        {"v", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Options"), nullptr},
+        {"ljud", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Sound"), "v", "F2", true},
+        {"coach", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Coach"), "v", "F3", true},
+        {"hj", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Help"), nullptr},
+        {"hjelp", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Help"), "hj", "F1"},
         {"om_sel", "", "hj"},
-        {"om", "&About", "hj"},
+        {"om", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&About"), "hj"},
     };
     return menus;
 }

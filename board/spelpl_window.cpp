@@ -265,7 +265,7 @@ void SpelplWindow::buildControls()
         if (!entry.accessibleName.isEmpty() || (hint != nullptr && *hint != '\0')) {
             const QString name =
                 entry.accessibleName.isEmpty() ? entry.caption.trimmed() : entry.accessibleName;
-            setAccessibleText(w, name, QString::fromLatin1(hint).trimmed());
+            setAccessibleText(w, name, tr(hint).trimmed());
         }
         if (entry.hidden) {
             w->hide();
@@ -309,7 +309,7 @@ void SpelplWindow::buildMenus()
     for (const MenuEntry &entry : boardMenus()) {
         const QString name = QLatin1String(entry.name);
         if (entry.menu == nullptr) {
-            QMenu *menu = menuBar()->addMenu(QLatin1String(entry.caption));
+            QMenu *menu = menuBar()->addMenu(tr(entry.caption));
             menu->setObjectName(name);
             // A pop-up window of its own, which does not take the board's font.
             menu->setFont(defaultGameFont());
@@ -317,8 +317,8 @@ void SpelplWindow::buildMenus()
             continue;
         }
         QMenu *menu = menus.value(QLatin1String(entry.menu));
-        QAction *action = *entry.caption == '\0' ? menu->addSeparator()
-                                                 : menu->addAction(QLatin1String(entry.caption));
+        QAction *action =
+            *entry.caption == '\0' ? menu->addSeparator() : menu->addAction(tr(entry.caption));
         action->setObjectName(name);
         if (entry.shortcut != nullptr) {
             action->setShortcuts(QKeySequence::listFromString(QLatin1String(entry.shortcut)));
@@ -360,7 +360,7 @@ void SpelplWindow::connectHints()
     for (const HintEntry &hint : boardHints()) {
         QWidget *w = m_controls.value(QLatin1String(hint.control));
         Q_ASSERT(w != nullptr);
-        const QString text = QLatin1String(hint.text);
+        const QString text = tr(hint.text);
         const auto show = [this, text] { m_statusLine->setText(text); };
         const bool connected =
             connectPointer<SSCommand>(w, this, show) || connectPointer<SSPanel>(w, this, show) ||
@@ -524,9 +524,9 @@ void SpelplWindow::describeCell(int player, int cell)
 {
     const QString value = m_cells[player][cell]->text().trimmed();
     setAccessibleText(m_cells[player][cell],
-                      QStringLiteral("Player %1, %2: %3")
+                      tr("Player %1, %2: %3")
                           .arg(player)
-                          .arg(rowTitle(cell), value.isEmpty() ? QStringLiteral("empty") : value));
+                          .arg(rowTitle(cell), value.isEmpty() ? tr("empty") : value));
 }
 
 void SpelplWindow::describeCategories()
@@ -535,11 +535,11 @@ void SpelplWindow::describeCategories()
     const int p = m_state.CurrentPlayer;
     for (const Category &category : categories()) {
         QWidget *button = m_controls.value(QLatin1String(category.button));
-        const QString hint = QString::fromLatin1(hintOf(category.button)).trimmed();
+        const QString hint = tr(hintOf(category.button)).trimmed();
         const bool used = p >= 1 && p <= kMaxPlayers && m_state.UsedTable[p][category.row] != 0;
         const QString score = QString::fromStdString(cellText(m_state, p, category.cell)).trimmed();
-        button->setAccessibleDescription(used ? hint + QStringLiteral("; used, %1").arg(score)
-                                              : hint + QStringLiteral("; free"));
+        button->setAccessibleDescription(used ? hint + tr("; used, %1").arg(score)
+                                              : hint + tr("; free"));
     }
 }
 

@@ -15,30 +15,38 @@ bool isPlayer(const GameState &s, int player)
 }
 
 // A category's caption without the blank the straights end with.
-std::string captionOf(int row)
+std::string captionOf(int row, const TextLookup &translate)
 {
     const Category *category = categoryOfRow(row);
     if (category == nullptr) {
         return {};
     }
-    std::string_view caption = category->caption;
+    std::string caption = lookUp(translate, category->caption);
     while (!caption.empty() && caption.back() == ' ') {
-        caption.remove_suffix(1);
+        caption.pop_back();
     }
-    return std::string(caption);
+    return caption;
 }
 
-std::string throwsPhrase(int throws)
+std::string throwsPhrase(int throws, const TextLookup &translate)
 {
     if (throws <= 0) {
-        return "no throws";
+        return lookUp(translate, HEXAROLL_TR_NOOP("Game", "no throws"));
     }
-    return std::to_string(throws) + (throws == 1 ? " throw" : " throws");
+    return fillPattern(lookUp(translate, throws == 1 ? HEXAROLL_TR_NOOP("Game", "%1 throw")
+                                                     : HEXAROLL_TR_NOOP("Game", "%1 throws")),
+                       {std::to_string(throws)});
+}
+
+std::string say(const TextLookup &translate, const char *pattern,
+                const std::vector<std::string> &arguments)
+{
+    return fillPattern(lookUp(translate, pattern), arguments);
 }
 
 } // namespace
 
-std::string playerLabel(const GameState &s, int player)
+std::string playerLabel(const GameState &s, int player, const TextLookup &translate)
 {
     if (player >= 1 && player <= kMaxPlayers) {
         const std::string &name = s.PlayerName[static_cast<std::size_t>(player)];
@@ -46,92 +54,98 @@ std::string playerLabel(const GameState &s, int player)
             return name;
         }
     }
-    return "Player " + std::to_string(player);
+    return say(translate, HEXAROLL_TR_NOOP("Game", "Player %1"), {std::to_string(player)});
 }
 
-std::string rollNews(const GameState &s)
+std::string rollNews(const GameState &s, const TextLookup &translate)
 {
     const int p = s.CurrentPlayer;
     if (!isPlayer(s, p)) {
         return {};
     }
-    std::string text = playerLabel(s, p) + ": ";
+    std::string dice;
     for (int k = 1; k <= kDice; ++k) {
-        text += std::to_string(s.DieValue[static_cast<std::size_t>(k)]);
-        text += k < kDice ? ", " : "; ";
+        dice += std::to_string(s.DieValue[static_cast<std::size_t>(k)]);
+        dice += k < kDice ? ", " : "";
     }
-    return text + throwsPhrase(s.ThrowsLeft[static_cast<std::size_t>(p)]) + " left";
+    return say(translate, HEXAROLL_TR_NOOP("Game", "%1: %2; %3 left"),
+               {playerLabel(s, p, translate), dice,
+                throwsPhrase(s.ThrowsLeft[static_cast<std::size_t>(p)], translate)});
 }
 
-std::string entryNews(const GameState &s, int player, int row)
+std::string entryNews(const GameState &s, int player, int row, const TextLookup &translate)
 {
-    const std::string caption = captionOf(row);
+    const std::string caption = captionOf(row, translate);
     if (!isPlayer(s, player) || caption.empty()) {
         return {};
     }
     const int score = s.ScoreTable[static_cast<std::size_t>(player)][static_cast<std::size_t>(row)];
-    return playerLabel(s, player) + " entered " + std::to_string(score) + " in " + caption;
+    return say(translate, HEXAROLL_TR_NOOP("Game", "%1 entered %2 in %3"),
+               {playerLabel(s, player, translate), std::to_string(score), caption});
 }
 
-std::string turnNews(const GameState &s)
+std::string turnNews(const GameState &s, const TextLookup &translate)
 {
     const int p = s.CurrentPlayer;
     if (!isPlayer(s, p)) {
         return {};
     }
-    return playerLabel(s, p) + "'s turn, " +
-           throwsPhrase(s.ThrowsLeft[static_cast<std::size_t>(p)]);
+    return say(translate, HEXAROLL_TR_NOOP("Game", "%1's turn, %2"),
+               {playerLabel(s, p, translate),
+                throwsPhrase(s.ThrowsLeft[static_cast<std::size_t>(p)], translate)});
 }
 
-std::string winnerNews(const GameState &s)
+std::string winnerNews(const GameState &s, const TextLookup &translate)
 {
     const int winner = winnerOf(s);
     if (!isPlayer(s, winner)) {
         return {};
     }
-    return "Game over: " + playerLabel(s, winner) + " wins with " +
-           std::to_string(totalOf(s, winner)) + " points";
+    return say(translate, HEXAROLL_TR_NOOP("Game", "Game over: %1 wins with %2 points"),
+               {playerLabel(s, winner, translate), std::to_string(totalOf(s, winner))});
 }
 
-std::string undoNews(const GameState &s, int player, int row)
+std::string undoNews(const GameState &s, int player, int row, const TextLookup &translate)
 {
-    const std::string caption = captionOf(row);
+    const std::string caption = captionOf(row, translate);
     if (!isPlayer(s, player) || caption.empty()) {
         return {};
     }
-    return playerLabel(s, player) + "'s " + caption + " is free again; choose again";
+    return say(translate, HEXAROLL_TR_NOOP("Game", "%1's %2 is free again; choose again"),
+               {playerLabel(s, player, translate), caption});
 }
 
-std::string refusedCategoryNews(const GameState &s, int row, bool rollPending)
+std::string refusedCategoryNews(const GameState &s, int row, bool rollPending,
+                                const TextLookup &translate)
 {
     const int p = s.CurrentPlayer;
-    const std::string caption = captionOf(row);
+    const std::string caption = captionOf(row, translate);
     if (!isPlayer(s, p) || caption.empty()) {
         return {};
     }
     if (s.UsedTable[static_cast<std::size_t>(p)][static_cast<std::size_t>(row)] != 0) {
-        return caption + " is used";
+        return say(translate, HEXAROLL_TR_NOOP("Game", "%1 is used"), {caption});
     }
     if (rollPending) {
-        return "The dice are rolling";
+        return lookUp(translate, HEXAROLL_TR_NOOP("Game", "The dice are rolling"));
     }
     if (s.MayChoose == 0) {
-        return "Throw the dice first";
+        return lookUp(translate, HEXAROLL_TR_NOOP("Game", "Throw the dice first"));
     }
     return {};
 }
 
-std::string refusedThrowNews(const GameState &s, bool rollPending)
+std::string refusedThrowNews(const GameState &s, bool rollPending, const TextLookup &translate)
 {
     const int p = s.CurrentPlayer;
     if (!isPlayer(s, p)) {
         return {};
     }
     if (rollPending) {
-        return "The dice are rolling";
+        return lookUp(translate, HEXAROLL_TR_NOOP("Game", "The dice are rolling"));
     }
     if (s.ThrowsLeft[static_cast<std::size_t>(p)] <= 0) {
-        return "No throws left";
+        return lookUp(translate, HEXAROLL_TR_NOOP("Game", "No throws left"));
     }
     return {};
 }

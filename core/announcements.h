@@ -1,30 +1,33 @@
 // What a screen reader is told when something happens in the game: after a roll, after an
 // entry, at a turn's start and at the end. Built from the state alone, so that every view of
-// the game says the same.
+// the game says the same; in English, or with `translate` in the player's language.
 #pragma once
 
 #include "game_state.h"
+#include "translatable.h"
 
 #include <string>
 
 namespace hexaroll {
 
 // The name a player goes by: the name typed in the setup, or "Player N" while it is blank.
-std::string playerLabel(const GameState &s, int player);
+std::string playerLabel(const GameState &s, int player, const TextLookup &translate = {});
 // "Ann: 6, 6, 3, 6, 6, 5; 2 throws left": the dice of the current player after a roll.
-std::string rollNews(const GameState &s);
+std::string rollNews(const GameState &s, const TextLookup &translate = {});
 // "Ann entered 12 in 1 Pair": the score of `row` in the column of `player`.
-std::string entryNews(const GameState &s, int player, int row);
+std::string entryNews(const GameState &s, int player, int row, const TextLookup &translate = {});
 // "Bo's turn, 4 throws": whose turn it is and the throws the player has.
-std::string turnNews(const GameState &s);
+std::string turnNews(const GameState &s, const TextLookup &translate = {});
 // "Game over: Ann wins with 312 points".
-std::string winnerNews(const GameState &s);
+std::string winnerNews(const GameState &s, const TextLookup &translate = {});
 // "Ann's 1 Pair is free again; choose again": after an undo of the entry in `row`.
-std::string undoNews(const GameState &s, int player, int row);
+std::string undoNews(const GameState &s, int player, int row, const TextLookup &translate = {});
 // Why a category button did nothing: "1 Pair is used", "Throw the dice first", ...; empty when
 // the category can be chosen.
-std::string refusedCategoryNews(const GameState &s, int row, bool rollPending);
+std::string refusedCategoryNews(const GameState &s, int row, bool rollPending,
+                                const TextLookup &translate = {});
 // Why the throw button did nothing: "No throws left"; empty when a throw can be made.
-std::string refusedThrowNews(const GameState &s, bool rollPending);
+std::string refusedThrowNews(const GameState &s, bool rollPending,
+                             const TextLookup &translate = {});
 
 } // namespace hexaroll

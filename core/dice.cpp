@@ -1,5 +1,7 @@
 #include "dice.h"
 
+#include "translatable.h"
+
 namespace hexaroll {
 
 void ShowBoardDie(GameState &s, DiceView &dice, int k, int face, DieStyle style)
@@ -62,7 +64,13 @@ int SystemDiceRandom::nextDie()
 
 const char *faceWord(int face)
 {
-    static const char *const words[] = {"", "one", "two", "three", "four", "five", "six"};
+    static const char *const words[] = {"",
+                                        HEXAROLL_TR_NOOP("Game", "one"),
+                                        HEXAROLL_TR_NOOP("Game", "two"),
+                                        HEXAROLL_TR_NOOP("Game", "three"),
+                                        HEXAROLL_TR_NOOP("Game", "four"),
+                                        HEXAROLL_TR_NOOP("Game", "five"),
+                                        HEXAROLL_TR_NOOP("Game", "six")};
     return (face >= 1 && face <= 6) ? words[face] : "";
 }
 
@@ -70,11 +78,11 @@ const char *styleWord(DieStyle style)
 {
     switch (style) {
     case DieStyle::Neutral:
-        return "neutral";
+        return HEXAROLL_TR_NOOP("Game", "neutral");
     case DieStyle::Held:
-        return "held";
+        return HEXAROLL_TR_NOOP("Game", "held");
     case DieStyle::Free:
-        return "free";
+        return HEXAROLL_TR_NOOP("Game", "free");
     }
     return "";
 }

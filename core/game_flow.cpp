@@ -79,7 +79,7 @@ void Game::ConfirmSetup(int chosen, const std::array<std::string, 4> &names)
         }
     }
     m_board.namesChanged();
-    m_board.announce(turnNews(m_s));
+    m_board.announce(turnNews(m_s, m_translate));
     // The board stays usable behind the setup of a new game, so turns may already have passed
     // to a player the new count leaves out: the turn then goes round to player 1 and starts
     // afresh, as after the last player's turn, so player 1 cannot enter dice not thrown.
@@ -139,7 +139,7 @@ void Game::startTurn(int player)
     resetBoardDice();
     m_board.throwsChanged();
     m_board.focusThrowButton();
-    m_board.announce(turnNews(m_s));
+    m_board.announce(turnNews(m_s, m_translate));
 }
 
 bool Game::ThrowCommand()
@@ -147,7 +147,8 @@ bool Game::ThrowCommand()
     const int p = m_s.CurrentPlayer;
     if (p < 1 || p > kMaxPlayers || m_s.ThrowsLeft[p] <= 0 || m_flags.RollPending != 0 ||
         m_flags.Rolling != 0) {
-        m_board.refuse(refusedThrowNews(m_s, m_flags.RollPending != 0 || m_flags.Rolling != 0));
+        m_board.refuse(
+            refusedThrowNews(m_s, m_flags.RollPending != 0 || m_flags.Rolling != 0, m_translate));
         return false;
     }
     m_s.UndoPlayer = -1;
@@ -197,7 +198,7 @@ void Game::rollShown(unsigned roll)
         }
     }
     // Told once the last frame is on screen, when the dice can be held.
-    m_board.announce(rollNews(m_s));
+    m_board.announce(rollNews(m_s, m_translate));
 }
 
 bool Game::ToggleHold(int k)
@@ -234,8 +235,8 @@ bool Game::ChooseCategory(int row)
     // score the previous throw and roll the next player's dice.
     if (!category || p < 1 || p > kMaxPlayers || m_s.MayChoose == 0 || m_flags.RollPending != 0 ||
         m_flags.Rolling != 0 || m_s.UsedTable[p][row] != 0) {
-        m_board.refuse(
-            refusedCategoryNews(m_s, row, m_flags.RollPending != 0 || m_flags.Rolling != 0));
+        m_board.refuse(refusedCategoryNews(
+            m_s, row, m_flags.RollPending != 0 || m_flags.Rolling != 0, m_translate));
         return false;
     }
     m_s.UsedTable[p][row] = 1;
@@ -253,12 +254,12 @@ void Game::EndTurn()
     m_s.ThrowsLeft[p] += kThrowsPerTurn;
     m_s.MayChoose = 0;
     m_board.scoresChanged();
-    const std::string entry = entryNews(m_s, p, m_s.UndoRow);
+    const std::string entry = entryNews(m_s, p, m_s.UndoRow, m_translate);
     const auto withEntry = [&entry](const std::string &news) {
         return entry.empty() ? news : entry + ". " + news;
     };
     if (p == m_s.PlayerCount && entriesOf(m_s, p) == kCategoriesPerPlayer) {
-        m_board.announce(withEntry(winnerNews(m_s)));
+        m_board.announce(withEntry(winnerNews(m_s, m_translate)));
         EndGame();
         return;
     }
@@ -270,7 +271,7 @@ void Game::EndTurn()
     m_board.throwsChanged();
     m_board.focusThrowButton();
     recordMove();
-    m_board.announce(withEntry(turnNews(m_s)));
+    m_board.announce(withEntry(turnNews(m_s, m_translate)));
 }
 
 void Game::EndGame()
@@ -321,7 +322,7 @@ void Game::UndoChoice()
         showBoardDie(k, DieStyle::Held);
     }
     m_board.focusTopCategory();
-    m_board.announce(undoNews(m_s, p, m_s.UndoRow));
+    m_board.announce(undoNews(m_s, p, m_s.UndoRow, m_translate));
     m_windows.messageBox(kNewChoiceMessage);
     m_s.UndoPlayer = -1;
     m_s.UndoRow = 0;

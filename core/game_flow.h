@@ -7,6 +7,7 @@
 #include "interfaces.h"
 #include "saved_game.h"
 #include "score_sheet.h"
+#include "translatable.h"
 
 #include <array>
 #include <string>
@@ -14,8 +15,8 @@
 namespace hexaroll {
 
 inline constexpr const char *kHiscoreFile = "hi.dat";
-inline constexpr const char *kWinsSuffix = " Wins!";
-inline constexpr const char *kNewChoiceMessage = "Make a new choice!";
+inline constexpr const char *kWinsSuffix = HEXAROLL_TR_NOOP("Game", " Wins!");
+inline constexpr const char *kNewChoiceMessage = HEXAROLL_TR_NOOP("Game", "Make a new choice!");
 
 // The board's own flags of a throw in progress and of key selection.
 struct BoardFlags
@@ -58,6 +59,8 @@ public:
 
     // Tells `recorder` of every move of a game in progress (null: nobody).
     void setRecorder(GameRecorder *recorder) { m_recorder = recorder; }
+    // Puts the news told to screen readers into the player's language; English without it.
+    void setTextLookup(TextLookup translate) { m_translate = std::move(translate); }
     // True from the setup's confirmation (or a resume) until the game is over or a new one
     // begins: the moves made then belong to a game worth keeping.
     bool inProgress() const { return m_inProgress; }
@@ -136,6 +139,7 @@ private:
     std::string m_hiscorePath;
     BoardFlags m_flags;
     GameRecorder *m_recorder = nullptr;
+    TextLookup m_translate;
     bool m_inProgress = false;
 };
 

@@ -1,5 +1,7 @@
 #include "game_state.h"
 
+#include "translatable.h"
+
 #include <limits>
 
 namespace hexaroll {
@@ -7,26 +9,26 @@ namespace hexaroll {
 const std::array<Category, kCategoriesPerPlayer> &categories()
 {
     static const std::array<Category, kCategoriesPerPlayer> table{{
-        {1, 0, "E", "One", Rule::Upper, 1},
-        {2, 1, "Command3D2", "Two", Rule::Upper, 2},
-        {3, 2, "Command3D3", "Three", Rule::Upper, 3},
-        {4, 3, "Command3D4", "Four", Rule::Upper, 4},
-        {5, 4, "Command3D5", "Five", Rule::Upper, 5},
-        {6, 5, "Command3D6", "Six", Rule::Upper, 6},
-        {8, 8, "Command3D7", "1 Pair", Rule::OnePair, 0},
-        {9, 9, "Command3D8", "2 Pair", Rule::TwoPair, 0},
-        {10, 10, "Command3D9", "3 Pair", Rule::ThreePair, 0},
-        {11, 11, "Command3D10", "Threefold", Rule::OfAKind, 3},
-        {12, 12, "Command3D11", "Fourfold", Rule::OfAKind, 4},
-        {13, 13, "Command3D12", "Fivefold", Rule::OfAKind, 5},
-        {14, 14, "Command3D13", "1-5 ", Rule::Straight15, 0},
-        {15, 15, "Command3D14", "2-6 ", Rule::Straight26, 0},
-        {16, 16, "Command3D15", "1-6 ", Rule::Straight16, 0},
-        {17, 17, "Command3D16", "House", Rule::House, 0},
-        {18, 18, "Command3D17", "Tower", Rule::Tower, 0},
-        {19, 19, "Command3D1", "Cottage", Rule::Cottage, 0},
-        {20, 20, "Command3D28", "Chance", Rule::Chance, 0},
-        {21, 21, "Command3D29", "Grand", Rule::OfAKind, 6},
+        {1, 0, "E", HEXAROLL_TR_NOOP("Game", "One"), Rule::Upper, 1},
+        {2, 1, "Command3D2", HEXAROLL_TR_NOOP("Game", "Two"), Rule::Upper, 2},
+        {3, 2, "Command3D3", HEXAROLL_TR_NOOP("Game", "Three"), Rule::Upper, 3},
+        {4, 3, "Command3D4", HEXAROLL_TR_NOOP("Game", "Four"), Rule::Upper, 4},
+        {5, 4, "Command3D5", HEXAROLL_TR_NOOP("Game", "Five"), Rule::Upper, 5},
+        {6, 5, "Command3D6", HEXAROLL_TR_NOOP("Game", "Six"), Rule::Upper, 6},
+        {8, 8, "Command3D7", HEXAROLL_TR_NOOP("Game", "1 Pair"), Rule::OnePair, 0},
+        {9, 9, "Command3D8", HEXAROLL_TR_NOOP("Game", "2 Pair"), Rule::TwoPair, 0},
+        {10, 10, "Command3D9", HEXAROLL_TR_NOOP("Game", "3 Pair"), Rule::ThreePair, 0},
+        {11, 11, "Command3D10", HEXAROLL_TR_NOOP("Game", "Threefold"), Rule::OfAKind, 3},
+        {12, 12, "Command3D11", HEXAROLL_TR_NOOP("Game", "Fourfold"), Rule::OfAKind, 4},
+        {13, 13, "Command3D12", HEXAROLL_TR_NOOP("Game", "Fivefold"), Rule::OfAKind, 5},
+        {14, 14, "Command3D13", HEXAROLL_TR_NOOP("Game", "1-5 "), Rule::Straight15, 0},
+        {15, 15, "Command3D14", HEXAROLL_TR_NOOP("Game", "2-6 "), Rule::Straight26, 0},
+        {16, 16, "Command3D15", HEXAROLL_TR_NOOP("Game", "1-6 "), Rule::Straight16, 0},
+        {17, 17, "Command3D16", HEXAROLL_TR_NOOP("Game", "House"), Rule::House, 0},
+        {18, 18, "Command3D17", HEXAROLL_TR_NOOP("Game", "Tower"), Rule::Tower, 0},
+        {19, 19, "Command3D1", HEXAROLL_TR_NOOP("Game", "Cottage"), Rule::Cottage, 0},
+        {20, 20, "Command3D28", HEXAROLL_TR_NOOP("Game", "Chance"), Rule::Chance, 0},
+        {21, 21, "Command3D29", HEXAROLL_TR_NOOP("Game", "Grand"), Rule::OfAKind, 6},
     }};
     return table;
 }

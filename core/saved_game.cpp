@@ -1,6 +1,7 @@
 #include "saved_game.h"
 
 #include "atomic_file.h"
+#include "translatable.h"
 
 #include <cerrno>
 #include <charconv>
@@ -787,21 +788,25 @@ void restoreGame(const SavedGame &g, GameState &s)
     s.SoundOff = g.soundOff ? 1 : 0;
 }
 
-std::string continueCaption(const SavedGame &g)
+std::string continueCaption(const SavedGame &g, const TextLookup &translate)
 {
-    auto nameOf = [&g](int p) {
+    const auto text = [&translate](const char *english) { return lookUp(translate, english); };
+    auto nameOf = [&](int p) {
         const std::string &name = g.players[p - 1].name;
-        return name.empty() ? "Player " + std::to_string(p) : name;
+        return name.empty()
+                   ? fillPattern(text(HEXAROLL_TR_NOOP("Game", "Player %1")), {std::to_string(p)})
+                   : name;
     };
-    std::string text = "Continue: ";
+    std::string names;
     for (int p = 1; p <= g.playerCount; ++p) {
-        text += p == 1 ? "" : ", ";
-        text += nameOf(p);
+        names += p == 1 ? "" : ", ";
+        names += nameOf(p);
     }
     const int round = g.players[g.currentPlayer - 1].entryCount() + 1;
-    text += " \u2014 round " + std::to_string(round) + ", " + nameOf(g.currentPlayer);
-    text += g.mayChoose ? " to choose" : " to throw";
-    return text;
+    const char *pattern = g.mayChoose
+                              ? HEXAROLL_TR_NOOP("Game", "Continue: %1 — round %2, %3 to choose")
+                              : HEXAROLL_TR_NOOP("Game", "Continue: %1 — round %2, %3 to throw");
+    return fillPattern(text(pattern), {names, std::to_string(round), nameOf(g.currentPlayer)});
 }
 
 LoadedGame loadSavedGame(const std::string &path)

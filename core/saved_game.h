@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game_state.h"
+#include "translatable.h"
 
 #include <array>
 #include <optional>
@@ -67,8 +68,9 @@ SavedGame captureGame(const GameState &state);
 void restoreGame(const SavedGame &game, GameState &state);
 
 // The caption of the setup window's button that resumes the game:
-// "Continue: Ann, Bo — round 7, Bo to throw".
-std::string continueCaption(const SavedGame &game);
+// "Continue: Ann, Bo — round 7, Bo to throw". `translate` gives each of the caption's patterns
+// (marked for the translators) in the player's language; without it they stay English.
+std::string continueCaption(const SavedGame &game, const TextLookup &translate = {});
 
 // Told of every move of a game in progress, so that it can be kept.
 class GameRecorder

@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "dice.h"
 #include "face_strip.h"
+#include "game_text.h"
 
 #include <QAccessible>
 
@@ -37,13 +38,12 @@ void DiePicture::showFace(int face, DieStyle style)
 void DiePicture::updateAccessibleName()
 {
     if (m_face == 0) {
-        setAccessibleText(this, QStringLiteral("Die %1").arg(m_number));
+        setAccessibleText(this, tr("Die %1").arg(m_number));
         return;
     }
-    setAccessibleText(this, QStringLiteral("Die %1: %2, %3")
+    setAccessibleText(this, tr("Die %1: %2, %3")
                                 .arg(m_number)
-                                .arg(QString::fromLatin1(faceWord(m_face)),
-                                     QString::fromLatin1(styleWord(m_style))));
+                                .arg(gameText(faceWord(m_face)), gameText(styleWord(m_style))));
 }
 
 } // namespace hexaroll

@@ -8,13 +8,13 @@ namespace hexaroll::strategy {
 
 namespace {
 
-std::string caption(int category)
+std::string caption(int category, const TextLookup &translate)
 {
-    std::string_view text = categories()[static_cast<std::size_t>(category)].caption;
+    std::string text = lookUp(translate, categories()[static_cast<std::size_t>(category)].caption);
     while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
+        text.pop_back();
     }
-    return std::string(text);
+    return text;
 }
 
 std::string points(double value)
@@ -28,10 +28,11 @@ std::string points(double value)
 
 Coach::Coach(const ValueFunction &values) : m_engine(values) {}
 
-std::string Coach::describe(const Move &move, const PlayerView &view)
+std::string Coach::describe(const Move &move, const PlayerView &view, const TextLookup &translate)
 {
     if (move.kind == Move::Kind::Enter) {
-        return "Enter " + caption(move.category);
+        return fillPattern(lookUp(translate, HEXAROLL_TR_NOOP("Game", "Enter %1")),
+                           {caption(move.category, translate)});
     }
     std::string held;
     for (int k = 0; k < kDice; ++k) {
@@ -39,7 +40,10 @@ std::string Coach::describe(const Move &move, const PlayerView &view)
             held += (held.empty() ? "" : " ") + std::to_string(view.dice[k]);
         }
     }
-    return held.empty() ? "Throw all dice" : "Hold " + held + " and throw";
+    return held.empty()
+               ? lookUp(translate, HEXAROLL_TR_NOOP("Game", "Throw all dice"))
+               : fillPattern(lookUp(translate, HEXAROLL_TR_NOOP("Game", "Hold %1 and throw")),
+                             {held});
 }
 
 CoachAdvice Coach::advise(const GameState &s)
@@ -54,10 +58,17 @@ CoachAdvice Coach::advise(const GameState &s)
             for (const Move &m : m_moves) {
                 if (m.kind == Move::Kind::Enter && m.category == category) {
                     const double cost = m_moves.front().expected - m.expected;
-                    m_cost = cost < 0.05
-                                 ? caption(category) + " was the best move."
-                                 : caption(category) + " cost " + points(cost) +
-                                       " points against " + describe(m_moves.front(), m_view) + ".";
+                    const std::string entered = caption(category, m_translate);
+                    m_cost =
+                        cost < 0.05
+                            ? fillPattern(lookUp(m_translate,
+                                                 HEXAROLL_TR_NOOP("Game", "%1 was the best move.")),
+                                          {entered})
+                            : fillPattern(
+                                  lookUp(m_translate,
+                                         HEXAROLL_TR_NOOP("Game", "%1 cost %2 points against %3.")),
+                                  {entered, points(cost),
+                                   describe(m_moves.front(), m_view, m_translate)});
                 }
             }
             m_moves.clear();
@@ -77,7 +88,8 @@ CoachAdvice Coach::advise(const GameState &s)
             m_moves = moves;
             m_cost.clear();
             for (std::size_t i = 0; i < moves.size() && i < 3; ++i) {
-                advice.moves.push_back(describe(moves[i], view) + ": " + points(moves[i].expected));
+                advice.moves.push_back(describe(moves[i], view, m_translate) + ": " +
+                                       points(moves[i].expected));
             }
         }
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine.h"
+#include "translatable.h"
 
 #include <string>
 #include <vector>
@@ -23,8 +24,11 @@ public:
     // The advice for the state as it is now. Called after every change of the game, it
     // notices an entry made since the last throw it saw and values it.
     CoachAdvice advise(const GameState &s);
+    // Puts the advice into the player's language; English without it.
+    void setTextLookup(TextLookup translate) { m_translate = std::move(translate); }
 
-    static std::string describe(const Move &move, const PlayerView &view);
+    static std::string describe(const Move &move, const PlayerView &view,
+                                const TextLookup &translate = {});
 
 private:
     Engine m_engine;
@@ -33,6 +37,7 @@ private:
     PlayerView m_view;
     std::vector<Move> m_moves; // of the last throw seen
     std::string m_cost;
+    TextLookup m_translate;
 };
 
 } // namespace hexaroll::strategy

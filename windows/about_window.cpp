@@ -61,7 +61,7 @@ AboutWindow::AboutWindow(QWidget *board, QWidget *throwButton, QWidget *parent)
     useDefaultGameFont(this);
     setFaceColor(this, Qt::black);
 
-    auto *ok = new SSCommand(QStringLiteral("Ok"), this);
+    auto *ok = new SSCommand(tr("Ok"), this);
     ok->setObjectName(QStringLiteral("Command3D1"));
     ok->setFont(gameFont(QStringLiteral("Impact"), 21.75));
     connect(ok, &QAbstractButton::clicked, this, &AboutWindow::ok);
@@ -72,24 +72,24 @@ AboutWindow::AboutWindow(QWidget *board, QWidget *throwButton, QWidget *parent)
     portrait->setBackgroundColor(Qt::black);
     // A picture to look at, not a control: it takes no focus.
     portrait->setFocusPolicy(Qt::NoFocus);
-    portrait->setAccessibleName(QStringLiteral("Portrait of the maker"));
+    portrait->setAccessibleName(tr("Portrait of the maker"));
     setAccessibleRole(portrait, QAccessible::Graphic);
 
     const QColor grey(160, 160, 170);
     const QColor notice(235, 235, 235);
     const QColor heading(255, 210, 60);
     const QColor contact(200, 210, 255);
-    addText(this, "Label1", QStringLiteral("Six dice for one to four players"), grey);
+    addText(this, "Label1", tr("Six dice for one to four players"), grey);
     addText(this, "Label2",
-            QStringLiteral("Hexaroll is free: anyone may play it, copy it, change it and share "
-                           "it, under the MIT licence. Its makers accept no responsibility for "
-                           "any problems arising from its use."),
+            tr("Hexaroll is free: anyone may play it, copy it, change it and share it, under the "
+               "MIT licence. Its makers accept no responsibility for any problems arising from "
+               "its use."),
             notice, Qt::AlignCenter);
-    addText(this, "Label3", QStringLiteral("Write to:"), heading);
+    addText(this, "Label3", tr("Write to:"), heading);
     addText(this, "Label4", QStringLiteral("Hexaroll Games\n6 Pip Lane\n12345 Rollton"), contact);
-    addText(this, "Label5", QStringLiteral("E-mail:"), heading);
+    addText(this, "Label5", tr("E-mail:"), heading);
     addText(this, "Label6", QStringLiteral("hexaroll@example.org"), contact);
-    addText(this, "Label7", QStringLiteral("Version ") + QLatin1String(kVersion), grey);
+    addText(this, "Label7", tr("Version %1").arg(QLatin1String(kVersion)), grey);
     setEscapeAction(this, [this] { this->ok(); });
 
     placeWindowTwips(this, 1710, 1890, 6240, 3450);

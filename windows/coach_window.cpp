@@ -2,6 +2,7 @@
 
 #include "coach.h"
 #include "game_flow.h"
+#include "game_text.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>
@@ -58,6 +59,7 @@ void CoachWindow::showBeside(QWidget *board)
 {
     if (!m_coach) {
         m_coach = std::make_unique<strategy::Coach>();
+        m_coach->setTextLookup(translatedText);
     }
     if (board) {
         move(board->frameGeometry().topRight() + QPoint(8, 0));

@@ -6,6 +6,7 @@
 #include "dice_row.h"
 #include "fonts.h"
 #include "game_flow.h"
+#include "game_text.h"
 #include "help_content.h"
 #include "ss_command.h"
 #include "ss_panel.h"
@@ -81,7 +82,7 @@ HelpWindow::HelpWindow(Game &game, FrameClock &clock, QWidget *board, QWidget *t
     : QWidget(parent, Qt::Window), m_game(game), m_board(board), m_throwButton(throwButton)
 {
     setObjectName(QStringLiteral("HELP"));
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(tr("Help"));
     setAccessibleRole(this, QAccessible::Dialog);
     setGameIcon(this);
     useDefaultGameFont(this);
@@ -94,15 +95,15 @@ HelpWindow::HelpWindow(Game &game, FrameClock &clock, QWidget *board, QWidget *t
         button->setFont(buttonFont);
         const std::string_view name(place.name);
         if (name == kBackButton) {
-            button->setText(QStringLiteral("<< Back"));
+            button->setText(tr("<< Back"));
             connect(button, &QAbstractButton::clicked, this, &HelpWindow::back);
             continue;
         }
         for (const HelpTopic &topic : helpTopics()) {
             if (name == topic.button) {
-                button->setText(QLatin1String(topic.caption));
+                button->setText(gameText(topic.caption));
                 connect(button, &QAbstractButton::clicked, this, [this, button, &topic] {
-                    m_text->setText(QString::fromStdString(m_game.ShowHelpTopic(topic)));
+                    m_text->setText(gameText(m_game.ShowHelpTopic(topic)));
                     // The text box cannot take the focus; the button that filled it reads it.
                     tellThrough(button, m_text->toPlainText());
                 });
@@ -110,9 +111,9 @@ HelpWindow::HelpWindow(Game &game, FrameClock &clock, QWidget *board, QWidget *t
         }
         for (const HelpDemo &demo : helpDemos()) {
             if (name == demo.button) {
-                button->setText(QLatin1String(demo.caption));
+                button->setText(gameText(demo.caption));
                 connect(button, &QAbstractButton::clicked, this, [this, button, &demo] {
-                    m_description->setText(QString::fromStdString(m_game.ShowHelpDemo(demo)));
+                    m_description->setText(gameText(m_game.ShowHelpDemo(demo)));
                     tellThrough(button, demoNews());
                 });
             }
@@ -122,7 +123,7 @@ HelpWindow::HelpWindow(Game &game, FrameClock &clock, QWidget *board, QWidget *t
 
     m_text = new HelpTextBox(this);
     m_text->setObjectName(QStringLiteral("Text1"));
-    m_text->setAccessibleName(QStringLiteral("Help text"));
+    m_text->setAccessibleName(tr("Help text"));
 
     m_description = new SSPanel(this);
     m_description->setObjectName(QStringLiteral("Panel1"));

@@ -43,7 +43,7 @@ HiscoreWindow::HiscoreWindow(Game &game, QWidget *board, QWidget *throwButton, Q
 
     auto *frame = new SSFrame(this);
     frame->setObjectName(QLatin1String(kFrame.name));
-    frame->setText(QStringLiteral("Hi-scores"));
+    frame->setText(tr("Hi-scores"));
     frame->setFont(gameFont(QStringLiteral("Impact"), 18));
     setFaceColor(frame, kFaceGrey);
 
@@ -57,7 +57,7 @@ HiscoreWindow::HiscoreWindow(Game &game, QWidget *board, QWidget *throwButton, Q
     }
 
     const QFont buttonFont = gameFont(QStringLiteral("Arial"), 9);
-    auto *backButton = new SSCommand(QStringLiteral("<< Back"), frame);
+    auto *backButton = new SSCommand(tr("<< Back"), frame);
     backButton->setObjectName(QStringLiteral("Command3D1"));
     backButton->setFont(buttonFont);
     connect(backButton, &QAbstractButton::clicked, this, &HiscoreWindow::back);
@@ -71,11 +71,11 @@ HiscoreWindow::HiscoreWindow(Game &game, QWidget *board, QWidget *throwButton, Q
         picture->setBackgroundColor(kFaceGrey);
     }
 
-    auto *resetButton = new SSCommand(QStringLiteral("Reset"), frame);
+    auto *resetButton = new SSCommand(tr("Reset"), frame);
     resetButton->setObjectName(QStringLiteral("Command3D2"));
     resetButton->setFont(buttonFont);
     resetButton->setAccessibleDescription(
-        QStringLiteral("Replaces the list with five entries ABC with no points"));
+        tr("Replaces the list with five entries ABC with no points"));
     // The game has always reset the list at once; the stripes are the warning.
     connect(resetButton, &QAbstractButton::clicked, this, [this] { m_game.ResetHiscores(); });
 
@@ -98,7 +98,7 @@ void HiscoreWindow::setRow(int row, const QString &text)
         return;
     }
     m_rows[row]->setText(text);
-    m_rows[row]->setAccessibleName(QStringLiteral("Place %1: %2").arg(row + 1).arg(text));
+    m_rows[row]->setAccessibleName(tr("Place %1: %2").arg(row + 1).arg(text));
 }
 
 QString HiscoreWindow::row(int row) const

@@ -38,7 +38,12 @@ constexpr TwipsPlace kLayout[] = {
     {"Command3D1", 840, 3000, 1695, 495},
 };
 
-const char *const kOptionCaptions[] = {"1 Player", "2 Players", "3 Players", "4 Players"};
+const char *const kOptionCaptions[] = {
+    QT_TRANSLATE_NOOP("hexaroll::SetupWindow", "1 Player"),
+    QT_TRANSLATE_NOOP("hexaroll::SetupWindow", "2 Players"),
+    QT_TRANSLATE_NOOP("hexaroll::SetupWindow", "3 Players"),
+    QT_TRANSLATE_NOOP("hexaroll::SetupWindow", "4 Players"),
+};
 
 } // namespace
 
@@ -67,22 +72,22 @@ SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidg
     // The options are created first so that they come first in the focus order, then the name
     // boxes, then "Ok"; all in one container, so choosing one option clears the others.
     for (int k = 0; k < 4; ++k) {
-        m_options[k] = new SSOption(QLatin1String(kOptionCaptions[k]), frame);
+        m_options[k] = new SSOption(tr(kOptionCaptions[k]), frame);
         m_options[k]->setObjectName(QStringLiteral("Option3D%1").arg(k + 1));
         connect(m_options[k], &QAbstractButton::toggled, this, &SetupWindow::updateOk);
     }
     for (int k = 0; k < 4; ++k) {
         m_names[k] = new QLineEdit(frame);
         m_names[k]->setObjectName(QStringLiteral("Text%1").arg(k + 1));
-        m_names[k]->setAccessibleName(QStringLiteral("Name of player %1").arg(k + 1));
+        m_names[k]->setAccessibleName(tr("Name of player %1").arg(k + 1));
     }
 
-    auto *credit = new QLabel(QStringLiteral("Free to play and to share"), frame);
+    auto *credit = new QLabel(tr("Free to play and to share"), frame);
     credit->setObjectName(QStringLiteral("Label2"));
     credit->setFont(gameFont(QStringLiteral("Times New Roman"), 10.5));
     credit->setAlignment(Qt::AlignCenter);
 
-    m_ok = new SSCommand(QStringLiteral("Ok"), frame);
+    m_ok = new SSCommand(tr("Ok"), frame);
     m_ok->setObjectName(QStringLiteral("Command3D1"));
     m_ok->setFont(gameFont(QStringLiteral("Impact"), 21.75));
     m_ok->setDefault(true);
@@ -90,7 +95,7 @@ SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidg
 
     // Under "Ok", across the frame: its caption names the players and the turn, too long to
     // stand beside "Ok" in the window's width. Hidden while no saved game is on offer.
-    m_continue = new SSCommand(QStringLiteral("Continue"), frame);
+    m_continue = new SSCommand(tr("Continue"), frame);
     m_continue->setObjectName(QLatin1String(kContinue.name));
     m_continue->setFont(gameFont(QStringLiteral("Times New Roman"), 10.5));
     m_continue->hide();
@@ -184,7 +189,7 @@ void SetupWindow::updateOk()
     // Without a choice there is no number of players to play with, so "Ok" waits for one.
     const bool chosen = chosenPlayers() != 0;
     m_ok->setEnabled(chosen);
-    m_ok->setToolTip(chosen ? QString() : QStringLiteral("Choose the number of players first"));
+    m_ok->setToolTip(chosen ? QString() : tr("Choose the number of players first"));
 }
 
 void SetupWindow::confirm()

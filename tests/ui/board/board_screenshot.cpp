@@ -2,6 +2,7 @@
 // can be looked at without playing: board_screenshot <file.png>.
 #include "board_rig.h"
 #include "look.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QTest>
@@ -17,6 +18,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s <file.png>\n", argv[0]);
         return 2;
     }
+    // In the language of the caller's locale, so that each translation can be looked at.
+    installTranslations();
     applyGameLook(app);
 
     BoardRig rig(3);

@@ -4,6 +4,7 @@
 // X server at 96 dpi.
 #include "hiscore_store.h"
 #include "look.h"
+#include "translations.h"
 #include "window_support.h"
 #include "windows_test_rig.h"
 
@@ -38,6 +39,8 @@ int main(int argc, char **argv)
                      argv[0]);
         return 2;
     }
+    // In the language of the caller's locale, so that each translation can be looked at.
+    installTranslations();
     applyGameLook(app);
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QStringList wanted;

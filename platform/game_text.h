@@ -1,0 +1,16 @@
+// The texts of the game's core (category captions, messages, help topics) in the player's
+// language. The core keeps its texts in English, marked for the translators in the context
+// "Game"; a window shows them through gameText().
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace hexaroll {
+
+QString gameText(const char *text);
+QString gameText(const std::string &text);
+// The same as a std::string, the core's TextLookup for the texts it puts together.
+std::string translatedText(const char *english);
+
+} // namespace hexaroll

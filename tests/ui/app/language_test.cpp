@@ -1,0 +1,134 @@
+// The game in the player's language, as the program starts it: run once with LANG=C, where
+// every text is the English one, and once with LANG=sv_SE.UTF-8, where the board, the menus,
+// the setup, the help and the about window speak Swedish.
+#include "about_window.h"
+#include "app_rig.h"
+#include "help_content.h"
+#include "help_window.h"
+#include "hiscore_window.h"
+#include "setup_window.h"
+#include "spelpl_window.h"
+#include "translations.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+using namespace hexaroll;
+using namespace hexaroll::testing;
+
+namespace {
+
+bool swedish()
+{
+    return QLocale::system().language() == QLocale::Swedish;
+}
+
+class Language : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { s_found = installTranslations(); }
+
+    // What `window`'s control `name` shows: its caption, title or text.
+    QString shown(QWidget *window, const QString &name)
+    {
+        if (auto *menu = window->findChild<QMenu *>(name)) {
+            return menu->title();
+        }
+        if (auto *action = window->findChild<QAction *>(name)) {
+            return action->text();
+        }
+        QObject *control = window->findChild<QObject *>(name);
+        return control ? control->property("text").toString() : QStringLiteral("<missing>");
+    }
+
+    static inline bool s_found = false;
+    AppRig rig;
+};
+
+struct Case
+{
+    const char *window;
+    const char *control;
+    const char *english;
+    const char *swedish;
+};
+
+TEST_F(Language, TheWindowsShowTheUsersLanguage)
+{
+    EXPECT_EQ(s_found, swedish()) << QLocale::system().name().toStdString();
+    const Case cases[] = {
+        {"SPELPL", "ark", "&Main", "&Spel"},
+        {"SPELPL", "h", "&Hiscore", "&Topplista"},
+        {"SPELPL", "omst", "&Restart", "&Börja om"},
+        {"SPELPL", "angra", "&Undo", "&Ångra"},
+        {"SPELPL", "av", "&Exit", "&Avsluta"},
+        {"SPELPL", "v", "&Options", "&Inställningar"},
+        {"SPELPL", "ljud", "&Sound", "&Ljud"},
+        {"SPELPL", "hjelp", "&Help", "&Hjälp"},
+        {"SPELPL", "om", "&About", "&Om"},
+        {"SPELPL", "E", "One", "Ettor"},
+        {"SPELPL", "Command3D10", "Threefold", "Tretal"},
+        {"SPELPL", "Command3D13", "1-5 ", "1-5 "},
+        {"SPELPL", "Command3D29", "Grand", "Maxi"},
+        {"SPELPL", "Label5", "Sum", "Summa"},
+        {"SPELPL", "Label8", "Remain:", "Kvar:"},
+        {"INSKR", "Option3D1", "1 Player", "1 spelare"},
+        {"INSKR", "Label2", "Free to play and to share", "Fritt att spela och dela"},
+        {"HELP", "Command3D18", "Basics", "Grunder"},
+        {"HELP", "Command3D21", "Keys", "Styrning"},
+        {"HELP", "Command3D4", "House", "Hus"},
+        {"HELP", "Command3D19", "<< Back", "<< Tillbaka"},
+        {"HISCORE", "Command3D2", "Reset", "Nollställ"},
+        {"OM", "Label3", "Write to:", "Skriv till:"},
+    };
+    QWidget *windows[] = {&rig.app().board(), &rig.app().setup(), &rig.app().help(),
+                          &rig.app().hiscores(), &rig.app().about()};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.control);
+        QWidget *window = nullptr;
+        for (QWidget *w : windows) {
+            window = w->objectName() == QLatin1String(c.window) ? w : window;
+        }
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(shown(window, QLatin1String(c.control)),
+                  QString::fromUtf8(swedish() ? c.swedish : c.english));
+    }
+}
+
+// A help topic and a category's example, clicked: the text, the caption panel and the hint of
+// the status line follow the language.
+TEST_F(Language, HelpTextsAndHintsFollowTheLanguage)
+{
+    QWidget *help = &rig.app().help();
+    rig.click(help, QStringLiteral("Command3D21"));
+    const QString keys = help->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->toPlainText();
+    const std::string english = helpTopics()[4].text;
+    if (swedish()) {
+        EXPECT_TRUE(keys.startsWith(QStringLiteral("Du kan använda tangenterna 1-6")))
+            << keys.toStdString();
+    } else {
+        EXPECT_EQ(keys.toStdString(), english);
+    }
+    // Fourfold's example needs no two different values of the scripted dice.
+    rig.click(help, QStringLiteral("Command3D13"));
+    EXPECT_EQ(shown(help, QStringLiteral("Panel1")),
+              swedish() ? QStringLiteral("Fyra lika") : QStringLiteral("Four of a kind"));
+
+    QWidget *board = &rig.app().board();
+    board->show();
+    QWidget *house = board->findChild<QWidget *>(QStringLiteral("Command3D16"));
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), house->mapToGlobal(QPointF(3, 3)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(house, &move);
+    EXPECT_EQ(shown(board, QStringLiteral("Panel1")), swedish()
+                                                          ? QStringLiteral("Två gånger tre lika")
+                                                          : QStringLiteral("Two three of a kind"));
+}
+
+} // namespace
