@@ -4,10 +4,12 @@
 // saved); hi.dat must always be whole.
 //
 // Each run of the program is this test binary started again with --child: the program's own
-// composition root with its real windows (offscreen), its keeper thread and its files, playing
-// by clicks. It reports every move on its standard output before the move's save is handed to
-// the keeper, with the board as it then shows and the save it then writes, and a "saved" line
-// once that save is on disk. The parent kills it after a random delay.
+// command line choosing the data folder (--data-dir), its composition root with its real
+// windows (offscreen), its keeper thread and its files, playing by clicks. It reports every move on
+// its standard output before the move's save is handed to the keeper, with the board as it then
+// shows and the save it then writes, and a "saved" line once that save is on disk. The parent kills
+// it after a random delay.
+#include "command_line.h"
 #include "composition.h"
 #include "die_picture.h"
 #include "fakes.h"
@@ -20,6 +22,7 @@
 #include "spelpl_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
@@ -171,8 +174,17 @@ private:
     Composition &m_program;
 };
 
+// The program as main() makes it, on the data folder `--data-dir DIR` chooses, with dice from
+// a seeded generator and no sound.
 int childMain(const std::string &dir, unsigned seed)
 {
+    const StartRequest request = readCommandLine(
+        {QStringLiteral("hexaroll"), QStringLiteral("--data-dir"), QString::fromStdString(dir)});
+    const QString dataFolder = chooseDataFolder(request.dataDir);
+    if (request.exit || dataFolder.isEmpty()) {
+        say("no data folder");
+        return 6;
+    }
     int argc = 1;
     char name[] = "hexaroll";
     char *argv[] = {name, nullptr};
@@ -186,7 +198,8 @@ int childMain(const std::string &dir, unsigned seed)
     CompositionOptions options;
     options.random = &dice;
     options.sound = &sound;
-    options.hiscorePath = dir + "/hi.dat"; // the screen's own frame clock paces the rolls
+    // The screen's own frame clock paces the rolls.
+    options.hiscorePath = QDir(dataFolder).filePath(QStringLiteral("hi.dat")).toStdString();
     Composition program(std::move(options));
     Reporter reporter(program);
     program.game().setRecorder(&reporter);
