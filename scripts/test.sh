@@ -4,8 +4,8 @@
 #   2. a release build installed into a temporary folder, its desktop files and its Debian
 #      package checked;
 #   3. a build with AddressSanitizer and UndefinedBehaviorSanitizer, and all tests again;
-#   4. fuzzing: the two fuzz targets (hi-score file reader, cell number reader) built with
-#      clang and run for 30 seconds each.
+#   4. fuzzing: the fuzz targets of fuzz/run.sh (the readers of hi.dat, of a cell's number and
+#      of the saved game) built with clang and run for 30 seconds each.
 # Each step prints one summary line; its whole output is kept in build-logs/<step>.log. A step
 # that fails prints the end of its log and ends the run with a non-zero status.
 # Usage: scripts/test.sh
