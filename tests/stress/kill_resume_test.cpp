@@ -9,6 +9,7 @@
 // its standard output before the move's save is handed to the keeper, with the board as it then
 // shows and the save it then writes, and a "saved" line once that save is on disk. The parent kills
 // it after a random delay.
+#include "atomic_file.h"
 #include "command_line.h"
 #include "composition.h"
 #include "die_picture.h"
@@ -53,13 +54,7 @@ namespace {
 
 std::optional<std::string> readFile(const fs::path &path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return readWholeFile(path.string(), 1 << 20);
 }
 
 // A report travels as one line: line breaks of a save become \x01.
@@ -248,7 +243,8 @@ int childMain(const std::string &dir, unsigned seed)
     int saved = 0;
     for (;;) {
         GameState &s = program.state();
-        if (!program.game().inProgress()) {
+        const bool newGame = !program.game().inProgress();
+        if (newGame) {
             // A new game with one or two players, as the setup shows it.
             program.game().StartGame();
             click(setup, QStringLiteral("Option3D%1").arg(1 + int(choice() % 2)));
@@ -279,6 +275,13 @@ int childMain(const std::string &dir, unsigned seed)
             if (program.game().inProgress() && chance(15)) {
                 click(board, QStringLiteral("Command3D19"));
             }
+        }
+        // Every move of the step was kept: the save asked for last is the game as it now is.
+        // (A new game confirmed has dropped the old save and is kept from its first move.)
+        if (program.game().inProgress() && !newGame &&
+            reporter.expected != formatSavedGame(captureGame(program.state()))) {
+            say("a move was not saved");
+            std::_Exit(7);
         }
         waitForDisk();
         say("saved " + std::to_string(++saved));
