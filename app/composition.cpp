@@ -3,6 +3,7 @@
 #include "about_window.h"
 #include "audio_sound_player.h"
 #include "coach_window.h"
+#include "computer_turns.h"
 #include "frame_clock.h"
 #include "game_text.h"
 #include "help_window.h"
@@ -66,6 +67,7 @@ Composition::Composition(CompositionOptions options)
     m_help = std::make_unique<HelpWindow>(*m_game, *clock, m_board.get(), throwButton);
     m_about = std::make_unique<AboutWindow>(m_board.get(), throwButton);
     m_coach = std::make_unique<CoachWindow>(*m_game, m_board.get());
+    m_computers = std::make_unique<ComputerTurns>(*m_game, m_board.get(), options.computerPace);
     m_board->attach(*m_game);
     // The Options menu's "Coach" shows and hides the coach; closing the coach unticks it.
     if (auto *coachItem = m_board->findChild<QAction *>(QStringLiteral("coach"))) {

@@ -9,6 +9,7 @@
 #include "interfaces.h"
 
 #include <QtGlobal>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@ namespace hexaroll {
 
 class AboutWindow;
 class CoachWindow;
+class ComputerTurns;
 class FrameClock;
 class HelpWindow;
 class HiscoreWindow;
@@ -29,7 +31,8 @@ struct CompositionOptions
     SoundPlayer *sound = nullptr;     // the default audio output (or silence) when null
     FrameClock *frameClock = nullptr; // the screen's refresh when null
     std::string hiscorePath = kHiscoreFile;
-    std::string savePath; // the game in progress; beside hi.dat when empty
+    std::string savePath;                        // the game in progress; beside hi.dat when empty
+    std::chrono::milliseconds computerPace{500}; // between two steps of a computer player
 };
 
 // The message the player sees once when a saved game had to be set aside at the start.
@@ -61,6 +64,7 @@ public:
     HelpWindow &help() { return *m_help; }
     AboutWindow &about() { return *m_about; }
     CoachWindow &coach() { return *m_coach; }
+    ComputerTurns &computerTurns() { return *m_computers; }
 
     // WindowServices
     void messageBox(const std::string &text) override;
@@ -90,6 +94,7 @@ private:
     std::unique_ptr<HelpWindow> m_help;
     std::unique_ptr<AboutWindow> m_about;
     std::unique_ptr<CoachWindow> m_coach;
+    std::unique_ptr<ComputerTurns> m_computers;
     std::optional<SavedGame> m_offered; // the saved game the setup window offers
     // Last, so that it goes first: its thread finishes before the windows it may report to.
     std::unique_ptr<GameKeeper> m_keeper;

@@ -4,6 +4,8 @@
 #include "hiscore_store.h"
 #include "scoring.h"
 
+#include <limits>
+
 namespace hexaroll {
 
 Game::Game(GameState &state, GameSeams seams, std::string hiscorePath)
@@ -287,7 +289,14 @@ void Game::EndGame()
     m_board.throwsChanged();
     play(Sound::Winner);
     m_windows.messageBox(names[winner - 1] + kWinsSuffix);
-    const bool changed = InsertResults(m_s, totals, names);
+    // The computer players' results stay out of the hi-score list.
+    std::array<int, 4> personTotals = totals;
+    for (int k = 1; k <= kMaxPlayers; ++k) {
+        if (m_s.ComputerLevel[k] != 0) {
+            personTotals[k - 1] = std::numeric_limits<int>::min();
+        }
+    }
+    const bool changed = InsertResults(m_s, personTotals, names);
     // A failed save keeps the list in memory and leaves the old file whole; the game goes on.
     SaveHiscores(m_s, m_hiscorePath);
     // The save goes only now that hi.dat holds the results: a game cut short before this

@@ -58,8 +58,11 @@ struct GameState
     int SoundOff = 0;
     std::int16_t KindResult = 0;
     std::array<std::string, 5> PlayerName{}; // [1..4], as confirmed in the setup or edited since
-    std::array<std::string, 6> HiName{};     // [1..5]
-    std::array<std::int16_t, 6> HiScore{};   // [1..5]
+    // [1..4]: 0 for a person, else the level of the computer that plays for the player
+    // (1 easy, 2 medium, 3 hard). A computer's result does not enter the hi-score list.
+    std::array<int, 5> ComputerLevel{};
+    std::array<std::string, 6> HiName{};   // [1..5]
+    std::array<std::int16_t, 6> HiScore{}; // [1..5]
 };
 
 // Which scoring rule a category button enters.

@@ -12,6 +12,7 @@
 #include "window_support.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,10 +23,13 @@ namespace {
 
 const QColor kTitleGreen{0, 128, 0};
 
-constexpr TwipsPlace kFrame{"Frame3D1", 120, 0, 3375, 3735};
+// The window is wider than the game's first setup by the column of the players' levels.
+constexpr int kLevelColumn = 1260;
+constexpr TwipsPlace kFrame{"Frame3D1", 120, 0, 3375 + kLevelColumn, 3735};
 // With a saved game on offer the window and its frame grow by one row for "Continue".
 constexpr int kContinueRow = 735;
-constexpr TwipsPlace kFrameWithContinue{"Frame3D1", 120, 0, 3375, 3735 + kContinueRow};
+constexpr TwipsPlace kFrameWithContinue{"Frame3D1", 120, 0, 3375 + kLevelColumn,
+                                        3735 + kContinueRow};
 constexpr TwipsPlace kContinue{"Command3D2", 120, 3600, 3135, 615};
 
 // Within Frame3D1.
@@ -35,7 +39,17 @@ constexpr TwipsPlace kLayout[] = {
     {"Text4", 480, 2040, 1155, 285},      {"Option3D1", 1785, 930, 1335, 375},
     {"Option3D2", 1785, 1290, 1335, 375}, {"Option3D3", 1785, 1650, 1335, 375},
     {"Option3D4", 1785, 2010, 1335, 375}, {"Label2", 120, 2640, 3135, 375},
-    {"Command3D1", 840, 3000, 1695, 495},
+    {"Command3D1", 840, 3000, 1695, 495}, {"Level1", 3240, 930, 1215, 375},
+    {"Level2", 3240, 1290, 1215, 375},    {"Level3", 3240, 1650, 1215, 375},
+    {"Level4", 3240, 2010, 1215, 375},
+};
+
+// Who plays each row: a person, or the computer at a level (GameState::ComputerLevel).
+const char *const kLevelCaptions[] = {
+    QT_TRANSLATE_NOOP("hexaroll::SetupWindow", "Person"),
+    QT_TRANSLATE_NOOP("hexaroll::SetupWindow", "Easy"),
+    QT_TRANSLATE_NOOP("hexaroll::SetupWindow", "Medium"),
+    QT_TRANSLATE_NOOP("hexaroll::SetupWindow", "Hard"),
 };
 
 const char *const kOptionCaptions[] = {
@@ -82,6 +96,15 @@ SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidg
         m_names[k]->setAccessibleName(tr("Name of player %1").arg(k + 1));
     }
 
+    for (int k = 0; k < 4; ++k) {
+        m_levels[k] = new QComboBox(frame);
+        m_levels[k]->setObjectName(QStringLiteral("Level%1").arg(k + 1));
+        m_levels[k]->setAccessibleName(tr("Who plays for player %1").arg(k + 1));
+        for (const char *caption : kLevelCaptions) {
+            m_levels[k]->addItem(tr(caption));
+        }
+    }
+
     auto *credit = new QLabel(tr("Free to play and to share"), frame);
     credit->setObjectName(QStringLiteral("Label2"));
     credit->setFont(gameFont(QStringLiteral("Times New Roman"), 10.5));
@@ -108,6 +131,11 @@ SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidg
     for (std::size_t i = 1; i < focusOrder.size(); ++i) {
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
     }
+    // The levels come after the game's own controls.
+    setTabOrder(m_continue, m_levels[0]);
+    for (std::size_t i = 1; i < m_levels.size(); ++i) {
+        setTabOrder(m_levels[i - 1], m_levels[i]);
+    }
 
     placeControls(frame, kLayout);
     placeControls(frame, std::span(&kContinue, 1));
@@ -117,7 +145,8 @@ SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidg
 
 void SetupWindow::placeWindow(bool withContinue)
 {
-    placeWindowTwips(this, 2430, 1935, 3615, 3855 + (withContinue ? kContinueRow : 0));
+    placeWindowTwips(this, 2430, 1935, 3615 + kLevelColumn,
+                     3855 + (withContinue ? kContinueRow : 0));
     placeControls(this, std::span(withContinue ? &kFrameWithContinue : &kFrame, 1));
 }
 
@@ -209,6 +238,9 @@ void SetupWindow::confirm()
         names[k] = m_names[k]->text().toStdString();
     }
     withdrawSavedGame();
+    for (int k = 0; k < 4; ++k) {
+        m_game.state().ComputerLevel[k + 1] = m_levels[k]->currentIndex();
+    }
     m_game.ConfirmSetup(chosen, names);
     m_setUpBefore = true;
     hideWindow(this);

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 
+class QComboBox;
 class QLineEdit;
 
 namespace hexaroll {
@@ -59,6 +60,7 @@ private:
     QPointer<QWidget> m_throwButton;
     std::array<QLineEdit *, 4> m_names{};
     std::array<SSOption *, 4> m_options{};
+    std::array<QComboBox *, 4> m_levels{}; // a person, or a computer of a level, per row
     SSCommand *m_ok = nullptr;
     SSCommand *m_continue = nullptr;
     // A game has been set up with this window: closing it then is not the first start's close,

@@ -493,6 +493,28 @@ TEST_F(Flow, EndGameRewritesTheFileEvenWhenNothingEntersAndShowsNoList)
     EXPECT_EQ(readHiscoreFile(rig.hiPath)[0].name, "A");
 }
 
+TEST_F(Flow, AComputerPlayersResultStaysOutOfTheHiscoreListButCanWin)
+{
+    start(2);
+    ASSERT_TRUE(
+        writeHiscoreFile(rig.hiPath, {{{"A", 90}, {"B", 80}, {"C", 70}, {"D", 60}, {"E", 50}}}));
+    g.StartGame();
+    g.ConfirmSetup(2, {"Ann", "Hal", "", ""});
+    s.ComputerLevel[2] = 3;
+    s.ScoreTable[1][20] = 75;
+    s.ScoreTable[2][20] = 400;
+    s.UsedTable[1][20] = 1;
+    s.UsedTable[2][20] = 1;
+    g.EndGame();
+    EXPECT_EQ(rig.view.messages.back(), "Hal Wins!") << "the winner message names it as anyone";
+    const auto list = readHiscoreFile(rig.hiPath);
+    EXPECT_EQ(list[0].name, "A");
+    EXPECT_EQ(list[2].name, "Ann") << "the person's result enters";
+    for (const auto &entry : list) {
+        EXPECT_NE(entry.name, "Hal");
+    }
+}
+
 TEST_F(Flow, AListThatCouldNotBeSavedIsTheListShown)
 {
     start(1);

@@ -116,7 +116,7 @@ TEST_F(SetupWindowTest, NewGameShowsThePreviousSetupAndOkRepeatsIt)
     EXPECT_TRUE(waitForFocus(rig.throwButton()));
 }
 
-TEST_F(SetupWindowTest, FocusOrderIsOptionsThenNamesThenOkThenContinue)
+TEST_F(SetupWindowTest, FocusOrderIsOptionsThenNamesThenOkThenContinueThenLevels)
 {
     // Tab itself enters the option group only at the chosen option, as option buttons do; the
     // arrow keys move within the group. The order of the chain is what the window sets; Tab
@@ -133,15 +133,16 @@ TEST_F(SetupWindowTest, FocusOrderIsOptionsThenNamesThenOkThenContinue)
         } while (w != option(1));
         return order.join(QLatin1Char(' ')).toStdString();
     };
-    EXPECT_EQ(focusOrder(),
-              "Option3D1 Option3D2 Option3D3 Option3D4 Text1 Text2 Text3 Text4 Command3D1");
+    // The players' levels come after the game's own controls.
+    EXPECT_EQ(focusOrder(), "Option3D1 Option3D2 Option3D3 Option3D4 Text1 Text2 Text3 Text4 "
+                            "Command3D1 Level1 Level2 Level3 Level4");
     rig.setup.offerSavedGame(QStringLiteral("Continue: Ann \u2014 round 2, Ann to throw"), 1,
                              {QStringLiteral("Ann")});
     EXPECT_EQ(focusOrder(), "Option3D1 Option3D2 Option3D3 Option3D4 Text1 Text2 Text3 Text4 "
-                            "Command3D1 Command3D2");
+                            "Command3D1 Command3D2 Level1 Level2 Level3 Level4");
     rig.setup.withdrawSavedGame();
-    EXPECT_EQ(focusOrder(),
-              "Option3D1 Option3D2 Option3D3 Option3D4 Text1 Text2 Text3 Text4 Command3D1");
+    EXPECT_EQ(focusOrder(), "Option3D1 Option3D2 Option3D3 Option3D4 Text1 Text2 Text3 Text4 "
+                            "Command3D1 Level1 Level2 Level3 Level4");
 }
 
 // A saved game on offer: "Continue" under "Ok", across the frame, its caption whole on the

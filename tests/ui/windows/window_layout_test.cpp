@@ -18,7 +18,8 @@ TEST(WindowLayout, WindowsCarryTheirNamesCaptionsAndPlaces)
 {
     WindowsRig rig;
     const WindowCase cases[] = {
-        {"INSKR", "Hexaroll 1.31", {162, 129, 241, 257}},
+        // 84 pixels wider than the game's first setup: the column of the players' levels.
+        {"INSKR", "Hexaroll 1.31", {162, 129, 241 + 84, 257}},
         {"HISCORE", "Hexaroll ", {114, 102, 313, 315}},
         {"HELP", "Help", {58, 66, 439, 384}},
         {"OM", "Hexaroll", {114, 126, 416, 230}},

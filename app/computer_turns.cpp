@@ -1,0 +1,113 @@
+#include "computer_turns.h"
+
+#include "game_flow.h"
+
+#include <QApplication>
+#include <random>
+
+namespace hexaroll {
+
+namespace {
+
+// The state a move is chosen from: the turn, the dice and the throws, not the holds, which
+// the move itself changes.
+QByteArray decisionState(const GameState &s)
+{
+    QByteArray bytes;
+    auto add = [&bytes](const auto &value) {
+        bytes.append(reinterpret_cast<const char *>(&value), sizeof value);
+    };
+    add(s.CurrentPlayer);
+    add(s.MayChoose);
+    add(s.DieValue);
+    add(s.DieWork);
+    add(s.ThrowsLeft);
+    add(s.UsedTable);
+    return bytes;
+}
+
+} // namespace
+
+ComputerTurns::ComputerTurns(Game &game, QWidget *board, std::chrono::milliseconds pace)
+    : m_game(game), m_board(board)
+{
+    m_timer.setObjectName(QStringLiteral("ComputerTimer"));
+    m_timer.setInterval(pace);
+    connect(&m_timer, &QTimer::timeout, this, &ComputerTurns::step);
+    m_timer.start();
+}
+
+ComputerTurns::~ComputerTurns() = default;
+
+void ComputerTurns::setPace(std::chrono::milliseconds pace)
+{
+    m_timer.setInterval(pace);
+}
+
+bool ComputerTurns::paused() const
+{
+    if (!m_board || !m_board->isVisible() || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget()) {
+        return true;
+    }
+    // Another of the game's windows on the screen (setup, hi-scores, help, about) has the
+    // player's attention; the coach, a tool window beside the board, does not.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != m_board && w->isVisible() && w->windowType() != Qt::Tool &&
+            w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) {
+            return true;
+        }
+    }
+    return false;
+}
+
+strategy::ComputerPlayer &ComputerTurns::playerFor(int player)
+{
+    const int level = m_game.state().ComputerLevel[player];
+    if (!m_players[player] || m_levels[player] != level) {
+        const auto kind = level == 1   ? strategy::Level::Easy
+                          : level == 2 ? strategy::Level::Medium
+                                       : strategy::Level::Hard;
+        m_players[player] =
+            std::make_unique<strategy::ComputerPlayer>(kind, std::random_device{}());
+        m_levels[player] = level;
+    }
+    return *m_players[player];
+}
+
+void ComputerTurns::step()
+{
+    const GameState &s = m_game.state();
+    const int p = s.CurrentPlayer;
+    if (p < 1 || p > kMaxPlayers || p > s.PlayerCount || s.ComputerLevel[p] == 0 ||
+        !m_game.inProgress() || m_game.rolling() || m_game.flags().RollPending != 0 || paused()) {
+        m_plan.reset();
+        return;
+    }
+    const strategy::PlayerView view = strategy::viewOf(s, p);
+    if ((view.usedMask & strategy::kAllUsed) == strategy::kAllUsed) {
+        return;
+    }
+    const QByteArray now = decisionState(s);
+    if (!m_plan || now != m_planFor) {
+        m_plan = playerFor(p).choose(view);
+        m_planFor = now;
+    }
+    if (m_plan->kind == strategy::Move::Kind::Enter) {
+        const int category = m_plan->category;
+        m_plan.reset();
+        m_game.ChooseCategory(categories()[static_cast<std::size_t>(category)].row);
+        return;
+    }
+    // The holds one die a step, so that they are on the screen before the throw.
+    for (int k = 1; k <= kDice; ++k) {
+        if ((s.DieHeld[k] != 0) != m_plan->hold[k - 1]) {
+            m_game.ToggleHold(k);
+            return;
+        }
+    }
+    m_plan.reset();
+    m_game.ThrowCommand();
+}
+
+} // namespace hexaroll

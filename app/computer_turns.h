@@ -1,0 +1,46 @@
+// The computer players at the board: each step of a computer's turn (a hold, a throw, an
+// entry) goes through the game's own operations from the event loop, one step per pace, so a
+// person can follow it. Any other window, box or menu on the screen pauses it.
+#pragma once
+
+#include "computer_player.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace hexaroll {
+
+class Game;
+
+class ComputerTurns : public QObject
+{
+    Q_OBJECT
+
+public:
+    ComputerTurns(Game &game, QWidget *board, std::chrono::milliseconds pace);
+    ~ComputerTurns() override;
+
+    void setPace(std::chrono::milliseconds pace);
+    // One step when a computer is to move and nothing else is going on; what the tick does.
+    void step();
+
+private:
+    bool paused() const;
+    strategy::ComputerPlayer &playerFor(int player);
+
+    Game &m_game;
+    QPointer<QWidget> m_board;
+    QTimer m_timer;
+    std::array<std::unique_ptr<strategy::ComputerPlayer>, 5> m_players;
+    std::array<int, 5> m_levels{};
+    std::optional<strategy::Move> m_plan; // the move being carried out
+    QByteArray m_planFor;                 // the state it was chosen in
+};
+
+} // namespace hexaroll
