@@ -454,6 +454,26 @@
         <translation>4 spelare</translation>
     </message>
     <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Lätt</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Svår</translation>
+    </message>
+    <message>
+        <source>Who plays for player %1</source>
+        <translation>Vem spelar för spelare %1</translation>
+    </message>
+    <message>
         <source>Name of player %1</source>
         <translation>Namn på spelare %1</translation>
     </message>
