@@ -27,7 +27,11 @@ std::string pictureFileName(const PictureInfo &info, int ratio)
 {
     std::string name = info.fileName;
     if (ratio != 1) {
-        name.insert(name.rfind('.'), "@" + std::to_string(ratio) + "x");
+        // Built by appending: "@" + to_string() draws a false -Wrestrict from GCC 12 at -O3.
+        std::string suffix(1, '@');
+        suffix += std::to_string(ratio);
+        suffix += 'x';
+        name.insert(name.rfind('.'), suffix);
     }
     return name;
 }

@@ -1,5 +1,7 @@
 #include "dice_row.h"
 
+#include <QRegion>
+
 namespace hexaroll {
 
 DiceRow::DiceRow(const std::array<DiePicture *, kDice> &dice, FrameClock &clock, QObject *parent)
@@ -57,11 +59,26 @@ void DiceRow::showNextFrame()
         return;
     }
     const RollFrame &frame = m_frames[m_next++];
+    QRegion changed;
+    QWidget *parent = m_dice[0]->parentWidget();
     for (int k = 0; k < kDice; ++k) {
         if (frame[k] != 0) {
             m_dice[k]->showFace(frame[k], DieStyle::Free);
-            // Painted now, so the frame is on its way to the screen before the next event.
-            m_dice[k]->repaint();
+            changed += m_dice[k]->geometry();
+            if (m_dice[k]->parentWidget() != parent) {
+                parent = nullptr;
+            }
+        }
+    }
+    // Painted now, so the frame is on its way to the screen before the next event: all dice in
+    // one pass and one flush where they share a parent, so they change together.
+    if (parent != nullptr) {
+        parent->repaint(changed);
+    } else {
+        for (int k = 0; k < kDice; ++k) {
+            if (frame[k] != 0) {
+                m_dice[k]->repaint();
+            }
         }
     }
     if (m_next < m_frames.size()) {

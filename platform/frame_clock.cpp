@@ -58,12 +58,13 @@ void ScreenFrameClock::fire()
         armForNextTick();
         return;
     }
-    m_since.start();
     // The callback may stop or restart the clock; it is armed again only if still running and
-    // not restarted meanwhile.
+    // not restarted meanwhile. The period is counted from the callback's return, when its frame
+    // has been painted and sent, so a frame that was slow to go out still stays a whole period.
     const std::function<void()> tick = m_tick;
     tick();
     if (m_tick && !m_timer.isActive()) {
+        m_since.start();
         armForNextTick();
     }
 }

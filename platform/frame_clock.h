@@ -23,8 +23,9 @@ public:
     virtual std::chrono::nanoseconds period() const = 0;
 };
 
-// Ticks at the primary screen's refresh rate (60 Hz when the screen tells none), never two
-// ticks less than one period apart, so every frame shown at a tick stays a whole refresh.
+// Ticks at the primary screen's refresh rate (60 Hz when the screen tells none). A tick comes
+// one period after the previous tick's callback returned (or after start()), never sooner, so
+// every frame shown at a tick stays at least a whole refresh.
 class ScreenFrameClock : public QObject, public FrameClock
 {
 public:

@@ -27,21 +27,6 @@ inline void PrintTo(const QString &text, std::ostream *os)
 
 namespace hexaroll::testing {
 
-class RecordingWindows : public WindowServices
-{
-public:
-    void messageBox(const std::string &text) override { messages.push_back(text); }
-    void showSetup() override { ++setupShown; }
-    void showHiscoreWindow() override { ++hiscoreShown; }
-    void setHiscoreRow(int, const std::string &) override {}
-    DiceView &helpDice() override { return help; }
-
-    std::vector<std::string> messages;
-    int setupShown = 0;
-    int hiscoreShown = 0;
-    FakeDice help;
-};
-
 class BoardRig
 {
 public:
@@ -95,7 +80,8 @@ public:
     GameState state;
     ManualFrameClock clock;
     SpelplWindow window{state, clock};
-    RecordingWindows windows;
+    // The other windows and the message box, in memory (the board part of the fake is unused).
+    FakeView windows{state};
     FakeSound sound;
     ScriptedRandom dice;
     Game game;
