@@ -38,6 +38,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <optional>
 #include <poll.h>
 #include <random>
@@ -384,6 +385,12 @@ TEST(KillAndResume, EveryRestartGoesOnFromTheLastSavedMove)
     std::string pattern = (fs::temp_directory_path() / "hexaroll-kill-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const fs::path dir = pattern;
+    // The folder goes however the test ends.
+    const std::unique_ptr<const fs::path, void (*)(const fs::path *)> cleanUp(
+        &dir, [](const fs::path *d) {
+            std::error_code ignored;
+            fs::remove_all(*d, ignored);
+        });
     const fs::path savePath = dir / kSavedGameFile;
     const fs::path hiPath = dir / "hi.dat";
 
@@ -495,7 +502,6 @@ TEST(KillAndResume, EveryRestartGoesOnFromTheLastSavedMove)
         EXPECT_GT(resumed, kills / 4);
         EXPECT_GT(movesSaved, kills / 2);
     }
-    fs::remove_all(dir);
 }
 
 } // namespace
