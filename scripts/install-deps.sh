@@ -16,7 +16,9 @@ if [[ "${1:-}" == "--test" ]]; then
     libx11-dev libxtst-dev
     qt6-svg-dev desktop-file-utils appstream lintian dpkg-dev file x11-utils pulseaudio pulseaudio-utils
     # llvm-symbolizer, so that sanitizer and fuzzer reports name functions and lines.
-    llvm)
+    llvm
+    # The screen reader test: a private session bus, the accessibility bus and its client.
+    dbus dbus-x11 at-spi2-core python3-pyatspi)
 fi
 
 missing=()

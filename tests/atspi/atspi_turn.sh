@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Runs the game on a private X server and a private accessibility bus and plays one turn of it
+# through AT-SPI alone (play_turn.py). Usage: atspi_turn.sh PATH_TO_HEXAROLL
+# Exits 77 (skipped) with a message when Xvfb, D-Bus, the AT-SPI bus or pyatspi is missing.
+set -uo pipefail
+game=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+python=/usr/bin/python3
+
+skip() {
+  echo "SKIPPED: $* (scripts/install-deps.sh --test installs it)"
+  exit 77
+}
+command -v Xvfb >/dev/null || skip "Xvfb is missing"
+command -v dbus-daemon >/dev/null || skip "dbus-daemon is missing"
+launcher=""
+for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+  [[ -x $candidate ]] && launcher=$candidate && break
+done
+[[ -n $launcher ]] || skip "at-spi-bus-launcher (at-spi2-core) is missing"
+[[ -x $python ]] && "$python" -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is missing"
+
+# Everything private: runtime folder, home, data and the session bus, so that a desktop's own
+# accessibility bus is never touched.
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null
+  done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home XDG_DATA_HOME=$work/data
+export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+mkdir -p "$XDG_RUNTIME_DIR" "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+display=""
+for n in $(seq 90 190); do
+  if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then
+    display=$n
+    break
+  fi
+done
+[[ -n $display ]] || { echo "FAIL: no free display number"; exit 1; }
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=:$display
+for _ in $(seq 100); do
+  [[ -e /tmp/.X11-unix/X$display ]] && break
+  sleep 0.05
+done
+
+bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 \
+  --address="unix:path=$XDG_RUNTIME_DIR/bus")
+export DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
+pids+=("$(echo "$bus" | sed -n 2p)")
+"$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
+pids+=($!)
+sleep 0.5
+
+cd "$work" || exit 1
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
+  "$game" >"$work/game.log" 2>&1 &
+pids+=($!)
+
+timeout 120 "$python" "${HEXAROLL_ATSPI_SCRIPT:-$here/play_turn.py}"
+status=$?
+if [[ $status -ne 0 ]]; then
+  echo "--- game output"
+  cat "$work/game.log"
+fi
+exit $status
