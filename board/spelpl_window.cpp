@@ -1,6 +1,7 @@
 #include "spelpl_window.h"
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "board_layout.h"
 #include "dice.h"
 #include "dice_row.h"
@@ -294,6 +295,7 @@ void SpelplWindow::buildControls()
     m_statusLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_statusLine->setBevel(Bevel::Inset);
     setAccessibleRole(m_statusLine, QAccessible::StatusBar);
+    m_news = new Announcer(m_client);
     // Reached by Tab, never by a click, which must leave the focus on the throw button.
     m_soundButton->setFocusPolicy(Qt::TabFocus);
 
@@ -538,28 +540,28 @@ void SpelplWindow::describeCategories()
         const QString hint = tr(hintOf(category.button)).trimmed();
         const bool used = p >= 1 && p <= kMaxPlayers && m_state.UsedTable[p][category.row] != 0;
         const QString score = QString::fromStdString(cellText(m_state, p, category.cell)).trimmed();
-        button->setAccessibleDescription(used ? hint + tr("; used, %1").arg(score)
-                                              : hint + tr("; free"));
+        updateAccessibleDescription(button, used ? hint + tr("; used, %1").arg(score)
+                                                 : hint + tr("; free"));
     }
 }
 
 void SpelplWindow::announce(const std::string &news)
 {
-    // The throw button holds the latest news, so whose turn it is can be asked at any time;
-    // a reader speaks it at once when the throw button has the focus, as it has after a roll
-    // and at a turn's start.
+    // Spoken at once through the notification; the throw button keeps the latest news, so
+    // whose turn it is can be asked at any time.
     if (!news.empty()) {
-        tellThrough(m_throwButton, QString::fromStdString(news));
+        const QString text = QString::fromStdString(news);
+        updateAccessibleDescription(m_throwButton, text);
+        m_news->announce(text);
     }
 }
 
 void SpelplWindow::refuse(const std::string &why)
 {
-    // Heard, not only seen: a beep, and the reason on the control the player used.
+    // Heard, not only seen: a beep, and the reason spoken.
     QApplication::beep();
-    QWidget *focused = QApplication::focusWidget();
-    if (!why.empty() && focused != nullptr && isAncestorOf(focused)) {
-        tellThrough(focused, QString::fromStdString(why));
+    if (!why.empty()) {
+        m_news->announce(QString::fromStdString(why));
     }
 }
 

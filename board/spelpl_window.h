@@ -18,6 +18,7 @@ class QTimer;
 
 namespace hexaroll {
 
+class Announcer;
 class DiceRow;
 class DiePicture;
 class FrameClock;
@@ -102,6 +103,7 @@ private:
     SSCommand *m_throwButton = nullptr;
     SSCommand *m_topCategory = nullptr;
     SSPanel *m_statusLine = nullptr;
+    Announcer *m_news = nullptr; // speaks the game's news to a screen reader
     SSRibbon *m_soundButton = nullptr;
     DiceRow *m_diceRow = nullptr;
     QAction *m_soundItem = nullptr;

@@ -1,5 +1,6 @@
 #include "announcements.h"
 
+#include "dice.h"
 #include "score_sheet.h"
 
 #include <algorithm>
@@ -82,6 +83,18 @@ std::string entryNews(const GameState &s, int player, int row, const TextLookup 
     const int score = s.ScoreTable[static_cast<std::size_t>(player)][static_cast<std::size_t>(row)];
     return say(translate, HEXAROLL_TR_NOOP("Game", "%1 entered %2 in %3"),
                {playerLabel(s, player, translate), std::to_string(score), caption});
+}
+
+std::string holdNews(const GameState &s, int k, const TextLookup &translate)
+{
+    if (k < 1 || k > kDice) {
+        return {};
+    }
+    const auto i = static_cast<std::size_t>(k);
+    const DieStyle style = s.DieHeld[i] != 0 ? DieStyle::Held : DieStyle::Free;
+    return say(translate, HEXAROLL_TR_NOOP("Game", "Die %1: %2, %3"),
+               {std::to_string(k), lookUp(translate, faceWord(s.DieValue[i])),
+                lookUp(translate, styleWord(style))});
 }
 
 std::string turnNews(const GameState &s, const TextLookup &translate)

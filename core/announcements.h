@@ -16,6 +16,8 @@ std::string playerLabel(const GameState &s, int player, const TextLookup &transl
 std::string rollNews(const GameState &s, const TextLookup &translate = {});
 // "Ann entered 12 in 1 Pair": the score of `row` in the column of `player`.
 std::string entryNews(const GameState &s, int player, int row, const TextLookup &translate = {});
+// "Die 3: five, held": a die the player held or released, as the die names itself.
+std::string holdNews(const GameState &s, int k, const TextLookup &translate = {});
 // "Bo's turn, 4 throws": whose turn it is and the throws the player has.
 std::string turnNews(const GameState &s, const TextLookup &translate = {});
 // "Game over: Ann wins with 312 points".

@@ -211,6 +211,7 @@ bool Game::ToggleHold(int k)
     }
     m_s.DieHeld[k] = m_s.DieHeld[k] == 0 ? 1 : 0;
     showBoardDie(k, m_s.DieHeld[k] == 1 ? DieStyle::Held : DieStyle::Free);
+    m_board.announce(holdNews(m_s, k, m_translate));
     recordMove();
     return true;
 }

@@ -208,14 +208,11 @@ void installAccessibility()
     Q_UNUSED(installed);
 }
 
-void tellThrough(QWidget *w, const QString &text)
+void updateAccessibleDescription(QWidget *w, const QString &text)
 {
     if (w->accessibleDescription() != text) {
         w->setAccessibleDescription(text);
-        return;
     }
-    QAccessibleEvent event(w, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace hexaroll

@@ -24,9 +24,8 @@ void setAccessibleRole(QWidget *w, QAccessible::Role role);
 // role by setAccessibleRole() show it, named by their window title when they are windows.
 void installAccessibility();
 
-// Sets w's description to `text` and makes sure a screen reader hears it: the change is
-// reported even when the text is the one w already had. A reader speaks the description of
-// the control that has the focus when it changes.
-void tellThrough(QWidget *w, const QString &text);
+// Sets w's description unless it has it already: Qt reports every setting as a change, and a
+// flood of changes makes a screen reader drop events.
+void updateAccessibleDescription(QWidget *w, const QString &text);
 
 } // namespace hexaroll

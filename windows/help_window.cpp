@@ -1,6 +1,7 @@
 #include "help_window.h"
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "bevel.h"
 #include "dice.h"
 #include "dice_row.h"
@@ -84,6 +85,7 @@ HelpWindow::HelpWindow(Game &game, FrameClock &clock, QWidget *board, QWidget *t
     setObjectName(QStringLiteral("HELP"));
     setWindowTitle(tr("Help"));
     setAccessibleRole(this, QAccessible::Dialog);
+    m_news = new Announcer(this);
     setGameIcon(this);
     useDefaultGameFont(this);
     setFaceColor(this, kFaceGrey);
@@ -104,8 +106,10 @@ HelpWindow::HelpWindow(Game &game, FrameClock &clock, QWidget *board, QWidget *t
                 button->setText(gameText(topic.caption));
                 connect(button, &QAbstractButton::clicked, this, [this, button, &topic] {
                     m_text->setText(gameText(m_game.ShowHelpTopic(topic)));
-                    // The text box cannot take the focus; the button that filled it reads it.
-                    tellThrough(button, m_text->toPlainText());
+                    // The text box cannot take the focus: the text is spoken, and the button
+                    // that filled it keeps it.
+                    updateAccessibleDescription(button, m_text->toPlainText());
+                    m_news->announce(m_text->toPlainText());
                 });
             }
         }
@@ -114,7 +118,8 @@ HelpWindow::HelpWindow(Game &game, FrameClock &clock, QWidget *board, QWidget *t
                 button->setText(gameText(demo.caption));
                 connect(button, &QAbstractButton::clicked, this, [this, button, &demo] {
                     m_description->setText(gameText(m_game.ShowHelpDemo(demo)));
-                    tellThrough(button, demoNews());
+                    updateAccessibleDescription(button, demoNews());
+                    m_news->announce(demoNews());
                 });
             }
         }

@@ -10,6 +10,7 @@
 
 namespace hexaroll {
 
+class Announcer;
 class Game;
 class SSPanel;
 
@@ -61,6 +62,7 @@ private:
     HelpTextBox *m_text = nullptr;
     SSPanel *m_description = nullptr;
     DiceRow *m_dice = nullptr;
+    Announcer *m_news = nullptr; // speaks a topic's text and a demonstration
 };
 
 } // namespace hexaroll

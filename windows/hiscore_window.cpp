@@ -53,6 +53,8 @@ HiscoreWindow::HiscoreWindow(Game &game, QWidget *board, QWidget *throwButton, Q
         m_rows[j]->setObjectName(QStringLiteral("Panel3D1[%1]").arg(j));
         m_rows[j]->setFont(rowFont);
         m_rows[j]->setBackgroundColor(kFaceGrey);
+        // A line of text, not a group: a screen reader reads the list when the window opens.
+        setAccessibleRole(m_rows[j], QAccessible::StaticText);
         setRow(j, QStringLiteral(" "));
     }
 

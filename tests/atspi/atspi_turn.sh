@@ -3,8 +3,6 @@
 # through AT-SPI alone (play_turn.py). Usage: atspi_turn.sh PATH_TO_HEXAROLL
 # Exits 77 (skipped) with a message when Xvfb, D-Bus, the AT-SPI bus or pyatspi is missing.
 set -uo pipefail
-game=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
 
 skip() {
@@ -19,6 +17,9 @@ for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-b
 done
 [[ -n $launcher ]] || skip "at-spi-bus-launcher (at-spi2-core) is missing"
 [[ -x $python ]] && "$python" -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is missing"
+
+game=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
 
 # Everything private: runtime folder, home, data and the session bus, so that a desktop's own
 # accessibility bus is never touched.
@@ -62,6 +63,9 @@ pids+=($!)
 sleep 0.5
 
 cd "$work" || exit 1
+# Under AddressSanitizer: libxkbcommon-x11 reads a string past its end when it connects to the
+# X server, which strict string checks stop; that is the library's, not the game's.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
   "$game" >"$work/game.log" 2>&1 &
 pids+=($!)

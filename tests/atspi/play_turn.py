@@ -3,7 +3,8 @@
 
 Sets up one player, throws by the throw button's action, reads the dice, holds one by its
 toggle action, throws again, enters Chance by its button's action, then reads the score cell
-and the news on the throw button, and checks that the news arrived as an event.
+and the news on the throw button, and checks that the news was shown as a notification, which
+is what a screen reader speaks.
 Exits 0 when the turn went as it should, 1 with a message when it did not.
 """
 import sys
@@ -13,11 +14,12 @@ import pyatspi
 from gi.repository import GLib
 
 FACE_WORDS = {"one": 1, "two": 2, "three": 3, "four": 4, "five": 5, "six": 6}
-events = []
+events = []  # the names of the notifications as they showed
+notification = [None]  # the notification object
 
 
 def fail(message):
-    print("FAIL: " + message, flush=True)
+    print("FAIL: %s (notifications seen: %r)" % (message, events), flush=True)
     sys.exit(1)
 
 
@@ -87,15 +89,23 @@ def dice(app):
     return found
 
 
-def on_description(event):
-    events.append((event.source.name, event.source.description))
+def on_showing(event):
+    """A notification that shows is spoken by a screen reader: its name is the news."""
+    try:
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            events.append(event.source.name)
+            notification[0] = event.source
+    except Exception as e:
+        print("event error", e, flush=True)
 
 
 def main():
-    pyatspi.Registry.registerEventListener(
-        on_description, "object:property-change:accessible-description")
     app = wait_for("the game on the accessibility bus", find_app)
     print("found the application %r" % app.name, flush=True)
+    # Registered once the game is on the bus: Qt sends only the kinds of event that some
+    # client has asked for, and learns of a request made while it starts up only by chance.
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    pump(0.5)
 
     setup = wait_for("the setup dialog",
                      lambda: find(app, "Hexaroll 1.31", pyatspi.ROLE_DIALOG))
@@ -143,8 +153,16 @@ def main():
     news = "Ann entered %d in Chance. Ann's turn, 4 throws" % total
     wait_for("the entry's news", lambda: throw.description == news)
     print("news: %r" % throw.description, flush=True)
-    wait_for("the news as an event", lambda: ("Throw the dice", news) in events, seconds=5)
-    print("events: %d description changes, the last %r" % (len(events), events[-1]), flush=True)
+    # The name read with the event may still be the one before: Qt 6.4 reports a new name
+    # without its text, so a client's cache can lag by one. The notification's own name then
+    # tells the news once it has been shown for it.
+    count = len(events)
+    wait_for("the news as a notification",
+             lambda: news in events or (notification[0] is not None
+                                        and notification[0].name == news), seconds=5)
+    print("notifications: %r" % events, flush=True)
+    if count < 4:
+        fail("too few notifications for a setup, two throws, a hold and an entry")
     print("PASS", flush=True)
 
 

@@ -40,6 +40,7 @@ TEST_F(News, ATurnIsToldFromRollToTheNextPlayer)
     rig.throwDice({6, 6, 3, 6, 6, 5});
     EXPECT_EQ(last(), "Ann: 6, 6, 3, 6, 6, 5; 2 throws left");
     ASSERT_TRUE(g.ToggleHold(3));
+    EXPECT_EQ(last(), "Die 3: three, held");
     rig.throwDice({6, 6, 0, 6, 1, 2});
     EXPECT_EQ(last(), "Ann: 6, 6, 3, 6, 1, 2; 1 throw left");
     ASSERT_TRUE(g.ChooseCategory(kOnePair));

@@ -1,6 +1,7 @@
 // What a screen reader finds in every window, read in-process through the accessible
 // interfaces the program installs: roles, names, states, actions and the news of the game.
 #include "about_window.h"
+#include "announcer.h"
 #include "app_rig.h"
 #include "bevel.h"
 #include "help_window.h"
@@ -107,7 +108,8 @@ TEST_F(Reader, WindowsAreDialogsAndTheirFramesAndPanelsGroupings)
         EXPECT_EQ(nameOf(w.window), w.name);
         for (QWidget *child : w.window->findChildren<QWidget *>()) {
             if (child->inherits("hexaroll::SSFrame") ||
-                (child->inherits("hexaroll::SSPanel") && child->objectName() != "Panel1")) {
+                (child->inherits("hexaroll::SSPanel") && child->objectName() != "Panel1" &&
+                 !child->objectName().startsWith("Panel3D1["))) {
                 EXPECT_EQ(roleOf(child), QAccessible::Grouping)
                     << child->objectName().toStdString();
             }
@@ -118,6 +120,8 @@ TEST_F(Reader, WindowsAreDialogsAndTheirFramesAndPanelsGroupings)
     EXPECT_EQ(nameOf(rig.control<QWidget>(&rig.app().hiscores(), QStringLiteral("Frame3D1"))),
               "Hi-scores");
     rig.game().ShowHiscores();
+    EXPECT_EQ(roleOf(rig.control<QWidget>(&rig.app().hiscores(), QStringLiteral("Panel3D1[0]"))),
+              QAccessible::StaticText);
     EXPECT_EQ(nameOf(rig.control<QWidget>(&rig.app().hiscores(), QStringLiteral("Panel3D1[0]"))),
               "Place 1: 0  ABC");
 }
@@ -198,23 +202,27 @@ TEST_F(Reader, TheSoundSwitchTogglesWithTheMenuInStep)
     EXPECT_TRUE(menuItem->isChecked());
 }
 
-// The news arrives as a description change of the throw button, which has the focus after a
-// throw and at a turn's start; it also tells whose turn it is at any time.
-TEST_F(Reader, TheThrowButtonTellsTheRollTheEntryAndTheTurn)
+// The news is told by a notification, which a screen reader speaks whenever it shows; the
+// throw button's description keeps the latest, so whose turn it is can be asked at any time.
+TEST_F(Reader, TheNewsTellsTheRollTheEntryAndTheTurn)
 {
     QWidget *throwButton = on("Command3D24");
+    Announcer *news = board()->findChild<Announcer *>(QStringLiteral("news"));
+    ASSERT_NE(news, nullptr);
+    EXPECT_EQ(roleOf(news), QAccessible::Notification);
+    EXPECT_EQ(nameOf(news), "Ann's turn, 3 throws");
     EXPECT_EQ(descriptionOf(throwButton), "Ann's turn, 3 throws");
     throwDice({6, 6, 3, 6, 6, 5});
     EXPECT_EQ(descriptionOf(throwButton), "Ann: 6, 6, 3, 6, 6, 5; 2 throws left");
     rig.click(board(), QStringLiteral("Command3D7")); // 1 Pair
     EXPECT_EQ(descriptionOf(throwButton), "Ann entered 12 in 1 Pair. Bo's turn, 3 throws");
+    EXPECT_EQ(news->text(), "Ann entered 12 in 1 Pair. Bo's turn, 3 throws");
     EXPECT_EQ(QApplication::focusWidget(), throwButton);
     EXPECT_EQ(nameOf(on("Label1[8]")), "Player 1, 1 Pair: 12");
 }
 
-// A used category says so, and a click on it is refused out loud: its description changes to
-// the reason. (That the change reaches the screen reader, also for the same refusal twice, is
-// seen on the real bus.)
+// A used category says so, and a click on it is refused out loud: the reason is told as news,
+// also when the same refusal comes twice.
 TEST_F(Reader, AUsedCategorySaysSoAndIsRefusedAudibly)
 {
     QWidget *onePair = on("Command3D7");
@@ -225,9 +233,14 @@ TEST_F(Reader, AUsedCategorySaysSoAndIsRefusedAudibly)
     rig.click(board(), QStringLiteral("Command3D7"));
     EXPECT_EQ(descriptionOf(onePair), "Two of a kind; used, 12") << "Ann's column again";
     throwDice({2, 2, 3, 4, 5, 6});
-    onePair->setFocus();
+    Announcer *news = board()->findChild<Announcer *>(QStringLiteral("news"));
+    ASSERT_NE(news, nullptr);
+    const int told = news->count();
     rig.click(board(), QStringLiteral("Command3D7"));
-    EXPECT_EQ(descriptionOf(onePair), "1 Pair is used");
+    EXPECT_EQ(news->text(), "1 Pair is used");
+    rig.click(board(), QStringLiteral("Command3D7"));
+    EXPECT_EQ(news->count(), told + 2);
+    EXPECT_EQ(descriptionOf(onePair), "Two of a kind; used, 12");
     EXPECT_EQ(rig.state().CurrentPlayer, 1) << "the turn goes on";
 }
 
@@ -242,6 +255,9 @@ TEST_F(Reader, HelpAndAboutCanBeRead)
                                  .toStdString();
     EXPECT_EQ(text.rfind("You can use the keys 1-6", 0), 0u) << text;
     EXPECT_EQ(descriptionOf(keys), text);
+    Announcer *helpNews = help.findChild<Announcer *>(QStringLiteral("news"));
+    ASSERT_NE(helpNews, nullptr);
+    EXPECT_EQ(helpNews->text().toStdString(), text);
     QAccessibleInterface *box = reader(rig.control<QWidget>(&help, QStringLiteral("Text1")));
     ASSERT_NE(box->textInterface(), nullptr);
     EXPECT_EQ(box->textInterface()->text(0, box->textInterface()->characterCount()).toStdString(),
