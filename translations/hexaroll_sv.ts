@@ -347,6 +347,10 @@
         <source>%1 cost %2 points against %3.</source>
         <translation>%1 kostade %2 poäng jämfört med %3.</translation>
     </message>
+    <message>
+        <source>Die %1: %2, %3</source>
+        <translation>Tärning %1: %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>hexaroll::AboutWindow</name>
