@@ -34,6 +34,13 @@ entry=$(find "$prefix/share/applications" -name '*.desktop' | head -n 1)
 [[ -n $(find "$prefix/share/icons" -name '*.png' | head -n 1) ]] || fail "no icon is installed"
 [[ -z "$game" ]] && exit 1
 
+# The computer players' self-play stands beside the game and plays without any display.
+selfplay="$(dirname "$game")/hexaroll-selfplay"
+[[ -x "$selfplay" ]] || fail "no hexaroll-selfplay beside hexaroll"
+played=$(cd "$work" && env -i PATH=/usr/bin:/bin "$selfplay" --level easy --games 3 --seed 1) ||
+  fail "hexaroll-selfplay ended with $?"
+[[ "$played" == "mean "*" turn-ms mean "*" worst "* ]] || fail "hexaroll-selfplay printed '$played'"
+
 version=$("$game" --version) || fail "hexaroll --version ended with $?"
 [[ "$version" == "Hexaroll "* ]] || fail "hexaroll --version printed '$version'"
 
