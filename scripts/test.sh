@@ -43,8 +43,14 @@ run_step() {
     printf 'ok      %4ds   log: %s\n' $((SECONDS - start)) "${log#"$top"/}"
   else
     printf 'FAILED  %4ds   log: %s\n' $((SECONDS - start)) "${log#"$top"/}"
-    printf -- '---- the last 60 lines of %s:\n' "$log"
-    tail -n 60 "$log"
+    # What failed, wherever it stands in a long log: test assertions, sanitizer reports, crashes.
+    if grep -qE ': Failure$|ERROR: (Address|Leak)Sanitizer|runtime error:|^==[0-9]+==ERROR' "$log"; then
+      printf -- '---- what failed, from %s:\n' "$log"
+      grep -E -A8 ': Failure$|ERROR: (Address|Leak)Sanitizer|runtime error:|^==[0-9]+==ERROR' "$log" |
+        grep -vE 'This plugin does not support' | head -n 80
+    fi
+    printf -- '---- the last 40 lines of %s:\n' "$log"
+    tail -n 40 "$log"
     printf -- '----\n'
     exit 1
   fi
