@@ -37,7 +37,12 @@ std::string Coach::describe(const Move &move, const PlayerView &view, const Text
     std::string held;
     for (int k = 0; k < kDice; ++k) {
         if (move.hold[k]) {
-            held += (held.empty() ? "" : " ") + std::to_string(view.dice[k]);
+            // Appended piece by piece: "" + to_string() draws a false -Wrestrict from GCC 12 at
+            // -O3.
+            if (!held.empty()) {
+                held += ' ';
+            }
+            held += std::to_string(view.dice[k]);
         }
     }
     return held.empty()

@@ -81,7 +81,13 @@ std::string fromLine(std::string text)
 
 std::string diceText(int face, DieStyle style, bool held)
 {
-    return " " + std::to_string(face) + "/" + std::to_string(int(style)) + (held ? "H" : "");
+    // Appended piece by piece: " " + to_string() draws a false -Wrestrict from GCC 12 at -O3.
+    std::string text(1, ' ');
+    text += std::to_string(face);
+    text += '/';
+    text += std::to_string(int(style));
+    text += held ? "H" : "";
+    return text;
 }
 
 // The board a save was taken from. A save taken while its throw's roll was playing shows, once
