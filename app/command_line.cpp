@@ -3,6 +3,7 @@
 #include "version.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <cstdio>
@@ -55,15 +56,16 @@ StartRequest readCommandLine(const QStringList &arguments)
     QCommandLineParser parser;
     // -platform and the like are Qt's single-dash words; --data-dir and -h stay as they are.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("A six-dice game for one to four players who share one desktop."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "hexaroll::CommandLine", "A six-dice game for one to four players who share one desktop."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption dataDir(
         QStringLiteral("data-dir"),
-        QStringLiteral("Keep hi.dat and the saved game in <folder> instead of "
-                       "$XDG_DATA_HOME/hexaroll (~/.local/share/hexaroll)."),
-        QStringLiteral("folder"));
+        QCoreApplication::translate("hexaroll::CommandLine",
+                                    "Keep hi.dat and the saved game in <folder> instead of "
+                                    "$XDG_DATA_HOME/hexaroll (~/.local/share/hexaroll)."),
+        QCoreApplication::translate("hexaroll::CommandLine", "folder"));
     parser.addOption(dataDir);
     letQtOptionsThrough(parser);
 
@@ -72,8 +74,8 @@ StartRequest readCommandLine(const QStringList &arguments)
     if (!parser.parse(arguments)) {
         mistake = parser.errorText();
     } else if (!parser.positionalArguments().isEmpty()) {
-        mistake =
-            QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+        mistake = QCoreApplication::translate("hexaroll::CommandLine", "Unexpected argument '%1'.")
+                      .arg(parser.positionalArguments().first());
     }
     if (!mistake.isEmpty()) {
         print(stderr, mistake + QLatin1Char('\n') + parser.helpText());

@@ -21,6 +21,8 @@ int main(int argc, char *argv[])
     hexaroll::StartRequest request;
     {
         const QCoreApplication reader(argc, argv);
+        // The usage and the mistakes in the player's language too.
+        hexaroll::installTranslations();
         request = hexaroll::readCommandLine(QCoreApplication::arguments());
     }
     if (request.exit) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks what a packager and a desktop get from the game: installs a build into a temporary
 # folder and validates the desktop entry, the AppStream metainfo and every icon size there,
-# starts the game from its desktop entry, then builds the Debian package and has lintian
-# check it.
+# asks the installed game for its version, its usage and an unknown option, starts it from
+# its desktop entry, then builds the Debian package and has lintian check it.
 # Usage: scripts/check-install.sh BUILD_DIR
 #   BUILD_DIR is a Release build configured with -DCMAKE_INSTALL_PREFIX=/usr.
 set -euo pipefail
@@ -56,6 +56,31 @@ fi
 [[ -x "$usr/games/hexaroll" ]] || fail "the game is installed as /usr/games/hexaroll"
 [[ -f "$usr/share/man/man6/hexaroll.6.gz" ]] || fail "the manual page hexaroll.6"
 [[ -f "$usr/share/doc/hexaroll/copyright" ]] || fail "the copyright"
+
+# The command line answers without a window: no display is given, so a window could not open.
+game="$usr/games/hexaroll"
+run_game() { env -u DISPLAY -u WAYLAND_DISPLAY LANG=C QT_QPA_PLATFORM=xcb "$game" "$@"; }
+status=0
+out=$(run_game --version 2>&1) || status=$?
+if [[ $status -eq 0 && "$out" == "Hexaroll $version" ]]; then
+  pass "hexaroll --version"
+else
+  fail "hexaroll --version: status $status, printed '$out'"
+fi
+status=0
+out=$(run_game --help 2>&1) || status=$?
+if [[ $status -eq 0 && "$out" == *"--data-dir"* && "$out" == *"--version"* ]]; then
+  pass "hexaroll --help"
+else
+  fail "hexaroll --help: status $status, printed '$out'"
+fi
+status=0
+out=$(run_game --no-such-option 2>&1) || status=$?
+if [[ $status -eq 2 && "$out" == *"Usage:"* ]]; then
+  pass "an unknown option: status 2 and the usage"
+else
+  fail "hexaroll --no-such-option: status $status (2 expected), printed '$out'"
+fi
 
 # Started as the desktop starts it, the game opens its window and prints nothing.
 "$(dirname "$0")/start-check.sh" "$usr/share/applications/$app_id.desktop" "$usr/games" ||

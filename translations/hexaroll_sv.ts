@@ -391,6 +391,25 @@
     </message>
 </context>
 <context>
+    <name>hexaroll::CommandLine</name>
+    <message>
+        <source>A six-dice game for one to four players who share one desktop.</source>
+        <translation>Ett spel med sex tärningar för en till fyra spelare som delar ett skrivbord.</translation>
+    </message>
+    <message>
+        <source>Keep hi.dat and the saved game in &lt;folder&gt; instead of $XDG_DATA_HOME/hexaroll (~/.local/share/hexaroll).</source>
+        <translation>Spara hi.dat och det sparade spelet i &lt;mapp&gt; i stället för $XDG_DATA_HOME/hexaroll (~/.local/share/hexaroll).</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>mapp</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Oväntat argument &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>hexaroll::DiePicture</name>
     <message>
         <source>Die %1</source>
