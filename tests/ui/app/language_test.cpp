@@ -8,10 +8,12 @@
 #include "hiscore_window.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
+#include "ss_command.h"
 #include "translations.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -129,6 +131,25 @@ TEST_F(Language, HelpTextsAndHintsFollowTheLanguage)
     EXPECT_EQ(shown(board, QStringLiteral("Panel1")), swedish()
                                                           ? QStringLiteral("Två gånger tre lika")
                                                           : QStringLiteral("Two three of a kind"));
+}
+
+// Every caption of a button fits its button on one line, in either language.
+TEST_F(Language, EveryButtonCaptionFitsItsButton)
+{
+    QWidget *windows[] = {&rig.app().board(), &rig.app().setup(), &rig.app().help(),
+                          &rig.app().hiscores(), &rig.app().about()};
+    for (QWidget *window : windows) {
+        for (const SSCommand *button : window->findChildren<SSCommand *>()) {
+            const QString caption = button->text().remove(QLatin1Char('&'));
+            if (caption.isEmpty() || !button->isVisibleTo(window)) {
+                continue;
+            }
+            const int width = QFontMetrics(button->font()).horizontalAdvance(caption);
+            EXPECT_LE(width, button->width() - 4)
+                << window->objectName().toStdString() << " " << button->objectName().toStdString()
+                << " '" << caption.toStdString() << "'";
+        }
+    }
 }
 
 } // namespace
