@@ -296,6 +296,9 @@ void SpelplWindow::buildControls()
     m_statusLine->setBevel(Bevel::Inset);
     setAccessibleRole(m_statusLine, QAccessible::StatusBar);
     m_news = new Announcer(m_client);
+    // The score cells are a table to a screen reader: read cell by cell on request, not all
+    // ninety-two at once whenever the focus enters the scoreboard.
+    setAccessibleRole(findChild<SSPanel *>(QStringLiteral("Panel3D1")), QAccessible::Table);
     // Reached by Tab, never by a click, which must leave the focus on the throw button.
     m_soundButton->setFocusPolicy(Qt::TabFocus);
 

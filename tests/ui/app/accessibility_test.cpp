@@ -109,13 +109,15 @@ TEST_F(Reader, WindowsAreDialogsAndTheirFramesAndPanelsGroupings)
         for (QWidget *child : w.window->findChildren<QWidget *>()) {
             if (child->inherits("hexaroll::SSFrame") ||
                 (child->inherits("hexaroll::SSPanel") && child->objectName() != "Panel1" &&
-                 !child->objectName().startsWith("Panel3D1["))) {
+                 !child->objectName().startsWith("Panel3D1"))) {
                 EXPECT_EQ(roleOf(child), QAccessible::Grouping)
                     << child->objectName().toStdString();
             }
             EXPECT_NE(roleOf(child), QAccessible::Window) << child->objectName().toStdString();
         }
     }
+    // The board's score cells are a table, which a reader does not read out whole on entering.
+    EXPECT_EQ(roleOf(on("Panel3D1")), QAccessible::Table);
     // A panel with a caption is named by it; the hi-score frame by its caption too.
     EXPECT_EQ(nameOf(rig.control<QWidget>(&rig.app().hiscores(), QStringLiteral("Frame3D1"))),
               "Hi-scores");
