@@ -27,16 +27,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=
-for n in $(seq 71 99); do
-  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then
-    display=:$n
-    break
-  fi
-done
-[[ -n "$display" ]] || { echo "FAILED: no free display number"; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display number itself, by trying to listen on each, and writes it to the
+# pipe. Looking for lock files misses a server whose files are elsewhere (another root sharing
+# the abstract sockets, say), whose display the game would then reach instead.
+mkfifo "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" >/dev/null 2>&1 &
 pids+=($!)
+display=
+read -r -t 20 display <"$work/displayfd" || true
+[[ -n "$display" ]] || { echo "FAILED: Xvfb did not start"; exit 1; }
+display=:$display
 for _ in $(seq 50); do
   DISPLAY=$display xwininfo -root >/dev/null 2>&1 && break
   sleep 0.1
