@@ -79,8 +79,8 @@ void ComputerTurns::step()
 {
     const GameState &s = m_game.state();
     const int p = s.CurrentPlayer;
-    if (p < 1 || p > kMaxPlayers || p > s.PlayerCount || s.ComputerLevel[p] == 0 ||
-        !m_game.inProgress() || m_game.rolling() || m_game.flags().RollPending != 0 || paused()) {
+    if (!m_game.computerToMove() || m_game.rolling() || m_game.flags().RollPending != 0 ||
+        paused()) {
         m_plan.reset();
         return;
     }
@@ -96,18 +96,19 @@ void ComputerTurns::step()
     if (m_plan->kind == strategy::Move::Kind::Enter) {
         const int category = m_plan->category;
         m_plan.reset();
-        m_game.ChooseCategory(categories()[static_cast<std::size_t>(category)].row);
+        m_game.ChooseCategory(categories()[static_cast<std::size_t>(category)].row,
+                              Mover::Computer);
         return;
     }
     // The holds one die a step, so that they are on the screen before the throw.
     for (int k = 1; k <= kDice; ++k) {
         if ((s.DieHeld[k] != 0) != m_plan->hold[k - 1]) {
-            m_game.ToggleHold(k);
+            m_game.ToggleHold(k, Mover::Computer);
             return;
         }
     }
     m_plan.reset();
-    m_game.ThrowCommand();
+    m_game.ThrowCommand(Mover::Computer);
 }
 
 } // namespace hexaroll

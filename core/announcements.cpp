@@ -163,4 +163,14 @@ std::string refusedThrowNews(const GameState &s, bool rollPending, const TextLoo
     return {};
 }
 
+std::string computerPlaysNews(const GameState &s, const TextLookup &translate)
+{
+    const int p = s.CurrentPlayer;
+    if (!isPlayer(s, p)) {
+        return {};
+    }
+    return say(translate, HEXAROLL_TR_NOOP("Game", "%1 is playing"),
+               {playerLabel(s, p, translate)});
+}
+
 } // namespace hexaroll

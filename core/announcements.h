@@ -32,4 +32,8 @@ std::string refusedCategoryNews(const GameState &s, int row, bool rollPending,
 std::string refusedThrowNews(const GameState &s, bool rollPending,
                              const TextLookup &translate = {});
 
+// Why the dice, the throw button or a category did nothing for a person: "Hal is playing",
+// while the computer plays the current player's turn.
+std::string computerPlaysNews(const GameState &s, const TextLookup &translate = {});
+
 } // namespace hexaroll

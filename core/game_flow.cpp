@@ -144,8 +144,32 @@ void Game::startTurn(int player)
     m_board.announce(turnNews(m_s, m_translate));
 }
 
-bool Game::ThrowCommand()
+bool Game::computerToMove() const
 {
+    const int p = m_s.CurrentPlayer;
+    return m_inProgress && p >= 1 && p <= m_s.PlayerCount && p <= kMaxPlayers &&
+           m_s.ComputerLevel[p] != 0;
+}
+
+bool Game::movesFor(Mover by)
+{
+    const bool computer = computerToMove();
+    if (computer == (by == Mover::Computer)) {
+        return true;
+    }
+    // A person's click in a computer's turn is told why it did nothing; the computer is never
+    // refused in the open, as its driver only moves in a computer's turn.
+    if (computer) {
+        m_board.refuse(computerPlaysNews(m_s, m_translate));
+    }
+    return false;
+}
+
+bool Game::ThrowCommand(Mover by)
+{
+    if (!movesFor(by)) {
+        return false;
+    }
     const int p = m_s.CurrentPlayer;
     if (p < 1 || p > kMaxPlayers || m_s.ThrowsLeft[p] <= 0 || m_flags.RollPending != 0 ||
         m_flags.Rolling != 0) {
@@ -203,8 +227,11 @@ void Game::rollShown(unsigned roll)
     m_board.announce(rollNews(m_s, m_translate));
 }
 
-bool Game::ToggleHold(int k)
+bool Game::ToggleHold(int k, Mover by)
 {
+    if (!movesFor(by)) {
+        return false;
+    }
     // While a roll is on its way the faces on show are not the throw's yet.
     if (k < 1 || k > kDice || m_s.DieWork[k] == 0 || m_flags.Rolling != 0) {
         return false;
@@ -230,8 +257,11 @@ void Game::DieGotFocus(int k)
     m_flags.KeySelect = 0;
 }
 
-bool Game::ChooseCategory(int row)
+bool Game::ChooseCategory(int row, Mover by)
 {
+    if (!movesFor(by)) {
+        return false;
+    }
     const Category *category = categoryOfRow(row);
     const int p = m_s.CurrentPlayer;
     // While a roll is pending the dice on show are not yet this throw's: entering them would

@@ -45,6 +45,13 @@ struct GameSeams
     DiceRandom *rollFrames = nullptr;
 };
 
+// Who makes a move: a person at the board's controls, or the computer playing for the player
+// whose turn it is. Each player's moves are taken from the one who plays for them only.
+enum class Mover {
+    Person,
+    Computer,
+};
+
 // The game's procedures over the one GameState. The windows call these and nothing else
 // decides a move.
 class Game
@@ -64,6 +71,9 @@ public:
     // True from the setup's confirmation (or a resume) until the game is over or a new one
     // begins: the moves made then belong to a game worth keeping.
     bool inProgress() const { return m_inProgress; }
+    // True while a game is in progress and the player whose turn it is is played by the
+    // computer: the dice, the throw and the categories then take no person's move.
+    bool computerToMove() const;
 
     void StartGame();
     // Goes on with a saved game where it stopped: the state as saved, the board showing it.
@@ -76,7 +86,7 @@ public:
     void SetPlayerName(int k, const std::string &name);
 
     // Throw button: true when the throw was accepted (the roll follows at the timer ticks).
-    bool ThrowCommand();
+    bool ThrowCommand(Mover by = Mover::Person);
     void Timer1Tick();
     // Throws the dice when a throw is armed and starts its roll on the dice view; true when it
     // threw. The throw's values are in the state at once; holds and choices wait until the view
@@ -85,14 +95,14 @@ public:
     // True from a roll's start until its last frame is on the screen.
     bool rolling() const { return m_flags.Rolling != 0; }
     // Click on die k: true when the hold changed.
-    bool ToggleHold(int k);
+    bool ToggleHold(int k, Mover by = Mover::Person);
     // A character key on the board: returns the die (1..6) that gets the focus, or 0.
     int KeyPress(char key);
     // Die k received the focus: toggles it when a key selected it. The board then hands the
     // focus to the throw button.
     void DieGotFocus(int k);
     // Category button of `row`: true when the dice were entered.
-    bool ChooseCategory(int row);
+    bool ChooseCategory(int row, Mover by = Mover::Person);
     void EndTurn();
     void UndoChoice();
     void EndGame();
@@ -117,6 +127,8 @@ public:
 
 private:
     void play(Sound sound);
+    // False, with the reason told, when the current player is not played by `by`.
+    bool movesFor(Mover by);
     void recordMove();
     void showHiscoreRows();
     void rollShown(unsigned roll);

@@ -328,6 +328,10 @@
         <translation>Inga kast kvar</translation>
     </message>
     <message>
+        <source>%1 is playing</source>
+        <translation>%1 spelar</translation>
+    </message>
+    <message>
         <source>Enter %1</source>
         <translation>Lägg på %1</translation>
     </message>

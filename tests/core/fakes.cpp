@@ -92,9 +92,9 @@ GameRig::~GameRig()
     std::filesystem::remove_all(dir, ec);
 }
 
-void GameRig::throwDice(const std::array<int, 6> &result)
+void GameRig::throwDice(const std::array<int, 6> &result, Mover by)
 {
-    if (game.ThrowCommand()) {
+    if (game.ThrowCommand(by)) {
         scriptThrow(random, state, result);
         game.Timer1Tick();
         game.Timer2Tick();

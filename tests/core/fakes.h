@@ -83,7 +83,7 @@ struct GameRig
 
     // Throws with `result` on the dice that are not held and lets both timers tick, as the
     // board does; the roll is on the screen at once.
-    void throwDice(const std::array<int, 6> &result);
+    void throwDice(const std::array<int, 6> &result, Mover by = Mover::Person);
     // What the board's die k shows.
     DieLook shown(int k) const { return view.dice.shown[k]; }
 

@@ -515,6 +515,49 @@ TEST_F(Flow, AComputerPlayersResultStaysOutOfTheHiscoreListButCanWin)
     }
 }
 
+// In a computer's turn the dice, the throw, the categories and the keys take no person's move,
+// and say why; the computer's own moves go through. In a person's turn it is the other way.
+TEST_F(Flow, EachPlayersMovesComeOnlyFromWhoPlaysForThem)
+{
+    s.ComputerLevel[2] = 3;
+    start(2, {"Ann", "Hal", "", ""});
+    EXPECT_FALSE(g.computerToMove());
+    EXPECT_FALSE(g.ThrowCommand(Mover::Computer)) << "Ann's throw is hers";
+    turn(1);
+    ASSERT_EQ(s.CurrentPlayer, 2);
+    EXPECT_TRUE(g.computerToMove());
+
+    const auto refusedToAPerson = [&](const char *when) {
+        const GameState before = s;
+        const std::size_t refusals = rig.view.refusals.size();
+        EXPECT_FALSE(g.ThrowCommand()) << when;
+        EXPECT_FALSE(g.ToggleHold(2)) << when;
+        EXPECT_FALSE(g.ChooseCategory(21)) << when;
+        g.DieGotFocus(g.KeyPress('3'));
+        EXPECT_EQ(s.ThrowsLeft, before.ThrowsLeft) << when;
+        EXPECT_EQ(s.DieHeld, before.DieHeld) << when;
+        EXPECT_EQ(s.UsedTable, before.UsedTable) << when;
+        EXPECT_EQ(s.MayChoose, before.MayChoose) << when;
+        EXPECT_EQ(rig.view.refusals.size(), refusals + 4) << when;
+        EXPECT_EQ(rig.view.refusals.back(), "Hal is playing") << when;
+    };
+    refusedToAPerson("before the computer's throw");
+    rig.throwDice({6, 6, 6, 6, 6, 1}, Mover::Computer);
+    EXPECT_EQ(s.ThrowsLeft[2], 2) << "the computer's throw went through";
+    refusedToAPerson("after the computer's throw");
+    EXPECT_TRUE(g.ToggleHold(1, Mover::Computer));
+    EXPECT_TRUE(g.ChooseCategory(21, Mover::Computer));
+    EXPECT_EQ(s.CurrentPlayer, 1);
+    EXPECT_FALSE(g.computerToMove());
+    EXPECT_TRUE(g.ThrowCommand()) << "Ann's turn again";
+
+    // Behind the setup of a new game nothing is in progress, so nobody plays for the board.
+    g.StartGame();
+    s.ComputerLevel[1] = 1;
+    EXPECT_FALSE(g.computerToMove());
+    EXPECT_TRUE(g.ThrowCommand());
+}
+
 TEST_F(Flow, AListThatCouldNotBeSavedIsTheListShown)
 {
     start(1);

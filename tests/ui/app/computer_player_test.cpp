@@ -4,6 +4,7 @@
 #include "app_rig.h"
 #include "computer_turns.h"
 #include "hiscore_store.h"
+#include "score_sheet.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
 
@@ -65,4 +66,64 @@ TEST(ComputerPlayer, PlaysItsTurnsAgainstAPersonToTheWinnersMessage)
     for (const HiscoreEntry &entry : readHiscoreFile(rig.hiPath)) {
         EXPECT_NE(entry.name, "Hal") << "a computer's result stays out of the list";
     }
+}
+
+// In the computer's turn a person's clicks on the dice, the categories and the throw button and
+// a digit key change nothing, before and after its throw; the computer's turn still completes.
+TEST(ComputerPlayer, APersonsInputInTheComputersTurnChangesNothing)
+{
+    AppRig rig;
+    for (int i = 0; i < 200; ++i) {
+        rig.random.push(i * 5 % 6 + 1);
+    }
+    // The computer moves only when the test steps it.
+    ComputerTurns &computer = rig.app().computerTurns();
+    computer.setPace(std::chrono::hours(1));
+    rig.app().start();
+    QWidget *setup = &rig.app().setup();
+    rig.control<QComboBox>(setup, QStringLiteral("Level2"))->setCurrentIndex(2);
+    rig.control<QLineEdit>(setup, QStringLiteral("Text2"))->setText(QStringLiteral("Hal"));
+    rig.click(setup, QStringLiteral("Option3D2"));
+    rig.click(setup, QStringLiteral("Command3D1"));
+    QWidget *board = &rig.app().board();
+    ASSERT_TRUE(board->isVisible());
+    rig.click(board, QStringLiteral("Command3D24"));
+    rig.waitForRoll();
+    rig.click(board, QStringLiteral("Command3D28")); // Ann's Chance
+    ASSERT_EQ(rig.state().CurrentPlayer, 2);
+
+    const auto personClicksChangeNothing = [&](const char *when) {
+        const GameState before = rig.state();
+        const QString remain =
+            rig.control<QWidget>(board, QStringLiteral("Text5"))->property("text").toString();
+        rig.click(board, QStringLiteral("Die2"));
+        rig.click(board, QStringLiteral("Command3D11")); // Hal's Fourfold
+        rig.click(board, QStringLiteral("Command3D28")); // Hal's Chance
+        rig.click(board, QStringLiteral("Command3D24"));
+        QTest::keyClick(board->focusWidget() ? board->focusWidget() : board, '3');
+        QTest::qWait(20); // the throw timers would have rolled an accepted throw
+        const GameState &now = rig.state();
+        EXPECT_EQ(now.DieHeld, before.DieHeld) << when;
+        EXPECT_EQ(now.DieValue, before.DieValue) << when;
+        EXPECT_EQ(now.UsedTable, before.UsedTable) << when;
+        EXPECT_EQ(now.ThrowsLeft, before.ThrowsLeft) << when;
+        EXPECT_EQ(now.CurrentPlayer, 2) << when;
+        EXPECT_EQ(rig.game().flags().RollPending, 0) << when;
+        EXPECT_EQ(rig.control<QWidget>(board, QStringLiteral("Text5"))->property("text").toString(),
+                  remain)
+            << when;
+    };
+    personClicksChangeNothing("before the computer's throw");
+    computer.step(); // its first step is a throw: nothing can be held before one
+    ASSERT_EQ(rig.game().flags().RollPending, 1);
+    rig.waitForRoll();
+    personClicksChangeNothing("after the computer's throw");
+
+    for (int steps = 0; steps < 100 && rig.state().CurrentPlayer == 2; ++steps) {
+        computer.step();
+        rig.waitForRoll();
+    }
+    EXPECT_EQ(rig.state().CurrentPlayer, 1) << "the computer's turn completed";
+    EXPECT_EQ(entriesOf(rig.state(), 2), 1);
+    EXPECT_EQ(entriesOf(rig.state(), 1), 1);
 }
