@@ -110,12 +110,14 @@ void Composition::start()
     if (loaded.status == SavedGameStatus::Loaded) {
         m_offered = loaded.game;
         std::array<QString, 4> names;
+        std::array<int, 4> levels{};
         for (int k = 0; k < loaded.game->playerCount; ++k) {
             names[k] = QString::fromStdString(loaded.game->players[k].name);
+            levels[k] = loaded.game->players[k].level;
         }
         m_setup->offerSavedGame(
             QString::fromStdString(continueCaption(*loaded.game, translatedText)),
-            loaded.game->playerCount, names);
+            loaded.game->playerCount, names, levels);
     } else if (loaded.status == SavedGameStatus::SetAside) {
         messageBox(kBadSaveMessage);
     }

@@ -21,6 +21,8 @@ inline constexpr int kSumCell = 6;
 inline constexpr int kBonusCell = 7;
 inline constexpr int kTotalCell = 22;
 inline constexpr int kBonusRow = 7;
+// The computer players' levels are 1..kComputerLevels; 0 is a person.
+inline constexpr int kComputerLevels = 3;
 
 // The look of a die: white with black pips at the start of a turn, green while held, red while
 // free (and in every frame of a roll).

@@ -557,6 +557,9 @@ std::string inconsistencyOf(const SavedGame &g)
     }
     for (int p = 1; p <= g.playerCount; ++p) {
         const SavedPlayer &player = g.players[p - 1];
+        if (player.level < 0 || player.level > kComputerLevels) {
+            return "player " + std::to_string(p) + " has a level no computer plays at";
+        }
         for (std::size_t i = 0; i < player.entries.size(); ++i) {
             if (player.entries[i] && !scorePossible(categories()[i], *player.entries[i])) {
                 return "player " + std::to_string(p) + " has a score \"" + categories()[i].caption +
@@ -616,6 +619,7 @@ std::string formatSavedGame(const SavedGame &g)
         out += p == 1 ? "\n" : ",\n";
         out += "    {\"name\": ";
         writeString(out, player.name);
+        out += ", \"level\": " + std::to_string(player.level);
         out += ", \"throwsLeft\": " + std::to_string(player.throwsLeft) + ", \"entries\": [";
         for (std::size_t i = 0; i < player.entries.size(); ++i) {
             out += i == 0 ? "" : ", ";
@@ -669,6 +673,10 @@ std::optional<SavedGame> parseSavedGame(std::string_view text, std::string *why)
             Fields f(players.items[std::size_t(p - 1)], where);
             SavedPlayer &player = g.players[p - 1];
             player.name = f.member("name", Json::Kind::String).text;
+            // A save from before the computer players has a person in every seat.
+            if (version >= 2) {
+                player.level = f.integer("level", 0, kComputerLevels);
+            }
             player.throwsLeft = f.integer("throwsLeft", 0, mostThrows(kCategoriesPerPlayer));
             const Json &entries = f.array("entries", kCategoriesPerPlayer);
             for (std::size_t i = 0; i < entries.items.size(); ++i) {
@@ -727,6 +735,7 @@ SavedGame captureGame(const GameState &s)
     }
     for (int p = 1; p <= s.PlayerCount && p <= kMaxPlayers; ++p) {
         SavedPlayer &player = g.players[p - 1];
+        player.level = s.ComputerLevel[p];
         player.throwsLeft = s.ThrowsLeft[p];
         for (std::size_t i = 0; i < categories().size(); ++i) {
             const int row = categories()[i].row;
@@ -762,6 +771,8 @@ void restoreGame(const SavedGame &g, GameState &s)
     for (int p = 1; p <= kMaxPlayers; ++p) {
         s.ThrowsLeft[p] = static_cast<std::int16_t>(g.players[p - 1].throwsLeft);
         s.PlayerName[p] = g.players[p - 1].name;
+        // Nobody plays the columns beyond the count, so no computer either.
+        s.ComputerLevel[p] = p <= g.playerCount ? g.players[p - 1].level : 0;
         if (p > g.playerCount) {
             continue;
         }

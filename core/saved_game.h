@@ -15,8 +15,9 @@ namespace hexaroll {
 inline constexpr const char *kSavedGameFile = "game.json";
 // A file set aside because it could not be read; only the latest one is kept.
 inline constexpr const char *kBadSaveSuffix = ".bad";
-// The version this program writes and the newest it reads.
-inline constexpr int kSavedGameVersion = 1;
+// The version this program writes and the newest it reads. Version 1 knew no computer players:
+// its games are read with a person in every seat.
+inline constexpr int kSavedGameVersion = 2;
 
 struct SavedPlayer
 {
@@ -25,6 +26,8 @@ struct SavedPlayer
     // The score of each of the twenty categories in board order (categories()); none while
     // the category is free.
     std::array<std::optional<int>, kCategoriesPerPlayer> entries{};
+    // 0 for a person, else the level of the computer that plays (GameState::ComputerLevel).
+    int level = 0;
 
     int entryCount() const;
     bool operator==(const SavedPlayer &) const = default;

@@ -151,7 +151,8 @@ void SetupWindow::placeWindow(bool withContinue)
 }
 
 void SetupWindow::offerSavedGame(const QString &caption, int players,
-                                 const std::array<QString, 4> &names)
+                                 const std::array<QString, 4> &names,
+                                 const std::array<int, 4> &levels)
 {
     m_continue->setText(caption);
     m_continue->setAccessibleName(caption);
@@ -163,6 +164,9 @@ void SetupWindow::offerSavedGame(const QString &caption, int players,
     }
     for (int k = 0; k < 4; ++k) {
         m_names[k]->setText(names[k]);
+        if (levels[k] >= 0 && levels[k] < m_levels[k]->count()) {
+            m_levels[k]->setCurrentIndex(levels[k]);
+        }
     }
     placeWindow(true);
     if (isVisible()) {

@@ -31,9 +31,10 @@ public:
     int chosenPlayers() const;
 
     // Offers a saved game: a "Continue" button under "Ok" with `caption`, the window grown to
-    // hold it, the focus on it. The options and names show the saved game's players, so a new
-    // game set up from here starts with them.
-    void offerSavedGame(const QString &caption, int players, const std::array<QString, 4> &names);
+    // hold it, the focus on it. The options, names and levels show the saved game's players,
+    // so a new game set up from here starts with them.
+    void offerSavedGame(const QString &caption, int players, const std::array<QString, 4> &names,
+                        const std::array<int, 4> &levels = {});
     // Takes the offer back: the window as it is without a saved game.
     void withdrawSavedGame();
     bool offersSavedGame() const;

@@ -35,6 +35,7 @@ void expectSameGame(const GameState &a, const GameState &b)
     EXPECT_EQ(a.PlayerCount, b.PlayerCount);
     EXPECT_EQ(a.CurrentPlayer, b.CurrentPlayer);
     for (int p = 1; p <= a.PlayerCount; ++p) {
+        EXPECT_EQ(a.ComputerLevel[p], b.ComputerLevel[p]) << "player " << p;
         EXPECT_EQ(a.ThrowsLeft[p], b.ThrowsLeft[p]) << "player " << p;
         for (int row = 1; row <= 21; ++row) {
             EXPECT_EQ(a.ScoreTable[p][row], b.ScoreTable[p][row]) << p << "/" << row;
@@ -110,6 +111,14 @@ const Moment kMoments[] = {
          ASSERT_TRUE(rig.game.ChooseCategory(19));
          rig.game.UndoChoice();
      }},
+    {"in a computer's turn after a throw with holds", 3,
+     [](GameRig &rig) {
+         rig.state.ComputerLevel[2] = 3;
+         rig.throwDice({3, 3, 4, 4, 5, 6});
+         ASSERT_TRUE(rig.game.ChooseCategory(3));
+         rig.throwDice({6, 2, 6, 1, 6, 5}, Mover::Computer);
+         ASSERT_TRUE(rig.game.ToggleHold(3, Mover::Computer));
+     }},
     {"at the last entry before the end", 2,
      [](GameRig &rig) {
          playTurns(rig, kCategoriesPerPlayer - 1);
@@ -169,6 +178,7 @@ SavedGame goodGame()
     g.players[0].entries[0] = 3;
     g.players[1] = {"Bo", 2, {}};
     g.players[1].entries[5] = 18;
+    g.players[1].level = 2;   // a computer of medium level
     g.players[2].name = "Cy"; // a name box of an earlier game's third player
     g.thrown = true;
     g.mayChoose = true;
@@ -184,6 +194,29 @@ TEST(SavedGameText, GoodFixtureIsTheGoodGame)
     ASSERT_TRUE(g) << why;
     EXPECT_EQ(*g, goodGame());
     EXPECT_EQ(formatSavedGame(*g), text) << "the fixture is what the game writes";
+}
+
+// A save from before the computer players: the same game, with a person in every seat, written
+// again in the current version.
+TEST(SavedGameText, AFirstVersionSaveHasAPersonInEverySeat)
+{
+    const std::string text = readText(fs::path(HEXAROLL_FIXTURES) / "saves" / "good_v1.json");
+    std::string why;
+    const std::optional<SavedGame> g = parseSavedGame(text, &why);
+    ASSERT_TRUE(g) << why;
+    SavedGame persons = goodGame();
+    persons.players[1].level = 0;
+    EXPECT_EQ(*g, persons);
+    EXPECT_NE(formatSavedGame(*g).find("\"version\": 2"), std::string::npos);
+    // The level is a key of the current version only, and the current version needs it.
+    std::string withLevel = text;
+    withLevel.replace(withLevel.find("\"throwsLeft\""), 0, "\"level\": 0, ");
+    EXPECT_FALSE(parseSavedGame(withLevel, &why));
+    EXPECT_NE(why.find("does not know"), std::string::npos) << why;
+    std::string noLevel = formatSavedGame(goodGame());
+    noLevel.erase(noLevel.find("\"level\": 2, "), std::string_view("\"level\": 2, ").size());
+    EXPECT_FALSE(parseSavedGame(noLevel, &why));
+    EXPECT_NE(why.find("player 2.level is missing"), std::string::npos) << why;
 }
 
 // Each bad fixture is the good one with one fault; `why` names the fault found.
@@ -229,6 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"binary.json", "unexpected character"},
                       BadFile{"newer_version.json", "newer version"},
                       BadFile{"face_seven.json", "die 3.face is out of range"},
+                      BadFile{"level_out_of_range.json", "player 2.level is out of range"},
                       BadFile{"score_too_high.json", "\"Six\" cannot give"},
                       BadFile{"straight_not_fixed.json", "\"1-5 \" cannot give"},
                       BadFile{"no_players.json", "playerCount is out of range"},
@@ -273,6 +307,8 @@ TEST(SavedGameText, InconsistentGamesFromCode)
         {"without a face", [](SavedGame &g) { g.dice[0].face = 0; }},
         {"\"Grand\" cannot give", [](SavedGame &g) { g.players[0].entries[19] = 30; }},
         {"\"Threefold\" cannot give", [](SavedGame &g) { g.players[0].entries[9] = 16; }},
+        {"a level no computer plays at", [](SavedGame &g) { g.players[1].level = 4; }},
+        {"a level no computer plays at", [](SavedGame &g) { g.players[0].level = -1; }},
     };
     for (const Case &c : cases) {
         SavedGame g = goodGame();

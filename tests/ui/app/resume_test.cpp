@@ -1,12 +1,15 @@
 // A game closed in the middle and continued at the next start through the setup window.
 #include "app_rig.h"
+#include "computer_turns.h"
 #include "die_picture.h"
 #include "saved_game.h"
+#include "score_sheet.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
@@ -89,13 +92,15 @@ protected:
     }
     void choose(int row) { rig.click(board(), QString::fromLatin1(categoryOfRow(row)->button)); }
 
-    void setUpGame()
+    // Bo is a person, or the computer at `boLevel`.
+    void setUpGame(int boLevel = 0)
     {
         rig.app().start();
         EXPECT_EQ(rig.closer.count(), 0) << "no save yet, no message";
         EXPECT_FALSE(rig.control<QWidget>(setup(), QStringLiteral("Command3D2"))->isVisible());
         rig.control<QLineEdit>(setup(), QStringLiteral("Text1"))->setText(QStringLiteral("Ann"));
         rig.control<QLineEdit>(setup(), QStringLiteral("Text2"))->setText(QStringLiteral("Bo"));
+        rig.control<QComboBox>(setup(), QStringLiteral("Level2"))->setCurrentIndex(boLevel);
         rig.click(setup(), QStringLiteral("Option3D2"));
         rig.click(setup(), QStringLiteral("Command3D1"));
         ASSERT_TRUE(board()->isVisible());
@@ -124,6 +129,7 @@ struct Cut
     // Plays from a set-up two-player game to the moment the program is closed.
     void (*play)(Resume &t);
     const char *caption;
+    int boLevel = 0; // Bo a person, or a computer of this level
 };
 
 class ResumeAt : public Resume, public ::testing::WithParamInterface<Cut>
@@ -146,7 +152,11 @@ void PrintTo(const Cut &c, std::ostream *out)
 
 TEST_P(ResumeAt, ContinueShowsTheBoardAsItWas)
 {
-    setUpGame();
+    // A computer moves only when the test lets it, so the board stays as it was closed.
+    constexpr std::chrono::hours kHeld{1};
+    rig.app().computerTurns().setPace(kHeld);
+    const int boLevel = GetParam().boLevel;
+    setUpGame(boLevel);
     auto *self = static_cast<ResumeAt *>(this);
     GetParam().play(*self);
     ASSERT_FALSE(HasFatalFailure());
@@ -154,15 +164,30 @@ TEST_P(ResumeAt, ContinueShowsTheBoardAsItWas)
     const int boxesBefore = rig.closer.count();
 
     QAbstractButton *resume = restartToOffer();
+    rig.app().computerTurns().setPace(kHeld);
     EXPECT_EQ(resume->text().toStdString(), GetParam().caption);
+    EXPECT_EQ(rig.control<QComboBox>(setup(), QStringLiteral("Level2"))->currentIndex(), boLevel)
+        << "the setup shows who plays for Bo";
     rig.click(setup(), QStringLiteral("Command3D2"));
     EXPECT_TRUE(board()->isVisible());
     EXPECT_FALSE(setup()->isVisible());
     EXPECT_EQ(picture(), before);
+    EXPECT_EQ(rig.state().ComputerLevel[1], 0);
+    EXPECT_EQ(rig.state().ComputerLevel[2], boLevel);
     EXPECT_EQ(rig.closer.count(), boxesBefore) << "no message on a good save";
 
-    // The game goes on from there: the undo takes back what it could before the close.
-    if (before.undoPlayer >= 1) {
+    // The computer goes on with its turn at its own pace, and the turn comes back to Ann.
+    if (boLevel != 0) {
+        for (int i = 0; i < 200; ++i) {
+            rig.random.push(i * 5 % 6 + 1);
+        }
+        rig.app().computerTurns().setPace(std::chrono::milliseconds(1));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] { return rig.state().CurrentPlayer == 1 && entriesOf(rig.state(), 2) == 1; },
+            20000))
+            << "the computer did not play its turn after the resume";
+    } else if (before.undoPlayer >= 1) {
+        // The game goes on from there: the undo takes back what it could before the close.
         self->undo();
         EXPECT_EQ(rig.closer.last().text, QStringLiteral("Make a new choice!"));
         EXPECT_EQ(rig.state().CurrentPlayer, before.undoPlayer);
@@ -197,7 +222,15 @@ INSTANTIATE_TEST_SUITE_P(Cuts, ResumeAt,
                                                    t.choose(18);
                                                    t.undo();
                                                },
-                                               "Continue: Ann, Bo \u2014 round 1, Ann to choose"}));
+                                               "Continue: Ann, Bo \u2014 round 1, Ann to choose"},
+                                           Cut{"in a computer's turn",
+                                               [](Resume &r) {
+                                                   auto &t = static_cast<ResumeAt &>(r);
+                                                   t.throwDice({6, 6, 6, 6, 2, 2});
+                                                   t.choose(6);
+                                               },
+                                               "Continue: Ann, Bo \u2014 round 1, Bo to throw",
+                                               3}));
 
 // "Ok" with a saved game on offer starts a new game and drops the old save; the new game is
 // the one kept from then on.
