@@ -7,27 +7,6 @@
 
 namespace hexaroll {
 
-namespace {
-
-// The state a move is chosen from: the turn, the dice and the throws, not the holds, which
-// the move itself changes.
-QByteArray decisionState(const GameState &s)
-{
-    QByteArray bytes;
-    auto add = [&bytes](const auto &value) {
-        bytes.append(reinterpret_cast<const char *>(&value), sizeof value);
-    };
-    add(s.CurrentPlayer);
-    add(s.MayChoose);
-    add(s.DieValue);
-    add(s.DieWork);
-    add(s.ThrowsLeft);
-    add(s.UsedTable);
-    return bytes;
-}
-
-} // namespace
-
 ComputerTurns::ComputerTurns(Game &game, QWidget *board, std::chrono::milliseconds pace)
     : m_game(game), m_board(board)
 {
@@ -88,7 +67,7 @@ void ComputerTurns::step()
     if ((view.usedMask & strategy::kAllUsed) == strategy::kAllUsed) {
         return;
     }
-    const QByteArray now = decisionState(s);
+    const std::string now = decisionSnapshot(s);
     if (!m_plan || now != m_planFor) {
         m_plan = playerFor(p).choose(view);
         m_planFor = now;

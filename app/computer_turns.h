@@ -13,6 +13,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace hexaroll {
 
@@ -40,7 +41,7 @@ private:
     std::array<std::unique_ptr<strategy::ComputerPlayer>, 5> m_players;
     std::array<int, 5> m_levels{};
     std::optional<strategy::Move> m_plan; // the move being carried out
-    QByteArray m_planFor;                 // the state it was chosen in
+    std::string m_planFor;                // the state it was chosen in
 };
 
 } // namespace hexaroll

@@ -72,4 +72,19 @@ int cellValue(std::string_view text)
     return value;
 }
 
+std::string decisionSnapshot(const GameState &s)
+{
+    std::string bytes;
+    auto add = [&bytes](const auto &value) {
+        bytes.append(reinterpret_cast<const char *>(&value), sizeof value);
+    };
+    add(s.CurrentPlayer);
+    add(s.MayChoose);
+    add(s.DieValue);
+    add(s.DieWork);
+    add(s.ThrowsLeft);
+    add(s.UsedTable);
+    return bytes;
+}
+
 } // namespace hexaroll

@@ -99,6 +99,11 @@ const std::array<Category, kCategoriesPerPlayer> &categories();
 // The category of a row, or nullptr for row 7 and rows outside 1..21.
 const Category *categoryOfRow(int row);
 
+// The part of the state a decision of the current player rests on: the turn, the dice, the
+// throws and the used categories, not the holds, which the decision itself changes. Two equal
+// snapshots ask for the same decision, so a planner or an adviser can tell when to look again.
+std::string decisionSnapshot(const GameState &s);
+
 // A number as shown in a cell or in the remaining-throws box: one blank for the sign of a
 // non-negative number, then the digits (" 15", " 0"). Negative numbers show their minus sign.
 std::string numberText(int value);

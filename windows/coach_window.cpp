@@ -9,26 +9,6 @@
 
 namespace hexaroll {
 
-namespace {
-
-// What the advice depends on: the turn, the dice, the throws and every used category.
-QByteArray snapshotOf(const GameState &s)
-{
-    QByteArray bytes;
-    auto add = [&bytes](const auto &value) {
-        bytes.append(reinterpret_cast<const char *>(&value), sizeof value);
-    };
-    add(s.CurrentPlayer);
-    add(s.MayChoose);
-    add(s.DieValue);
-    add(s.DieWork);
-    add(s.ThrowsLeft);
-    add(s.UsedTable);
-    return bytes;
-}
-
-} // namespace
-
 CoachWindow::CoachWindow(const Game &game, QWidget *parent)
     : QWidget(parent, Qt::Tool), m_game(game)
 {
@@ -75,7 +55,7 @@ void CoachWindow::refresh()
     if (!m_coach || !isVisible() || m_game.rolling() || m_game.flags().RollPending != 0) {
         return;
     }
-    const QByteArray now = snapshotOf(m_game.state());
+    const std::string now = decisionSnapshot(m_game.state());
     if (now == m_seen) {
         return;
     }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <string>
 
 namespace hexaroll {
 
@@ -41,7 +42,7 @@ private:
     std::array<QLabel *, 3> m_moves{};
     QLabel *m_cost = nullptr;
     QTimer m_poll;
-    QByteArray m_seen; // the part of the state the advice was made from
+    std::string m_seen; // the part of the state the advice was made from
 };
 
 } // namespace hexaroll
