@@ -21,8 +21,8 @@ fail() {
 }
 pass() { printf 'ok: %s\n' "$*"; }
 
-DESTDIR="$stage/root" cmake --install "$build" >/dev/null
-usr="$stage/root/usr"
+DESTDIR="$stage/install" cmake --install "$build" >/dev/null
+usr="$stage/install/usr"
 
 if desktop-file-validate "$usr/share/applications/$app_id.desktop"; then
   pass "desktop entry"
