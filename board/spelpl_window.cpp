@@ -295,6 +295,15 @@ void SpelplWindow::buildControls()
     m_statusLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_statusLine->setBevel(Bevel::Inset);
     setAccessibleRole(m_statusLine, QAccessible::StatusBar);
+    m_statusTimer = new QTimer(this);
+    m_statusTimer->setObjectName(QStringLiteral("StatusTimer"));
+    m_statusTimer->setSingleShot(true);
+    m_statusTimer->setInterval(kRefusalShownMs);
+    connect(m_statusTimer, &QTimer::timeout, this, [this] {
+        if (m_statusLine->text() == m_statusTold) {
+            m_statusLine->setText(m_statusBefore);
+        }
+    });
     m_news = new Announcer(m_client);
     // The score cells are a table to a screen reader: read cell by cell on request, not all
     // ninety-two at once whenever the focus enters the scoreboard.
@@ -467,6 +476,7 @@ void SpelplWindow::attach(Game &game)
             [this] { m_game->Timer2Tick(); });
     connect(m_timers.value(QStringLiteral("Timer3")), &QTimer::timeout, this,
             &SpelplWindow::markCurrentPlayer);
+    markCurrentPlayer();
 }
 
 void SpelplWindow::whenRollShown(std::function<void()> command)
@@ -518,6 +528,9 @@ void SpelplWindow::showSoundState()
 
 void SpelplWindow::markCurrentPlayer()
 {
+    if (m_game == nullptr) {
+        return;
+    }
     for (int k = 1; k <= kMaxPlayers; ++k) {
         QPalette pal = m_names[k]->palette();
         pal.setColor(QPalette::Base, m_game->nameHighlighted(k) ? kNameHighlight : kNameGrey);
@@ -561,11 +574,31 @@ void SpelplWindow::announce(const std::string &news)
 
 void SpelplWindow::refuse(const std::string &why)
 {
-    // Heard, not only seen: a beep, and the reason spoken.
+    // Heard and seen: a beep, the reason spoken and shown in the status line.
     QApplication::beep();
     if (!why.empty()) {
-        m_news->announce(QString::fromStdString(why));
+        const QString text = QString::fromStdString(why);
+        m_news->announce(text);
+        tellInStatusLine(text);
     }
+}
+
+void SpelplWindow::tellInStatusLine(const QString &text)
+{
+    // A second refusal while the first is shown goes back to the text before both.
+    if (!m_statusTimer->isActive() || m_statusLine->text() != m_statusTold) {
+        m_statusBefore = m_statusLine->text();
+    }
+    m_statusTold = text;
+    m_statusLine->setText(text);
+    m_statusTimer->start();
+}
+
+void SpelplWindow::gameOver(const std::string &outcome)
+{
+    // It stays until a hint replaces it; no refusal's timer brings back an older text.
+    m_statusTimer->stop();
+    m_statusLine->setText(QString::fromStdString(outcome));
 }
 
 void SpelplWindow::scoresChanged()
@@ -592,13 +625,17 @@ void SpelplWindow::namesChanged()
             m_names[p]->setText(name);
         }
     }
+    // The number of players may have changed with the names.
+    markCurrentPlayer();
 }
 
 void SpelplWindow::throwsChanged()
 {
     m_throwsBox->setText(QString::fromStdString(throwsText(m_state)));
-    // The turn may have passed to another player, whose column the categories describe.
+    // The turn may have passed to another player, whose column the categories describe and
+    // whose name box is marked from now on, not at Timer3's next tick.
     describeCategories();
+    markCurrentPlayer();
 }
 
 DiceView &SpelplWindow::dice()

@@ -55,6 +55,10 @@ public:
     void focusTopCategory() override;
     void announce(const std::string &news) override;
     void refuse(const std::string &why) override;
+    void gameOver(const std::string &outcome) override;
+
+    // How long a refusal's reason stays in the status line.
+    static constexpr int kRefusalShownMs = 4000;
 
 signals:
     // The "?" button or the menu item "&Help": the board is to give way to the help window.
@@ -82,6 +86,9 @@ private:
     void dieFocused(int k);
     void showSoundState();
     void markCurrentPlayer();
+    // Shows `text` in the status line for a few seconds, then what was there before, unless
+    // a hint has replaced it meanwhile.
+    void tellInStatusLine(const QString &text);
     void describeCell(int player, int cell);
     void describeCategories();
 
@@ -103,7 +110,10 @@ private:
     SSCommand *m_throwButton = nullptr;
     SSCommand *m_topCategory = nullptr;
     SSPanel *m_statusLine = nullptr;
-    Announcer *m_news = nullptr; // speaks the game's news to a screen reader
+    QTimer *m_statusTimer = nullptr; // ends a refusal's time in the status line
+    QString m_statusBefore;          // the status line before the refusal
+    QString m_statusTold;            // the refusal shown
+    Announcer *m_news = nullptr;     // speaks the game's news to a screen reader
     SSRibbon *m_soundButton = nullptr;
     DiceRow *m_diceRow = nullptr;
     QAction *m_soundItem = nullptr;

@@ -163,6 +163,22 @@ std::string refusedThrowNews(const GameState &s, bool rollPending, const TextLoo
     return {};
 }
 
+std::string refusedUndoNews(const TextLookup &translate)
+{
+    return lookUp(translate, HEXAROLL_TR_NOOP("Game", "Nothing to undo"));
+}
+
+std::string gameOverLine(const GameState &s, const TextLookup &translate)
+{
+    const int winner = winnerOf(s);
+    if (!isPlayer(s, winner)) {
+        return {};
+    }
+    return say(translate,
+               HEXAROLL_TR_NOOP("Game", "%1 wins with %2 points. Ctrl+N starts a new game."),
+               {playerLabel(s, winner, translate), std::to_string(totalOf(s, winner))});
+}
+
 std::string computerPlaysNews(const GameState &s, const TextLookup &translate)
 {
     const int p = s.CurrentPlayer;

@@ -32,6 +32,11 @@ std::string refusedCategoryNews(const GameState &s, int row, bool rollPending,
 std::string refusedThrowNews(const GameState &s, bool rollPending,
                              const TextLookup &translate = {});
 
+// Why the life buoy did nothing: "Nothing to undo" (no entry yet, or a throw came after it).
+std::string refusedUndoNews(const TextLookup &translate = {});
+// The status line at the end of a game: "Ann wins with 312 points. Ctrl+N starts a new game."
+std::string gameOverLine(const GameState &s, const TextLookup &translate = {});
+
 // Why the dice, the throw button or a category did nothing for a person: "Hal is playing",
 // while the computer plays the current player's turn.
 std::string computerPlaysNews(const GameState &s, const TextLookup &translate = {});

@@ -293,6 +293,7 @@ void Game::EndTurn()
     };
     if (p == m_s.PlayerCount && entriesOf(m_s, p) == kCategoriesPerPlayer) {
         m_board.announce(withEntry(winnerNews(m_s, m_translate)));
+        m_board.gameOver(gameOverLine(m_s, m_translate));
         EndGame();
         return;
     }
@@ -347,6 +348,7 @@ void Game::UndoChoice()
     play(Sound::Undo);
     const int p = m_s.UndoPlayer;
     if (p < 1 || p > kMaxPlayers) {
+        m_board.refuse(refusedUndoNews(m_translate));
         return;
     }
     m_s.CurrentPlayer = p;

@@ -76,6 +76,9 @@ public:
     virtual void announce(const std::string &news) { static_cast<void>(news); }
     // A command of the player did nothing; `why` says why ("1 Pair is used").
     virtual void refuse(const std::string &why) { static_cast<void>(why); }
+    // The last entry is made: `outcome` says who won and how to go on ("Ann wins with 312
+    // points. Ctrl+N starts a new game."), for as long as the finished game is on show.
+    virtual void gameOver(const std::string &outcome) { static_cast<void>(outcome); }
 };
 
 // The other windows and the message box, as far as the core opens and fills them.

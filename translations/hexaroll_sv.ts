@@ -355,6 +355,14 @@
         <source>Die %1: %2, %3</source>
         <translation>Tärning %1: %2, %3</translation>
     </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Inget att ångra</translation>
+    </message>
+    <message>
+        <source>%1 wins with %2 points. Ctrl+N starts a new game.</source>
+        <translation>%1 vinner med %2 poäng. Ctrl+N börjar ett nytt spel.</translation>
+    </message>
 </context>
 <context>
     <name>hexaroll::AboutWindow</name>

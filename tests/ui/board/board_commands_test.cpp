@@ -380,9 +380,13 @@ TEST(BoardTimers, TheNameBoxOfTheCurrentPlayerIsMarked)
     }
     three.throwDice({1, 1, 1, 1, 1, 1});
     three.choose("E");
-    three.tick("Timer3");
+    // At once, not at Timer3's next tick.
     for (int k = 1; k <= 4; ++k) {
         EXPECT_EQ(colourOf(three, k), second[k - 1]) << "Text" << k;
+    }
+    three.click(kUndo);
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(colourOf(three, k), first[k - 1]) << "Text" << k << " after the undo";
     }
 }
 
