@@ -1,8 +1,8 @@
 #include "ss_frame.h"
 
 #include "bevel.h"
+#include "caption.h"
 
-#include <QAccessible>
 #include <QPainter>
 
 namespace hexaroll {
@@ -15,14 +15,7 @@ SSFrame::SSFrame(QWidget *parent) : QFrame(parent)
 
 void SSFrame::setText(const QString &text)
 {
-    const bool changed = m_text != text;
-    m_text = text;
-    update();
-    // A screen reader names the panel by its caption (see installAccessibility).
-    if (changed && accessibleName().isEmpty()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    setCaption(this, m_text, text);
 }
 
 void SSFrame::paintEvent(QPaintEvent *)

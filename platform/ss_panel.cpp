@@ -1,6 +1,7 @@
 #include "ss_panel.h"
 
-#include <QAccessible>
+#include "caption.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,14 +16,7 @@ SSPanel::SSPanel(QWidget *parent) : QFrame(parent)
 
 void SSPanel::setText(const QString &text)
 {
-    const bool changed = m_text != text;
-    m_text = text;
-    update();
-    // A screen reader names the panel by its caption (see installAccessibility).
-    if (changed && accessibleName().isEmpty()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    setCaption(this, m_text, text);
 }
 
 void SSPanel::setAlignment(Qt::Alignment alignment)
