@@ -161,13 +161,9 @@ void Composition::messageBox(const std::string &text)
     if (!parent || !parent->isVisible()) {
         parent = m_board->isVisible() ? m_board.get() : nullptr;
     }
-    // The core's messages are its English texts, the winner's the name before kWinsSuffix.
-    const std::string_view suffix(kWinsSuffix);
-    const QString shown =
-        text.ends_with(suffix)
-            ? QString::fromStdString(text.substr(0, text.size() - suffix.size())) +
-                  gameText(kWinsSuffix)
-            : gameText(text);
+    // The core composes its messages in the player's language; the fixed ones come as their
+    // English texts and are looked up here (a text with no translation stays as it is).
+    const QString shown = gameText(text);
     hexaroll::messageBox(parent, shown);
 }
 

@@ -320,7 +320,7 @@ void Game::EndGame()
     m_s.ThrowsLeft[m_s.CurrentPlayer] = 0;
     m_board.throwsChanged();
     play(Sound::Winner);
-    m_windows.messageBox(names[winner - 1] + kWinsSuffix);
+    m_windows.messageBox(fillPattern(lookUp(m_translate, kWinsPattern), {names[winner - 1]}));
     // The computer players' results stay out of the hi-score list.
     std::array<int, 4> personTotals = totals;
     for (int k = 1; k <= kMaxPlayers; ++k) {

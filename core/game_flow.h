@@ -15,7 +15,8 @@
 namespace hexaroll {
 
 inline constexpr const char *kHiscoreFile = "hi.dat";
-inline constexpr const char *kWinsSuffix = HEXAROLL_TR_NOOP("Game", " Wins!");
+// The winner's message, %1 the winner's name.
+inline constexpr const char *kWinsPattern = HEXAROLL_TR_NOOP("Game", "%1 Wins!");
 inline constexpr const char *kNewChoiceMessage = HEXAROLL_TR_NOOP("Game", "Make a new choice!");
 
 // The board's own flags of a throw in progress and of key selection.

@@ -40,10 +40,6 @@
         <translation>fri</translation>
     </message>
     <message>
-        <source> Wins!</source>
-        <translation> vinner!</translation>
-    </message>
-    <message>
         <source>Make a new choice!</source>
         <translation>Gör ett nytt val!</translation>
     </message>
@@ -362,6 +358,10 @@
     <message>
         <source>%1 wins with %2 points. Ctrl+N starts a new game.</source>
         <translation>%1 vinner med %2 poäng. Ctrl+N börjar ett nytt spel.</translation>
+    </message>
+    <message>
+        <source>%1 Wins!</source>
+        <translation>%1 vinner!</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string_view>
 
 using namespace hexaroll;
 using namespace hexaroll::testing;
@@ -491,6 +492,20 @@ TEST_F(Flow, EndGameRewritesTheFileEvenWhenNothingEntersAndShowsNoList)
     g.EndGame();
     EXPECT_EQ(rig.view.hiscoreShown, 0);
     EXPECT_EQ(readHiscoreFile(rig.hiPath)[0].name, "A");
+}
+
+TEST_F(Flow, TheWinnersMessageIsComposedInThePlayersLanguage)
+{
+    // The name is put into the translated pattern as it is, even when it looks like a pattern.
+    g.setTextLookup([](const char *english) {
+        return std::string_view(english) == kWinsPattern ? std::string("%1 vinner!")
+                                                         : std::string(english);
+    });
+    start(2, {"%1 & Ann", "Bob", "", ""});
+    s.ScoreTable[1][20] = 30;
+    s.UsedTable[1][20] = 1;
+    g.EndGame();
+    EXPECT_EQ(rig.view.messages.back(), "%1 & Ann vinner!");
 }
 
 TEST_F(Flow, AComputerPlayersResultStaysOutOfTheHiscoreListButCanWin)

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace hexaroll;
@@ -131,6 +132,20 @@ TEST_F(Language, HelpTextsAndHintsFollowTheLanguage)
     EXPECT_EQ(shown(board, QStringLiteral("Panel1")), swedish()
                                                           ? QStringLiteral("Två gånger tre lika")
                                                           : QStringLiteral("Two three of a kind"));
+}
+
+// The winner's message is put together in the player's language.
+TEST_F(Language, TheWinnersMessageFollowsTheLanguage)
+{
+    rig.game().StartGame();
+    rig.game().ConfirmSetup(1, {"Ann", "", "", ""});
+    rig.state().ScoreTable[1][20] = 30;
+    rig.state().UsedTable[1][20] = 1;
+    const int before = rig.closer.count();
+    rig.game().EndGame();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.closer.count() > before; }));
+    EXPECT_EQ(rig.closer.last().text,
+              swedish() ? QStringLiteral("Ann vinner!") : QStringLiteral("Ann Wins!"));
 }
 
 // Every caption of a button fits its button on one line, in either language.
