@@ -1,6 +1,7 @@
 #include "saved_game.h"
 
 #include "atomic_file.h"
+#include "saved_game_check.h"
 #include "translatable.h"
 
 #include <cerrno>
@@ -467,75 +468,6 @@ const char *boolText(bool b)
     return b ? "true" : "false";
 }
 
-// The highest score a category can give, and whether only that score or 0 can be entered.
-struct ScoreLimit
-{
-    int most;
-    bool fixed;   // 0 or `most`, nothing between
-    int multiple; // every score is a multiple of this
-};
-
-ScoreLimit scoreLimit(const Category &c)
-{
-    switch (c.rule) {
-    case Rule::Upper:
-        return {kDice * c.arg, false, c.arg};
-    case Rule::OnePair:
-        return {12, false, 2};
-    case Rule::TwoPair:
-        return {2 * 6 + 2 * 5, false, 2};
-    case Rule::ThreePair:
-        return {2 * (6 + 5 + 4), false, 2};
-    case Rule::OfAKind:
-        if (c.arg == 6) {
-            return {50, true, 1};
-        }
-        return {c.arg * 6, false, c.arg};
-    case Rule::Straight15:
-        return {15, true, 1};
-    case Rule::Straight26:
-        return {20, true, 1};
-    case Rule::Straight16:
-        return {25, true, 1};
-    case Rule::House:
-        return {3 * 6 + 3 * 5, false, 1};
-    case Rule::Tower:
-        return {4 * 6 + 2 * 5, false, 1};
-    case Rule::Cottage:
-        return {3 * 6 + 2 * 5, false, 1};
-    case Rule::Chance:
-        return {6 * 6, false, 1};
-    }
-    return {0, true, 1};
-}
-
-bool scorePossible(const Category &c, int score)
-{
-    const ScoreLimit limit = scoreLimit(c);
-    if (score < 0 || score > limit.most || score % limit.multiple != 0) {
-        return false;
-    }
-    return !limit.fixed || score == 0 || score == limit.most;
-}
-
-int categoryIndexOfRow(int row)
-{
-    const auto &all = categories();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (all[i].row == row) {
-            return int(i);
-        }
-    }
-    return -1;
-}
-
-// Every player's throws: 3 at the start and 3 more with every entry; each entry took at least
-// one throw. So a player with e entries can hold at most 3 + 2e.
-int mostThrows(int entries)
-{
-    return kThrowsPerTurn + (kThrowsPerTurn - 1) * entries;
-}
-
 } // namespace
 
 int SavedPlayer::entryCount() const
@@ -545,66 +477,6 @@ int SavedPlayer::entryCount() const
         n += entry.has_value() ? 1 : 0;
     }
     return n;
-}
-
-std::string inconsistencyOf(const SavedGame &g)
-{
-    if (g.playerCount < 1 || g.playerCount > kMaxPlayers) {
-        return "player count out of range";
-    }
-    if (g.currentPlayer < 1 || g.currentPlayer > g.playerCount) {
-        return "current player out of range";
-    }
-    for (int p = 1; p <= g.playerCount; ++p) {
-        const SavedPlayer &player = g.players[p - 1];
-        if (player.level < 0 || player.level > kComputerLevels) {
-            return "player " + std::to_string(p) + " has a level no computer plays at";
-        }
-        for (std::size_t i = 0; i < player.entries.size(); ++i) {
-            if (player.entries[i] && !scorePossible(categories()[i], *player.entries[i])) {
-                return "player " + std::to_string(p) + " has a score \"" + categories()[i].caption +
-                       "\" cannot give";
-            }
-        }
-        if (player.throwsLeft < 0 || player.throwsLeft > mostThrows(player.entryCount())) {
-            return "player " + std::to_string(p) + " has more throws than play can give";
-        }
-    }
-    // The game ends with the last player's twentieth entry, and a finished game is not saved.
-    if (g.players[g.playerCount - 1].entryCount() >= kCategoriesPerPlayer ||
-        g.players[g.currentPlayer - 1].entryCount() >= kCategoriesPerPlayer) {
-        return "a finished game";
-    }
-    for (const SavedDie &die : g.dice) {
-        if (die.face < 0 || die.face > 6) {
-            return "a die face out of range";
-        }
-        if (die.face == 0 && (g.thrown || g.mayChoose)) {
-            return "a thrown die without a face";
-        }
-        if (die.held && !g.thrown) {
-            return "a die held before the throw";
-        }
-    }
-    if (g.thrown && !g.mayChoose) {
-        return "thrown but no choice allowed";
-    }
-    if (g.undoPlayer != -1) {
-        const int index = categoryIndexOfRow(g.undoRow);
-        if (g.undoPlayer < 1 || g.undoPlayer > g.playerCount || index < 0) {
-            return "undo out of range";
-        }
-        if (!g.players[g.undoPlayer - 1].entries[std::size_t(index)]) {
-            return "undo of an entry that was never made";
-        }
-        // The next throw ends the chance to undo, and an entry ends the turn.
-        if (g.thrown || g.mayChoose) {
-            return "undo after a throw";
-        }
-    } else if (g.undoRow != 0) {
-        return "undo row without an undo";
-    }
-    return {};
 }
 
 std::string formatSavedGame(const SavedGame &g)

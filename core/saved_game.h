@@ -61,7 +61,8 @@ std::string formatSavedGame(const SavedGame &game);
 // Reads a file's text. Anything that is not a whole, consistent game of a version this program
 // knows gives nothing, and `why` (when given) says what was wrong.
 std::optional<SavedGame> parseSavedGame(std::string_view text, std::string *why = nullptr);
-// Empty when the game could have come from play; otherwise what is inconsistent.
+// Empty when the game could have come from play; otherwise what is inconsistent (the checks are
+// in saved_game_check.cpp).
 std::string inconsistencyOf(const SavedGame &game);
 
 // The game in `state` as a save.

@@ -1,6 +1,7 @@
 #include "fakes.h"
 #include "game_keeper.h"
 #include "saved_game.h"
+#include "scoring.h"
 
 #include <atomic>
 #include <filesystem>
@@ -176,6 +177,7 @@ SavedGame goodGame()
     g.currentPlayer = 2;
     g.players[0] = {"Ann", 4, {}};
     g.players[0].entries[0] = 3;
+    g.players[0].entries[6] = 8; // 1 Pair of fours, this round's
     g.players[1] = {"Bo", 2, {}};
     g.players[1].entries[5] = 18;
     g.players[1].level = 2;   // a computer of medium level
@@ -184,6 +186,18 @@ SavedGame goodGame()
     g.mayChoose = true;
     g.dice = {{{6, true}, {2, false}, {6, true}, {1, false}, {6, true}, {5, false}}};
     return g;
+}
+
+// A column with all twenty categories entered, each with a score a throw of five sixes and a
+// four gives.
+std::array<std::optional<int>, kCategoriesPerPlayer> fullColumn()
+{
+    std::array<int, 7> dice{0, 6, 6, 6, 6, 6, 4};
+    std::array<std::optional<int>, kCategoriesPerPlayer> column;
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        column[i] = ruleScore(faceCounts(dice), categories()[i]);
+    }
+    return column;
 }
 
 TEST(SavedGameText, GoodFixtureIsTheGoodGame)
@@ -292,11 +306,11 @@ TEST(SavedGameText, InconsistentGamesFromCode)
         void (*spoil)(SavedGame &);
     };
     const Case cases[] = {
-        {"a finished game", [](SavedGame &g) { g.players[1].entries.fill(0); }},
+        {"a finished game", [](SavedGame &g) { g.players[1].entries = fullColumn(); }},
         {"a finished game",
          [](SavedGame &g) {
              g.currentPlayer = 1;
-             g.players[0].entries.fill(0);
+             g.players[0].entries = fullColumn();
          }},
         {"undo after a throw",
          [](SavedGame &g) {
@@ -319,6 +333,107 @@ TEST(SavedGameText, InconsistentGamesFromCode)
     }
 }
 
+// The scores a category accepts are those some throw gives it: a bound or a multiple lets in
+// scores no throw can give (a 2 Pair of 4, a Chance of 5, a House of 10).
+TEST(SavedGameText, OnlyScoresAThrowCanGiveAreAccepted)
+{
+    struct Case
+    {
+        const char *category;
+        int score;
+        bool possible;
+    };
+    const Case cases[] = {
+        {"One", 0, true},       {"One", 6, true},       {"Six", 36, true},
+        {"Six", 42, false},     {"1 Pair", 0, true},    {"1 Pair", 2, true},
+        {"1 Pair", 12, true},   {"1 Pair", 3, false},   {"2 Pair", 2, false},
+        {"2 Pair", 4, false},   {"2 Pair", 6, true},    {"2 Pair", 22, true},
+        {"2 Pair", 24, false},  {"3 Pair", 10, false},  {"3 Pair", 12, true},
+        {"3 Pair", 30, true},   {"Threefold", 3, true}, {"Threefold", 18, true},
+        {"Fourfold", 2, false}, {"Fivefold", 30, true}, {"1-5 ", 15, true},
+        {"1-5 ", 14, false},    {"2-6 ", 20, true},     {"1-6 ", 25, true},
+        {"1-6 ", 21, false},    {"House", 0, true},     {"House", 1, false},
+        {"House", 8, false},    {"House", 9, true},     {"House", 10, false},
+        {"House", 33, true},    {"Tower", 6, false},    {"Tower", 8, true},
+        {"Tower", 34, true},    {"Tower", 9, false},    {"Cottage", 6, false},
+        {"Cottage", 7, true},   {"Cottage", 28, true},  {"Chance", 0, false},
+        {"Chance", 5, false},   {"Chance", 6, true},    {"Chance", 36, true},
+        {"Chance", 37, false},  {"Grand", 0, true},     {"Grand", 50, true},
+        {"Grand", 36, false},   {"Grand", -1, false},   {"Chance", 1000, false},
+    };
+    for (const Case &c : cases) {
+        SavedGame g = goodGame();
+        std::size_t index = 0;
+        while (std::string_view(categories()[index].caption) != c.category) {
+            ++index;
+        }
+        // Bo's one entry is made in the category of the case instead of "Six".
+        g.players[1].entries[5].reset();
+        g.players[1].entries[index] = c.score;
+        const std::string why = inconsistencyOf(g);
+        EXPECT_EQ(why.empty(), c.possible) << c.category << " " << c.score << ": " << why;
+    }
+    // And every score of every throw, from the table the computer players look scores up in.
+    for (int t = 0; t < kDistinctThrows; ++t) {
+        for (std::size_t i = 6; i < categories().size(); ++i) {
+            SavedGame g = goodGame();
+            g.players[1].entries[5].reset();
+            g.players[1].entries[i] = scoresOfThrow(t)[i];
+            ASSERT_EQ(inconsistencyOf(g), "") << categories()[i].caption << " " << t;
+        }
+    }
+}
+
+// Turns go round in order, so the players before the one to play have made one entry more
+// than that player and those after; the undo takes back the entry of the player before.
+TEST(SavedGameText, EveryColumnIsCheckedAgainstTheTurnOrder)
+{
+    struct Case
+    {
+        const char *name;
+        void (*spoil)(SavedGame &);
+    };
+    const Case cases[] = {
+        {"a full column while another player has none is to play",
+         [](SavedGame &g) {
+             g.players[0].entries = fullColumn();
+             g.players[1].entries.fill(std::nullopt);
+         }},
+        {"the player to play has an entry more than one before",
+         [](SavedGame &g) { g.players[1].entries[7] = 0; }},
+        {"a player before the one to play has two entries more",
+         [](SavedGame &g) { g.players[0].entries[8] = 0; }},
+        {"a player before the one to play has no entry more",
+         [](SavedGame &g) { g.players[0].entries[6].reset(); }},
+        {"the first player to play with a player after a round behind",
+         [](SavedGame &g) { g.currentPlayer = 1; }},
+    };
+    ASSERT_EQ(inconsistencyOf(goodGame()), "");
+    for (const Case &c : cases) {
+        SavedGame g = goodGame();
+        c.spoil(g);
+        EXPECT_NE(inconsistencyOf(g).find("turn order"), std::string::npos)
+            << c.name << ": " << inconsistencyOf(g);
+        EXPECT_FALSE(parseSavedGame(formatSavedGame(g))) << c.name;
+    }
+    // The undo belongs to the player before the one to play, whose entry is the latest.
+    SavedGame g = goodGame();
+    g.thrown = false;
+    g.mayChoose = false;
+    for (SavedDie &d : g.dice) {
+        d.held = false;
+    }
+    g.undoPlayer = 1;
+    g.undoRow = 8; // Ann's 1 Pair
+    EXPECT_EQ(inconsistencyOf(g), "");
+    g.undoPlayer = 2;
+    g.undoRow = 6; // Bo's Six, an entry of the round before
+    EXPECT_NE(inconsistencyOf(g).find("not the latest"), std::string::npos) << inconsistencyOf(g);
+    g.currentPlayer = 1;
+    g.players[0].entries[6].reset(); // round 2, Ann to play: Bo's Six is the latest
+    EXPECT_EQ(inconsistencyOf(g), "");
+}
+
 TEST(SavedGameText, ContinueCaptionNamesPlayersRoundAndTurn)
 {
     SavedGame g = goodGame();
@@ -332,6 +447,7 @@ TEST(SavedGameText, ContinueCaptionNamesPlayersRoundAndTurn)
         g.players[0].entries[std::size_t(i)] = 0;
         g.players[1].entries[std::size_t(i)] = 0;
     }
+    g.players[0].entries[6].reset();
     g.players[1].entries[5].reset();
     g.players[0].throwsLeft = 3;
     g.players[1].throwsLeft = 3;
