@@ -64,9 +64,7 @@ void fillEnds(const ValueFunction &values, std::uint32_t usedMask, int upperSum,
             }
             sum = canonicalUpper(sum, after);
             float *out = buffer.data() + (std::size_t(c) * 7 + std::size_t(n)) * std::size_t(span);
-            for (int left = 0; left <= maxLeft; ++left) {
-                out[left] = values.value(after, sum, left + kThrowsPerTurn);
-            }
+            values.values(after, sum, kThrowsPerTurn, span, out);
             ends.bonus[c][n] = bonus;
             ends.value[c][n] = out;
         }
@@ -123,10 +121,15 @@ std::vector<Move> Engine::moves(const PlayerView &view)
     }
     if (left > 0) {
         // Every distinct multiset the dice on show can keep, each held by the first dice
-        // that show its faces. Without the right to hold, only the throw of all six.
+        // that show its faces. Without the right to hold, only the throw of all six. Holding
+        // all six and throwing only spends a throw: a throw in the account is never worth
+        // less than none, so that is never a move.
         std::array<std::uint8_t, 7> keep{};
         auto visit = [&](auto &self, int face) -> void {
             if (face > 6) {
+                if (keep[1] + keep[2] + keep[3] + keep[4] + keep[5] + keep[6] == kDice) {
+                    return;
+                }
                 Move m;
                 std::array<std::uint8_t, 7> still = keep;
                 for (int k = 0; k < kDice; ++k) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 // The fitted table, values.bin beside this file, linked in as read-only data.
@@ -107,7 +108,20 @@ int FittedValues::tailSize()
     return TailLayout::instance().size;
 }
 
-float FittedValues::value(std::uint32_t usedMask, int upperSum, int throws) const
+void ValueFunction::values(std::uint32_t usedMask, int upperSum, int firstThrows, int count,
+                           float *out) const
+{
+    for (int k = 0; k < count; ++k) {
+        out[k] = value(usedMask, upperSum, firstThrows + k);
+    }
+}
+
+double FittedValues::throwWeight(int throws)
+{
+    return throws <= 12 ? 1.0 : std::pow(0.6, throws - 12);
+}
+
+float FittedValues::fittedSum(std::uint32_t usedMask, int upperSum, int throws) const
 {
     if (usedMask == kAllUsed || m_cells.empty()) {
         return 0.0f;
@@ -121,6 +135,85 @@ float FittedValues::value(std::uint32_t usedMask, int upperSum, int throws) cons
         sum += m_cells[cell];
     }
     return float(sum) / kScale;
+}
+
+int FittedValues::pooledRun(std::uint32_t usedMask, int upperSum,
+                            std::array<float, kMaxThrows + 1> &run) const
+{
+    const int first = minThrows(0);
+    const int last = maxThrows(std::popcount(usedMask));
+    // Pool adjacent violators: blocks of throw counts, each holding its weighted mean; a
+    // block below the one before it merges with it until the means rise.
+    struct Block
+    {
+        double sum;
+        double weight;
+        int end; // one past its last throw count
+    };
+    static const std::array<double, kMaxThrows + 1> weights = [] {
+        std::array<double, kMaxThrows + 1> w{};
+        for (int t = 0; t <= kMaxThrows; ++t) {
+            w[t] = throwWeight(t);
+        }
+        return w;
+    }();
+    // Only the throw cells move with the throws.
+    const auto cells = cellsOf(usedMask, upperSum, first);
+    const int fixed = m_cells[cells[0]] + m_cells[cells[1]];
+    const std::int16_t *throwCells = m_cells.data() + cells[2] - first;
+    const std::int16_t *lowerBands = m_cells.data() + cells[3];
+    const std::int16_t *upperBands = m_cells.data() + cells[4];
+    std::array<Block, kMaxThrows + 1> blocks{};
+    int n = 0;
+    for (int t = first; t <= last; ++t) {
+        const double w = weights[t];
+        const int band = bandOf(t);
+        const int sum = fixed + throwCells[t] + lowerBands[band] + upperBands[band];
+        blocks[n++] = {w * double(float(sum) / kScale), w, t + 1};
+        while (n > 1 && blocks[n - 1].sum * blocks[n - 2].weight <
+                            blocks[n - 2].sum * blocks[n - 1].weight) {
+            blocks[n - 2].sum += blocks[n - 1].sum;
+            blocks[n - 2].weight += blocks[n - 1].weight;
+            blocks[n - 2].end = blocks[n - 1].end;
+            --n;
+        }
+    }
+    int t = first;
+    for (int b = 0; b < n; ++b) {
+        const auto mean = float(blocks[b].sum / blocks[b].weight);
+        for (; t < blocks[b].end; ++t) {
+            run[t] = mean;
+        }
+    }
+    return last;
+}
+
+float FittedValues::value(std::uint32_t usedMask, int upperSum, int throws) const
+{
+    if (usedMask == kAllUsed || m_cells.empty()) {
+        return 0.0f;
+    }
+    if (const int tail = tailIndex(usedMask, upperSum, throws); tail >= 0) {
+        return float(m_tail[std::size_t(tail)]) / kTailScale;
+    }
+    std::array<float, kMaxThrows + 1> run{};
+    const int last = pooledRun(usedMask, upperSum, run);
+    return run[std::clamp(throws, minThrows(0), last)];
+}
+
+void FittedValues::values(std::uint32_t usedMask, int upperSum, int firstThrows, int count,
+                          float *out) const
+{
+    if (usedMask == kAllUsed || m_cells.empty() ||
+        tailIndex(usedMask, upperSum, firstThrows) >= 0) {
+        ValueFunction::values(usedMask, upperSum, firstThrows, count, out);
+        return;
+    }
+    std::array<float, kMaxThrows + 1> run{};
+    const int last = pooledRun(usedMask, upperSum, run);
+    for (int k = 0; k < count; ++k) {
+        out[k] = run[std::clamp(firstThrows + k, minThrows(0), last)];
+    }
 }
 
 bool FittedValues::parse(std::span<const unsigned char> bytes)

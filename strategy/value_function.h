@@ -17,11 +17,19 @@ public:
     virtual ~ValueFunction() = default;
     // `upperSum` canonical (kDecided once the bonus is settled); throws 3..41.
     virtual float value(std::uint32_t usedMask, int upperSum, int throws) const = 0;
+    // The values for firstThrows, firstThrows + 1, ... into out[0 .. count); the same as
+    // value() one by one, which is what it does unless a table knows a faster way.
+    virtual void values(std::uint32_t usedMask, int upperSum, int firstThrows, int count,
+                        float *out) const;
 };
 
 // The shipped approximation. For the last two turns' ends (one or two categories free) it
 // holds the exact values; before them a sum of five tables, each indexed by a few features
-// of the state, fitted offline by the solver to the exact values:
+// of the state, fitted offline by the solver to the exact values. A throw more in the account
+// is never worth less (a throw need not be used), but a sum of parts with bands of throws
+// can fall where a band begins; so the values of a state over its throws are read as their
+// weighted monotone regression (adjacent throw counts that fall are pooled into their mean),
+// which never falls and stays as close to the fit as a rising run can. The parts:
 //   lower[used lower categories][free upper count]
 //   upper[used upper categories][upper sum][free lower count]
 //   throws[used count][throws]
@@ -68,9 +76,19 @@ public:
     std::vector<unsigned char> serialize() const;
 
     float value(std::uint32_t usedMask, int upperSum, int throws) const override;
+    void values(std::uint32_t usedMask, int upperSum, int firstThrows, int count,
+                float *out) const override;
+    // The sum of the parts as fitted, before the pooling (for the fit's own measures).
+    float fittedSum(std::uint32_t usedMask, int upperSum, int throws) const;
+    // How much a state with this many throws weighs in the fit and in the pooling: about how
+    // often turns begin with that many throws in the account.
+    static double throwWeight(int throws);
     bool empty() const { return m_cells.empty(); }
 
 private:
+    // The pooled values of the state for every throw count its layer can have, from 3 up.
+    int pooledRun(std::uint32_t usedMask, int upperSum, std::array<float, kMaxThrows + 1> &run) const;
+
     std::vector<std::int16_t> m_cells;
     std::vector<std::uint16_t> m_tail;
 };

@@ -67,7 +67,7 @@ private:
 // the account (most often 3 to 12) in the engine's own games.
 double fitWeight(int throws)
 {
-    return throws <= 12 ? 1.0 : std::pow(0.6, throws - 12);
+    return FittedValues::throwWeight(throws);
 }
 
 FittedValues toFitted(const std::vector<double> &cells,
