@@ -5,24 +5,36 @@
 
 #include <optional>
 #include <random>
+#include <span>
 #include <string_view>
 
 namespace hexaroll::strategy {
 
-enum class Level { Easy, Medium, Hard };
+// Easy, Medium and Hard are the game's levels. Expectation is Hard without the play to win:
+// it always maximises its own expected score, the measure Hard is compared with.
+enum class Level { Easy, Medium, Hard, Expectation };
 
-std::optional<Level> levelOfName(std::string_view name); // "easy", "medium", "hard"
+// "easy", "medium", "hard", "expectation"
+std::optional<Level> levelOfName(std::string_view name);
 const char *levelName(Level level);
+
+// The views of every player but `player` in a game's state, in the order of play after it.
+std::vector<PlayerView> rivalsOf(const GameState &s, int player);
 
 class ComputerPlayer
 {
 public:
+    // Medium never plays a move that gives away more expected points than this against the
+    // best.
+    static constexpr double kMediumBound = 4.0;
+
     // `seed` drives the choices of the levels that draw among moves.
     ComputerPlayer(Level level, std::uint64_t seed,
                    const ValueFunction &values = FittedValues::shipped());
 
-    // The move for `view`; the view must have a move (a category free).
-    Move choose(const PlayerView &view);
+    // The move for `view`; the view must have a move (a category free). `rivals` are the
+    // other players of the game (none in solitaire), each between turns.
+    Move choose(const PlayerView &view, std::span<const PlayerView> rivals = {});
     Level level() const { return m_level; }
 
 private:
@@ -33,6 +45,7 @@ private:
     Engine m_engine;
     std::mt19937_64 m_random;
     int m_throwsThisTurn = 0;
+    int m_easyBudget = 0; // the throws Easy means to make in this turn
 };
 
 } // namespace hexaroll::strategy

@@ -4,9 +4,9 @@
 
 namespace hexaroll::strategy {
 
-SoloGame::SoloGame(DiceRandom &random) : m_random(random)
+SoloGame::SoloGame(DiceRandom &random, int players) : m_random(random)
 {
-    m_s.PlayerCount = 1;
+    m_s.PlayerCount = players;
     m_s.CurrentPlayer = 1;
     m_s.UndoPlayer = -1;
     m_s.ThrowsLeft.fill(kThrowsPerTurn);
@@ -14,12 +14,13 @@ SoloGame::SoloGame(DiceRandom &random) : m_random(random)
 
 bool SoloGame::over() const
 {
-    return (view().usedMask & kAllUsed) == kAllUsed;
+    return (view(m_s.PlayerCount).usedMask & kAllUsed) == kAllUsed;
 }
 
 bool SoloGame::throwDice(const std::array<bool, 6> &hold)
 {
-    if (over() || m_s.ThrowsLeft[1] <= 0) {
+    const int p = m_s.CurrentPlayer;
+    if (over() || m_s.ThrowsLeft[p] <= 0) {
         return false;
     }
     bool thrownThisTurn = false;
@@ -38,7 +39,7 @@ bool SoloGame::throwDice(const std::array<bool, 6> &hold)
             m_s.DieWork[k] = m_s.DieValue[k];
         }
     }
-    --m_s.ThrowsLeft[1];
+    --m_s.ThrowsLeft[p];
     m_s.MayChoose = 1;
     return true;
 }
@@ -49,12 +50,16 @@ bool SoloGame::enter(int category)
         return false;
     }
     const Category &c = categories()[static_cast<std::size_t>(category)];
-    if (m_s.UsedTable[1][c.row] != 0) {
+    const int p = m_s.CurrentPlayer;
+    if (m_s.UsedTable[p][c.row] != 0) {
         return false;
     }
-    m_s.UsedTable[1][c.row] = 1;
+    m_s.UsedTable[p][c.row] = 1;
     applyRule(m_s, c);
-    m_s.ThrowsLeft[1] += kThrowsPerTurn;
+    m_s.ThrowsLeft[p] += kThrowsPerTurn;
+    if (p < m_s.PlayerCount || !over()) {
+        m_s.CurrentPlayer = p % m_s.PlayerCount + 1;
+    }
     m_s.MayChoose = 0;
     for (int k = 1; k <= kDice; ++k) {
         m_s.DieHeld[k] = 0;
@@ -68,9 +73,9 @@ bool SoloGame::play(const Move &move)
     return move.kind == Move::Kind::Enter ? enter(move.category) : throwDice(move.hold);
 }
 
-int SoloGame::total() const
+int SoloGame::total(int player) const
 {
-    return view().banked;
+    return view(player).banked;
 }
 
 } // namespace hexaroll::strategy

@@ -1,5 +1,6 @@
-// One player's game on the core's state and scoring, with no view: what self-play, the tests
-// and the solver's measurements play through.
+// A game on the core's state and scoring, with no view: what self-play, the tests and the
+// solver's measurements play through. One player by default; with more, the turns go round
+// from player 1 as in the game.
 #pragma once
 
 #include "computer_player.h"
@@ -13,18 +14,23 @@ namespace hexaroll::strategy {
 class SoloGame
 {
 public:
-    explicit SoloGame(DiceRandom &random);
+    explicit SoloGame(DiceRandom &random, int players = 1);
 
     GameState &state() { return m_s; }
     const GameState &state() const { return m_s; }
-    PlayerView view() const { return viewOf(m_s, 1); }
+    // The view of the player whose turn it is, and of every player.
+    PlayerView view() const { return viewOf(m_s, m_s.CurrentPlayer); }
+    PlayerView view(int player) const { return viewOf(m_s, player); }
+    int current() const { return m_s.CurrentPlayer; }
+    int players() const { return m_s.PlayerCount; }
     bool over() const;
 
     // The game's rules for a move: false (and nothing changes) when it is not allowed.
     bool throwDice(const std::array<bool, 6> &hold);
     bool enter(int category);
     bool play(const Move &move);
-    int total() const; // the final total with the bonus, or the banked total so far
+    // The final total with the bonus, or the banked total so far, of player 1 or `player`.
+    int total(int player = 1) const;
 
 private:
     GameState m_s;

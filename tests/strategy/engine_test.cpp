@@ -5,6 +5,7 @@
 #include "scoring.h"
 #include "solo_game.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -252,7 +253,7 @@ TEST(Engine, EveryLevelPlaysOnlyLegalMovesFromRandomStates)
 {
     std::mt19937_64 random(12);
     SystemDiceRandom dice(7);
-    for (Level level : {Level::Easy, Level::Medium, Level::Hard}) {
+    for (Level level : {Level::Easy, Level::Medium, Level::Hard, Level::Expectation}) {
         ComputerPlayer player(level, 3);
         for (int n = 0; n < 1500; ++n) {
             SoloGame game(dice);
@@ -294,6 +295,8 @@ TEST(Engine, EveryLevelPlaysOnlyLegalMovesFromRandomStates)
                     EXPECT_EQ(v.usedMask >> m.category & 1U, 0U) << "a used category";
                 } else {
                     EXPECT_GT(v.throwsLeft, 0) << "a throw with none left";
+                    EXPECT_LT(std::count(m.hold.begin(), m.hold.end(), true), kDice)
+                        << levelName(level) << " held all six dice and threw";
                 }
                 ASSERT_TRUE(game.play(m)) << levelName(level) << " state " << n;
                 if (m.kind == Move::Kind::Enter) {
