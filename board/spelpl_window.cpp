@@ -1,6 +1,7 @@
 #include "spelpl_window.h"
 
 #include "accessibility.h"
+#include "announcements.h"
 #include "announcer.h"
 #include "board_layout.h"
 #include "dice.h"
@@ -9,6 +10,7 @@
 #include "fonts.h"
 #include "game_flow.h"
 #include "game_icon.h"
+#include "game_text.h"
 #include "hint_label.h"
 #include "key_preview.h"
 #include "picture_box.h"
@@ -540,11 +542,15 @@ void SpelplWindow::markCurrentPlayer()
 
 void SpelplWindow::describeCell(int player, int cell)
 {
+    // The player by name, as the table's column headers name them.
     const QString value = m_cells[player][cell]->text().trimmed();
-    setAccessibleText(m_cells[player][cell],
-                      tr("Player %1, %2: %3")
-                          .arg(player)
-                          .arg(rowTitle(cell), value.isEmpty() ? tr("empty") : value));
+    const QString name =
+        tr("%1, %2: %3")
+            .arg(QString::fromStdString(playerLabel(m_state, player, translatedText)),
+                 rowTitle(cell), value.isEmpty() ? tr("empty") : value);
+    if (m_cells[player][cell]->accessibleName() != name) {
+        setAccessibleText(m_cells[player][cell], name);
+    }
 }
 
 void SpelplWindow::describeCategories()
@@ -563,13 +569,26 @@ void SpelplWindow::describeCategories()
 
 void SpelplWindow::announce(const std::string &news)
 {
-    // Spoken at once through the notification; the throw button keeps the latest news, so
-    // whose turn it is can be asked at any time.
+    // Spoken at once through a notification; the throw button keeps the latest news.
     if (!news.empty()) {
-        const QString text = QString::fromStdString(news);
-        updateAccessibleDescription(m_throwButton, text);
-        m_news->announce(text);
+        m_latestNews = QString::fromStdString(news);
+        describeThrowButton();
+        m_news->announce(m_latestNews);
     }
+}
+
+void SpelplWindow::describeThrowButton()
+{
+    // Whose turn it is and the throws left, whenever a reader asks, and then the latest news.
+    // Once a game is over there is no turn to tell.
+    const QString turn = m_game != nullptr && m_game->inProgress()
+                             ? QString::fromStdString(turnNews(m_state, translatedText))
+                             : QString();
+    QString text = turn;
+    if (!m_latestNews.isEmpty() && m_latestNews != turn) {
+        text = turn.isEmpty() ? m_latestNews : turn + QStringLiteral(". ") + m_latestNews;
+    }
+    updateAccessibleDescription(m_throwButton, text);
 }
 
 void SpelplWindow::refuse(const std::string &why)
@@ -624,9 +643,13 @@ void SpelplWindow::namesChanged()
         if (m_names[p]->text() != name) {
             m_names[p]->setText(name);
         }
+        for (int c = 0; c < kCellCount; ++c) {
+            describeCell(p, c);
+        }
     }
     // The number of players may have changed with the names.
     markCurrentPlayer();
+    describeThrowButton();
 }
 
 void SpelplWindow::throwsChanged()
@@ -636,6 +659,7 @@ void SpelplWindow::throwsChanged()
     // whose name box is marked from now on, not at Timer3's next tick.
     describeCategories();
     markCurrentPlayer();
+    describeThrowButton();
 }
 
 DiceView &SpelplWindow::dice()

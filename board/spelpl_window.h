@@ -91,6 +91,7 @@ private:
     void tellInStatusLine(const QString &text);
     void describeCell(int player, int cell);
     void describeCategories();
+    void describeThrowButton();
 
     GameState &m_state;
     Game *m_game = nullptr;
@@ -114,6 +115,7 @@ private:
     QString m_statusBefore;          // the status line before the refusal
     QString m_statusTold;            // the refusal shown
     Announcer *m_news = nullptr;     // speaks the game's news to a screen reader
+    QString m_latestNews;            // the latest news, which the throw button keeps
     SSRibbon *m_soundButton = nullptr;
     DiceRow *m_diceRow = nullptr;
     QAction *m_soundItem = nullptr;

@@ -85,6 +85,54 @@ std::string entryNews(const GameState &s, int player, int row, const TextLookup 
                {playerLabel(s, player, translate), std::to_string(score), caption});
 }
 
+std::string computerTurnNews(const GameState &s, int player, int row, int throws,
+                             const TextLookup &translate)
+{
+    const std::string caption = captionOf(row, translate);
+    if (!isPlayer(s, player) || caption.empty()) {
+        return {};
+    }
+    if (throws <= 0) {
+        // Entered again after an undo, with the dice of the turn undone.
+        return entryNews(s, player, row, translate);
+    }
+    const int score = s.ScoreTable[static_cast<std::size_t>(player)][static_cast<std::size_t>(row)];
+    if (throws == 1) {
+        return say(translate, HEXAROLL_TR_NOOP("Game", "%1 threw once and entered %2 in %3"),
+                   {playerLabel(s, player, translate), std::to_string(score), caption});
+    }
+    return say(translate, HEXAROLL_TR_NOOP("Game", "%1 threw %2 times and entered %3 in %4"),
+               {playerLabel(s, player, translate), std::to_string(throws), std::to_string(score),
+                caption});
+}
+
+std::string totalsNews(const GameState &s, const TextLookup &translate)
+{
+    std::string totals;
+    for (int p = 1; p <= std::min(std::max(s.PlayerCount, 1), kMaxPlayers); ++p) {
+        totals += p > 1 ? ", " : "";
+        totals += playerLabel(s, p, translate) + " " + std::to_string(totalOf(s, p));
+    }
+    return totals;
+}
+
+std::string resumeNews(const GameState &s, bool diceThrown, const TextLookup &translate)
+{
+    const std::string turn = turnNews(s, translate);
+    if (!diceThrown || turn.empty()) {
+        return turn;
+    }
+    std::string dice;
+    for (int k = 1; k <= kDice; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const std::string face = std::to_string(s.DieValue[i]);
+        dice +=
+            s.DieHeld[i] != 0 ? say(translate, HEXAROLL_TR_NOOP("Game", "%1 held"), {face}) : face;
+        dice += k < kDice ? ", " : "";
+    }
+    return say(translate, HEXAROLL_TR_NOOP("Game", "%1; the dice: %2"), {turn, dice});
+}
+
 std::string holdNews(const GameState &s, int k, const TextLookup &translate)
 {
     if (k < 1 || k > kDice) {

@@ -18,6 +18,15 @@ std::string rollNews(const GameState &s, const TextLookup &translate = {});
 std::string entryNews(const GameState &s, int player, int row, const TextLookup &translate = {});
 // "Die 3: five, held": a die the player held or released, as the die names itself.
 std::string holdNews(const GameState &s, int k, const TextLookup &translate = {});
+// "Hal threw 3 times and entered 18 in Threefold": a computer's turn told at its end, all in
+// one, in place of the news of each of its steps.
+std::string computerTurnNews(const GameState &s, int player, int row, int throws,
+                             const TextLookup &translate = {});
+// "Ann 76, Hal 87": every player's total, told after every entry.
+std::string totalsNews(const GameState &s, const TextLookup &translate = {});
+// "Ann's turn, 2 throws; the dice: 6 held, 6 held, 3, 1, 4, 5": a game resumed where it
+// stopped; the dice only when they show a throw of this turn.
+std::string resumeNews(const GameState &s, bool diceThrown, const TextLookup &translate = {});
 // "Bo's turn, 4 throws": whose turn it is and the throws the player has.
 std::string turnNews(const GameState &s, const TextLookup &translate = {});
 // "Game over: Ann wins with 312 points".

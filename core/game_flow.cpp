@@ -40,6 +40,7 @@ void Game::resetBoardDice()
     // A roll still playing ends with the reset; its end, should it come, is not this turn's.
     m_flags.Rolling = 0;
     ++m_roll;
+    m_turnThrows = 0;
     ResetBoardDice(m_s, m_dice);
 }
 
@@ -117,6 +118,8 @@ void Game::ResumeGame(const SavedGame &game)
         }
     }
     m_inProgress = true;
+    // Whose turn it is and what the dice show: nothing else tells a reader of a resumed game.
+    m_board.announce(resumeNews(m_s, game.thrown, m_translate));
     if (game.mayChoose && !game.thrown) {
         m_board.focusTopCategory();
     } else {
@@ -182,6 +185,7 @@ bool Game::ThrowCommand(Mover by)
     m_flags.SoundPending = 1;
     m_flags.RollPending = 1;
     --m_s.ThrowsLeft[p];
+    ++m_turnThrows;
     m_board.throwsChanged();
     return true;
 }
@@ -223,8 +227,12 @@ void Game::rollShown(unsigned roll)
             m_s.DieShown[k] = {m_s.DieValue[k], DieStyle::Free};
         }
     }
-    // Told once the last frame is on screen, when the dice can be held.
-    m_board.announce(rollNews(m_s, m_translate));
+    // Told once the last frame is on screen, when the dice can be held. A computer's throws
+    // are told with its entry, all in one: news of every step would come faster than a
+    // screen reader speaks it.
+    if (!computerToMove()) {
+        m_board.announce(rollNews(m_s, m_translate));
+    }
 }
 
 bool Game::ToggleHold(int k, Mover by)
@@ -238,7 +246,9 @@ bool Game::ToggleHold(int k, Mover by)
     }
     m_s.DieHeld[k] = m_s.DieHeld[k] == 0 ? 1 : 0;
     showBoardDie(k, m_s.DieHeld[k] == 1 ? DieStyle::Held : DieStyle::Free);
-    m_board.announce(holdNews(m_s, k, m_translate));
+    if (by == Mover::Person) {
+        m_board.announce(holdNews(m_s, k, m_translate));
+    }
     recordMove();
     return true;
 }
@@ -287,9 +297,16 @@ void Game::EndTurn()
     m_s.ThrowsLeft[p] += kThrowsPerTurn;
     m_s.MayChoose = 0;
     m_board.scoresChanged();
-    const std::string entry = entryNews(m_s, p, m_s.UndoRow, m_translate);
-    const auto withEntry = [&entry](const std::string &news) {
-        return entry.empty() ? news : entry + ". " + news;
+    // One piece of news for all that the entry did: what was entered (by a computer, with the
+    // throws of its turn), whose turn it is now or who won, and every player's total.
+    const bool computer = computerToMove();
+    const std::string entry = computer
+                                  ? computerTurnNews(m_s, p, m_s.UndoRow, m_turnThrows, m_translate)
+                                  : entryNews(m_s, p, m_s.UndoRow, m_translate);
+    const std::string totals = totalsNews(m_s, m_translate);
+    const auto withEntry = [&entry, &totals, computer](const std::string &news) {
+        const std::string told = entry.empty() ? news : entry + (computer ? "; " : ". ") + news;
+        return totals.empty() ? told : told + ". " + totals;
     };
     if (p == m_s.PlayerCount && entriesOf(m_s, p) == kCategoriesPerPlayer) {
         m_board.announce(withEntry(winnerNews(m_s, m_translate)));

@@ -154,6 +154,8 @@ private:
     GameRecorder *m_recorder = nullptr;
     TextLookup m_translate;
     bool m_inProgress = false;
+    // The throws made in the turn in play, for the news of a computer's turn.
+    int m_turnThrows = 0;
 };
 
 } // namespace hexaroll

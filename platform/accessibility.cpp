@@ -13,6 +13,7 @@ namespace hexaroll {
 namespace {
 
 constexpr const char *kRoleProperty = "hexarollAccessibleRole";
+constexpr const char *kQuietNameProperty = "hexarollQuietName";
 
 // The caption of a 3-D panel or frame, without the blanks around it.
 QString captionOf(const QWidget *w)
@@ -65,6 +66,10 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name) {
+            const QVariant quiet = widget()->property(kQuietNameProperty);
+            if (quiet.isValid()) {
+                return quiet.toString();
+            }
             if (!widget()->accessibleName().isEmpty()) {
                 return widget()->accessibleName();
             }
@@ -162,6 +167,9 @@ QAccessibleInterface *gameInterface(const QString &className, QObject *object)
         return nullptr;
     }
     if (auto *die = qobject_cast<DiePicture *>(w)) {
+        if (!die->isToggleable()) {
+            return new RoleInterface(die, QAccessible::Graphic);
+        }
         return new DieInterface(die);
     }
     if (auto *ribbon = qobject_cast<SSRibbon *>(w)) {
@@ -185,6 +193,11 @@ void setAccessibleText(QWidget *w, const QString &name, const QString &descripti
     if (!description.isEmpty()) {
         w->setAccessibleDescription(description);
     }
+}
+
+void setAccessibleNameQuietly(QWidget *w, const QString &name)
+{
+    w->setProperty(kQuietNameProperty, name);
 }
 
 void setAccessibleRole(QWidget *w, QAccessible::Role role)

@@ -18,6 +18,10 @@ void setAccessibleText(QWidget *w, const QString &name, const QString &descripti
 // the factory of installAccessibility().
 void setAccessibleRole(QWidget *w, QAccessible::Role role);
 
+// Names w, which has a role from setAccessibleRole(), without reporting a change: for a
+// widget named once before it first shows, whose name a reader asks for when it shows.
+void setAccessibleNameQuietly(QWidget *w, const QString &name);
+
 // Installs the game's QAccessible interface factory, once per program, before the first
 // window is shown: 3-D frames and panels are groupings named by their caption, dice are check
 // boxes with a toggle action, the sound switch toggles as a click does, and widgets given a

@@ -63,7 +63,7 @@ void DiceRow::showNextFrame()
     QWidget *parent = m_dice[0]->parentWidget();
     for (int k = 0; k < kDice; ++k) {
         if (frame[k] != 0) {
-            m_dice[k]->showFace(frame[k], DieStyle::Free);
+            m_dice[k]->showRollFrame(frame[k]);
             changed += m_dice[k]->geometry();
             if (m_dice[k]->parentWidget() != parent) {
                 parent = nullptr;
@@ -86,12 +86,21 @@ void DiceRow::showNextFrame()
     }
     m_clock.stop();
     m_frames.clear();
+    settleNames();
     const std::function<void()> report = std::move(m_done);
     m_done = nullptr;
     if (report) {
         report();
     }
     emit rollEnded();
+}
+
+void DiceRow::settleNames()
+{
+    // Once per roll, at its end: a screen reader hears of the faces it settled on.
+    for (DiePicture *die : m_dice) {
+        die->settleName();
+    }
 }
 
 void DiceRow::endRoll()
@@ -102,6 +111,7 @@ void DiceRow::endRoll()
     m_clock.stop();
     m_frames.clear();
     m_done = nullptr;
+    settleNames();
     emit rollEnded();
 }
 

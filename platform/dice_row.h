@@ -39,6 +39,7 @@ signals:
 private:
     void showNextFrame();
     void endRoll();
+    void settleNames();
 
     std::array<DiePicture *, kDice> m_dice;
     FrameClock &m_clock;

@@ -19,15 +19,43 @@ void DiePicture::showFace(int face, DieStyle style)
     if (face < 1 || face > 6) {
         return;
     }
-    const bool renamed = face != m_face || style != m_style;
+    draw(face, style);
+    settleName();
+}
+
+void DiePicture::showRollFrame(int face)
+{
+    if (face >= 1 && face <= 6) {
+        draw(face, DieStyle::Free);
+    }
+}
+
+void DiePicture::settleName()
+{
+    if (m_face != m_namedFace || m_style != m_namedStyle) {
+        updateAccessibleName();
+    }
+}
+
+void DiePicture::setToggleable(bool toggleable)
+{
+    if (m_toggleable == toggleable) {
+        return;
+    }
+    m_toggleable = toggleable;
+    // The interface made for the old kind would keep its role and actions.
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(this)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+}
+
+void DiePicture::draw(int face, DieStyle style)
+{
     const bool wasHeld = isHeld();
     m_face = face;
     m_style = style;
     setImages(faceImages(face, style));
-    if (renamed) {
-        updateAccessibleName();
-    }
-    if (isHeld() != wasHeld) {
+    if (m_toggleable && isHeld() != wasHeld) {
         QAccessible::State changed;
         changed.checked = true;
         QAccessibleStateChangeEvent event(this, changed);
@@ -37,6 +65,8 @@ void DiePicture::showFace(int face, DieStyle style)
 
 void DiePicture::updateAccessibleName()
 {
+    m_namedFace = m_face;
+    m_namedStyle = m_style;
     if (m_face == 0) {
         setAccessibleText(this, tr("Die %1").arg(m_number));
         return;

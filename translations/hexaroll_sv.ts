@@ -363,6 +363,22 @@
         <source>%1 Wins!</source>
         <translation>%1 vinner!</translation>
     </message>
+    <message>
+        <source>%1 threw once and entered %2 in %3</source>
+        <translation>%1 kastade en gång och fick %2 i %3</translation>
+    </message>
+    <message>
+        <source>%1 threw %2 times and entered %3 in %4</source>
+        <translation>%1 kastade %2 gånger och fick %3 i %4</translation>
+    </message>
+    <message>
+        <source>%1 held</source>
+        <translation>%1 sparad</translation>
+    </message>
+    <message>
+        <source>%1; the dice: %2</source>
+        <translation>%1; tärningarna: %2</translation>
+    </message>
 </context>
 <context>
     <name>hexaroll::AboutWindow</name>
@@ -756,10 +772,6 @@
         <translation>&amp;Om</translation>
     </message>
     <message>
-        <source>Player %1, %2: %3</source>
-        <translation>Spelare %1, %2: %3</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>tom</translation>
     </message>
@@ -774,6 +786,10 @@
     <message>
         <source>; free</source>
         <translation>; fri</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
     </message>
 </context>
 </TS>

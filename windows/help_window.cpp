@@ -140,6 +140,8 @@ HelpWindow::HelpWindow(Game &game, FrameClock &clock, QWidget *board, QWidget *t
     for (int k = 1; k <= kDice; ++k) {
         auto *die = new DiePicture(k, dicePanel);
         die->setObjectName(QStringLiteral("Die%1").arg(k));
+        // An example to look at: a picture, with nothing to toggle.
+        die->setToggleable(false);
         placeTwips(die, kDieLeft + kDieStep * (k - 1), kDieTop, kDieSide, kDieSide);
         // Until the window is first opened each die shows a red one.
         die->showFace(1, DieStyle::Free);

@@ -127,7 +127,8 @@ def main():
         style == "free" for _, style, _ in d) else None)(dice(app)))
     values = [v for v, _, _ in first]
     print("after the first throw: %r, news %r" % (values, throw.description), flush=True)
-    expected_news = "Ann: %s; 2 throws left" % ", ".join(str(v) for v in values)
+    expected_news = "Ann's turn, 2 throws. Ann: %s; 2 throws left" % ", ".join(
+        str(v) for v in values)
     if throw.description != expected_news:
         fail("news %r, expected %r" % (throw.description, expected_news))
 
@@ -148,10 +149,10 @@ def main():
     chance = wait_for("the Chance button", lambda: find(app, "Chance", pyatspi.ROLE_PUSH_BUTTON))
     do_action(chance, "Press")
     total = sum(values)
-    cell = wait_for("the Chance cell", lambda: find(app, "Player 1, Chance: %d" % total))
+    cell = wait_for("the Chance cell", lambda: find(app, "Ann, Chance: %d" % total))
     print("cell: %r" % cell.name, flush=True)
-    news = "Ann entered %d in Chance. Ann's turn, 4 throws" % total
-    wait_for("the entry's news", lambda: throw.description == news)
+    news = "Ann entered %d in Chance. Ann's turn, 4 throws. Ann %d" % (total, total)
+    wait_for("the entry's news", lambda: throw.description == "Ann's turn, 4 throws. " + news)
     print("news: %r" % throw.description, flush=True)
     # The name read with the event may still be the one before: Qt 6.4 reports a new name
     # without its text, so a client's cache can lag by one. The notification's own name then

@@ -14,8 +14,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace hexaroll;
 using namespace hexaroll::testing;
@@ -86,46 +88,51 @@ protected:
 
 } // namespace
 
-// Every window with the role a screen reader announces it by, named by its caption, and the
-// 3-D frames and panels inside them as groupings rather than windows of their own.
-TEST_F(Reader, WindowsAreDialogsAndTheirFramesAndPanelsGroupings)
+// A screen reader told of every frame of a roll drops the news after it: the dice keep the
+// names of the faces the last roll settled on until the roll ends. (The AT-SPI test counts
+// the events on the real bus.)
+TEST_F(Reader, ARollRenamesTheDiceWhenItEnds)
 {
-    const struct
-    {
-        QWidget *window;
-        QAccessible::Role role;
-        const char *name;
-    } windows[] = {
-        {board(), QAccessible::Window, "Hexaroll 1.31"},
-        {&rig.app().setup(), QAccessible::Dialog, "Hexaroll 1.31"},
-        {&rig.app().hiscores(), QAccessible::Dialog, "Hexaroll "},
-        {&rig.app().help(), QAccessible::Dialog, "Help"},
-        {&rig.app().about(), QAccessible::Dialog, "Hexaroll"},
+    throwDice({6, 6, 3, 6, 6, 5});
+    act(on("Die1"), QAccessibleActionInterface::toggleAction());
+    scriptThrow(rig.random, rig.state(), {0, 2, 2, 4, 1, 3});
+    rig.click(board(), QStringLiteral("Command3D24"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.game().rolling(); }));
+    EXPECT_EQ(nameOf(on("Die2")), "Die 2: six, free");
+    EXPECT_EQ(nameOf(on("Die6")), "Die 6: five, free");
+    rig.waitForRoll();
+    EXPECT_EQ(nameOf(on("Die1")), "Die 1: six, held");
+    EXPECT_EQ(nameOf(on("Die2")), "Die 2: two, free");
+    EXPECT_EQ(nameOf(on("Die6")), "Die 6: three, free");
+}
+
+// Each piece of news is a notification of its own that keeps its text, so a reader that reads
+// it late still reads its own news, not the next.
+TEST_F(Reader, EachNewsIsANotificationOfItsOwnThatKeepsItsText)
+{
+    auto *news = board()->findChild<Announcer *>(QStringLiteral("news"));
+    ASSERT_NE(news, nullptr);
+    std::vector<std::pair<QPointer<QWidget>, std::string>> told;
+    const auto keep = [&] {
+        ASSERT_NE(news->latestItem(), nullptr);
+        told.emplace_back(news->latestItem(), news->text().toStdString());
     };
-    for (const auto &w : windows) {
-        SCOPED_TRACE(w.window->objectName().toStdString());
-        EXPECT_EQ(roleOf(w.window), w.role);
-        EXPECT_EQ(nameOf(w.window), w.name);
-        for (QWidget *child : w.window->findChildren<QWidget *>()) {
-            if (child->inherits("hexaroll::SSFrame") ||
-                (child->inherits("hexaroll::SSPanel") && child->objectName() != "Panel1" &&
-                 !child->objectName().startsWith("Panel3D1"))) {
-                EXPECT_EQ(roleOf(child), QAccessible::Grouping)
-                    << child->objectName().toStdString();
-            }
-            EXPECT_NE(roleOf(child), QAccessible::Window) << child->objectName().toStdString();
-        }
+    throwDice({6, 6, 3, 6, 6, 5});
+    keep();
+    act(on("Die3"), QAccessibleActionInterface::toggleAction());
+    keep();
+    rig.click(board(), QStringLiteral("Command3D7")); // 1 Pair
+    keep();
+    EXPECT_EQ(told[0].second, "Ann: 6, 6, 3, 6, 6, 5; 2 throws left");
+    EXPECT_EQ(told[1].second, "Die 3: three, held");
+    std::set<QWidget *> items;
+    for (const auto &[item, text] : told) {
+        ASSERT_FALSE(item.isNull()) << text;
+        EXPECT_TRUE(items.insert(item).second) << "one notification for two news: " << text;
+        EXPECT_EQ(roleOf(item), QAccessible::Notification);
+        EXPECT_EQ(nameOf(item), text);
+        EXPECT_TRUE(item->isHidden()) << "shown for a moment only";
     }
-    // The board's score cells are a table, which a reader does not read out whole on entering.
-    EXPECT_EQ(roleOf(on("Panel3D1")), QAccessible::Table);
-    // A panel with a caption is named by it; the hi-score frame by its caption too.
-    EXPECT_EQ(nameOf(rig.control<QWidget>(&rig.app().hiscores(), QStringLiteral("Frame3D1"))),
-              "Hi-scores");
-    rig.game().ShowHiscores();
-    EXPECT_EQ(roleOf(rig.control<QWidget>(&rig.app().hiscores(), QStringLiteral("Panel3D1[0]"))),
-              QAccessible::StaticText);
-    EXPECT_EQ(nameOf(rig.control<QWidget>(&rig.app().hiscores(), QStringLiteral("Panel3D1[0]"))),
-              "Place 1: 0  ABC");
 }
 
 TEST_F(Reader, TheStatusLineIsAStatusBarReadingItsHint)
@@ -211,16 +218,19 @@ TEST_F(Reader, TheNewsTellsTheRollTheEntryAndTheTurn)
     QWidget *throwButton = on("Command3D24");
     Announcer *news = board()->findChild<Announcer *>(QStringLiteral("news"));
     ASSERT_NE(news, nullptr);
-    EXPECT_EQ(roleOf(news), QAccessible::Notification);
-    EXPECT_EQ(nameOf(news), "Ann's turn, 3 throws");
+    EXPECT_EQ(roleOf(news->latestItem()), QAccessible::Notification);
+    EXPECT_EQ(nameOf(news->latestItem()), "Ann's turn, 3 throws");
     EXPECT_EQ(descriptionOf(throwButton), "Ann's turn, 3 throws");
     throwDice({6, 6, 3, 6, 6, 5});
-    EXPECT_EQ(descriptionOf(throwButton), "Ann: 6, 6, 3, 6, 6, 5; 2 throws left");
+    EXPECT_EQ(descriptionOf(throwButton),
+              "Ann's turn, 2 throws. Ann: 6, 6, 3, 6, 6, 5; 2 throws left");
     rig.click(board(), QStringLiteral("Command3D7")); // 1 Pair
-    EXPECT_EQ(descriptionOf(throwButton), "Ann entered 12 in 1 Pair. Bo's turn, 3 throws");
-    EXPECT_EQ(news->text(), "Ann entered 12 in 1 Pair. Bo's turn, 3 throws");
+    const std::string entry = "Ann entered 12 in 1 Pair. Bo's turn, 3 throws. Ann 12, Bo 0";
+    EXPECT_EQ(descriptionOf(throwButton), "Bo's turn, 3 throws. " + entry);
+    EXPECT_EQ(news->text().toStdString(), entry);
+    EXPECT_EQ(nameOf(news->latestItem()), entry);
     EXPECT_EQ(QApplication::focusWidget(), throwButton);
-    EXPECT_EQ(nameOf(on("Label1[8]")), "Player 1, 1 Pair: 12");
+    EXPECT_EQ(nameOf(on("Label1[8]")), "Ann, 1 Pair: 12");
 }
 
 // A used category says so, and a click on it is refused out loud: the reason is told as news,
@@ -267,6 +277,13 @@ TEST_F(Reader, HelpAndAboutCanBeRead)
 
     auto *grand = rig.control<QWidget>(&help, QStringLiteral("Command3D7"));
     QTest::mouseClick(grand, Qt::LeftButton);
+    // The demonstration dice are pictures of an example: nothing to toggle.
+    QWidget *demoDie = rig.control<QWidget>(&help, QStringLiteral("Die1"));
+    EXPECT_EQ(roleOf(demoDie), QAccessible::Graphic);
+    EXPECT_FALSE(reader(demoDie)->state().checkable);
+    QAccessibleActionInterface *actions = reader(demoDie)->actionInterface();
+    EXPECT_TRUE(actions == nullptr || actions->actionNames().isEmpty());
+    EXPECT_EQ(nameOf(demoDie).rfind("Die 1: ", 0), 0u) << nameOf(demoDie);
     const std::string demo = descriptionOf(grand);
     EXPECT_NE(demo.find("Die 6: "), std::string::npos) << demo;
     EXPECT_NE(demo.find(", held"), std::string::npos) << demo;

@@ -292,7 +292,7 @@ TEST(BoardCategories, AChoiceFillsTheCellAndPassesTheTurn)
     rig.throwDice({4, 4, 4, 4, 1, 2});
     rig.choose("Command3D11");
     EXPECT_EQ(rig.text("Label2[12]"), " 16");
-    EXPECT_EQ(accessibleName(rig.find("Label2[12]")), "Player 2, Fourfold: 16");
+    EXPECT_EQ(accessibleName(rig.find("Label2[12]")), "Bo, Fourfold: 16");
     EXPECT_EQ(rig.text("Text5"), " 5"); // player 1's two unused throws carried over
 }
 

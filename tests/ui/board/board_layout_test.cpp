@@ -270,7 +270,7 @@ TEST(BoardLayout, ControlsHaveNamesAScreenReaderCanSpeak)
         {"Command3D25", "New game"},
         {"Command3D26", "Rules and hints"},
         {"Die3", "Die 3: three, neutral"},
-        {"Label1[0]", "Player 1, One: empty"},
+        {"Label1[0]", "Ann, One: empty"},
         {"Label3[13]", "Player 3, Fivefold: empty"},
         {"Label4[22]", "Player 4, Total: empty"},
         {"Text2", "Player 2 name"},
