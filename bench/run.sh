@@ -45,6 +45,8 @@ if ! { cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release &&
   exit 1
 fi
 game="$build/app/hexaroll"
+# The windows' title: the name and version the program itself prints.
+title="$("$game" --version)"
 map_timer="$build/bench/map_timer"
 
 # ---- a private X server and a clean environment ---------------------------------------------
@@ -100,7 +102,7 @@ say "start-up, $runs runs${tali:+ (and tali)}"
 : >"$work/start.game"
 : >"$work/start.tali"
 for run in $(seq 0 "$runs"); do
-  out="$(observe --title "Hexaroll 1.31" --dir "$work/game" --settle 0 -- "$game")"
+  out="$(observe --title "$title" --dir "$work/game" --settle 0 -- "$game")"
   if [ "$run" -gt 0 ]; then
     field map_ms <<<"$out" >>"$work/start.game"
   fi
@@ -124,8 +126,8 @@ say "memory and idle CPU on the board, $runs runs of ${idle_seconds} s"
 : >"$work/idle"
 : >"$work/switches"
 for _ in $(seq "$runs"); do
-  out="$(observe --title "Hexaroll 1.31" --dir "$work/game" --click 171,74 --click 120,216 \
-    --next-title "Hexaroll 1.31" --settle 1000 --idle "$idle_seconds" -- "$game")"
+  out="$(observe --title "$title" --dir "$work/game" --click 171,74 --click 120,216 \
+    --next-title "$title" --settle 1000 --idle "$idle_seconds" -- "$game")"
   field vmhwm_kb <<<"$out" >>"$work/hwm"
   field rss_anon_kb <<<"$out" >>"$work/anon"
   field idle_cpu_ms <<<"$out" >>"$work/idle"

@@ -64,6 +64,9 @@ QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
   "$game" >"$work/game.log" 2>&1 &
 pids+=($!)
 
+# The setup's title: the name and version the program itself prints.
+HEXAROLL_TITLE=$("$game" --version) || exit 1
+export HEXAROLL_TITLE
 timeout 120 "$python" "${HEXAROLL_ATSPI_SCRIPT:-$here/play_turn.py}"
 status=$?
 if [[ $status -ne 0 ]]; then

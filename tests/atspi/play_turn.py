@@ -7,6 +7,7 @@ and the news on the throw button, and checks that the news was shown as a notifi
 is what a screen reader speaks.
 Exits 0 when the turn went as it should, 1 with a message when it did not.
 """
+import os
 import sys
 import time
 
@@ -108,7 +109,7 @@ def main():
     pump(0.5)
 
     setup = wait_for("the setup dialog",
-                     lambda: find(app, "Hexaroll 1.31", pyatspi.ROLE_DIALOG))
+                     lambda: find(app, os.environ["HEXAROLL_TITLE"], pyatspi.ROLE_DIALOG))
     name_box = wait_for("the first name box", lambda: find(setup, "Name of player 1"))
     name_box.queryEditableText().setTextContents("Ann")
     do_action(wait_for("the option 1 Player", lambda: find(setup, "1 Player")), "Toggle")

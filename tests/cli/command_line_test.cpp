@@ -58,7 +58,7 @@ TEST(CommandLine, AnswersAndEndsBeforeAnyWindowOpens)
     const Case cases[] = {
         {{QStringLiteral("--help")}, 0, "--data-dir <folder>", ""},
         {{QStringLiteral("-h")}, 0, "--version", ""},
-        {{QStringLiteral("--version")}, 0, "Hexaroll 1.31", ""},
+        {{QStringLiteral("--version")}, 0, "Hexaroll ", ""}, // exactly: below
         {{QStringLiteral("--no-such-option")}, 2, "", "Unknown option 'no-such-option'."},
         {{QStringLiteral("-x")}, 2, "", "Unknown option 'x'."},
         {{QStringLiteral("--data-dir")}, 2, "", "Missing value after '--data-dir'."},

@@ -4,6 +4,7 @@
 #include "announcer.h"
 #include "app_rig.h"
 #include "bevel.h"
+#include "game_title.h"
 #include "help_window.h"
 #include "hiscore_window.h"
 #include "setup_window.h"
@@ -87,6 +88,48 @@ protected:
 };
 
 } // namespace
+
+// Every window with the role a screen reader announces it by, named by its caption, and the
+// 3-D frames and panels inside them as groupings rather than windows of their own.
+TEST_F(Reader, WindowsAreDialogsAndTheirFramesAndPanelsGroupings)
+{
+    const struct
+    {
+        QWidget *window;
+        QAccessible::Role role;
+        QString name;
+    } windows[] = {
+        {board(), QAccessible::Window, versionedTitle()},
+        {&rig.app().setup(), QAccessible::Dialog, versionedTitle()},
+        {&rig.app().hiscores(), QAccessible::Dialog, "Hexaroll "},
+        {&rig.app().help(), QAccessible::Dialog, "Help"},
+        {&rig.app().about(), QAccessible::Dialog, "Hexaroll"},
+    };
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.window->objectName().toStdString());
+        EXPECT_EQ(roleOf(w.window), w.role);
+        EXPECT_EQ(nameOf(w.window), w.name.toStdString());
+        for (QWidget *child : w.window->findChildren<QWidget *>()) {
+            if (child->inherits("hexaroll::SSFrame") ||
+                (child->inherits("hexaroll::SSPanel") && child->objectName() != "Panel1" &&
+                 !child->objectName().startsWith("Panel3D1"))) {
+                EXPECT_EQ(roleOf(child), QAccessible::Grouping)
+                    << child->objectName().toStdString();
+            }
+            EXPECT_NE(roleOf(child), QAccessible::Window) << child->objectName().toStdString();
+        }
+    }
+    // The board's score cells are a table, which a reader does not read out whole on entering.
+    EXPECT_EQ(roleOf(on("Panel3D1")), QAccessible::Table);
+    // A panel with a caption is named by it; the hi-score frame by its caption too.
+    EXPECT_EQ(nameOf(rig.control<QWidget>(&rig.app().hiscores(), QStringLiteral("Frame3D1"))),
+              "Hi-scores");
+    rig.game().ShowHiscores();
+    EXPECT_EQ(roleOf(rig.control<QWidget>(&rig.app().hiscores(), QStringLiteral("Panel3D1[0]"))),
+              QAccessible::StaticText);
+    EXPECT_EQ(nameOf(rig.control<QWidget>(&rig.app().hiscores(), QStringLiteral("Panel3D1[0]"))),
+              "Place 1: 0  ABC");
+}
 
 // A screen reader told of every frame of a roll drops the news after it: the dice keep the
 // names of the faces the last roll settled on until the roll ends. (The AT-SPI test counts

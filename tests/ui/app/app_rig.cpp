@@ -1,5 +1,6 @@
 #include "app_rig.h"
 
+#include "app_options.h"
 #include "spelpl_window.h"
 
 #include <QTest>
@@ -8,21 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace hexaroll::testing {
-
-namespace {
-
-CompositionOptions testOptions(DiceRandom &random, SoundPlayer &sound, FrameClock &clock,
-                               const std::string &hiPath)
-{
-    CompositionOptions options;
-    options.random = &random;
-    options.sound = &sound;
-    options.frameClock = &clock;
-    options.hiscorePath = hiPath;
-    return options;
-}
-
-} // namespace
 
 AppRig::AppRig()
     : hiPath((dir.path() + QStringLiteral("/hi.dat")).toStdString()),

@@ -2,6 +2,7 @@
 #include "board_layout.h"
 #include "board_rig.h"
 #include "game_fonts_check.h"
+#include "game_title.h"
 #include "ss_ribbon.h"
 #include "twips.h"
 
@@ -35,7 +36,7 @@ TEST(BoardLayout, TheClientAreaHasItsSizeAndPlace)
 {
     BoardRig rig;
     EXPECT_EQ(rig.window.objectName(), "SPELPL");
-    EXPECT_EQ(rig.window.windowTitle(), "Hexaroll 1.31");
+    EXPECT_EQ(rig.window.windowTitle(), versionedTitle());
     // The window icon is the icon set the desktop shows, at every size of it.
     EXPECT_EQ(rig.window.windowIcon().availableSizes().size(), 7);
     EXPECT_EQ(client(rig)->size(), QSize(498, 432));

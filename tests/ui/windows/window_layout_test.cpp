@@ -1,4 +1,5 @@
 #include "game_fonts_check.h"
+#include "game_title.h"
 #include "windows_test_rig.h"
 
 #include <QLabel>
@@ -10,7 +11,7 @@ namespace {
 struct WindowCase
 {
     const char *name;
-    const char *title;
+    QString title;
     QRect client; // on the screen, in pixels
 };
 
@@ -19,7 +20,7 @@ TEST(WindowLayout, WindowsCarryTheirNamesCaptionsAndPlaces)
     WindowsRig rig;
     const WindowCase cases[] = {
         // 84 pixels wider than the game's first setup: the column of the players' levels.
-        {"INSKR", "Hexaroll 1.31", {162, 129, 241 + 84, 257}},
+        {"INSKR", versionedTitle(), {162, 129, 241 + 84, 257}},
         {"HISCORE", "Hexaroll ", {114, 102, 313, 315}},
         {"HELP", "Help", {58, 66, 439, 384}},
         {"OM", "Hexaroll", {114, 126, 416, 230}},
@@ -28,7 +29,7 @@ TEST(WindowLayout, WindowsCarryTheirNamesCaptionsAndPlaces)
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
         EXPECT_EQ(windows[i]->objectName(), QLatin1String(cases[i].name));
-        EXPECT_EQ(windows[i]->windowTitle(), QLatin1String(cases[i].title));
+        EXPECT_EQ(windows[i]->windowTitle(), cases[i].title);
         EXPECT_EQ(windows[i]->geometry(), cases[i].client);
         EXPECT_EQ(windows[i]->minimumSize(), windows[i]->maximumSize()); // not resizable
     }

@@ -1,5 +1,6 @@
 #include "windows_test_rig.h"
 
+#include "app_options.h"
 #include "die_picture.h"
 #include "hiscore_store.h"
 
@@ -9,21 +10,6 @@
 #include <QWindow>
 
 namespace hexaroll::testing {
-
-namespace {
-
-CompositionOptions testOptions(DiceRandom &random, SoundPlayer &sound, FrameClock &clock,
-                               const std::string &hiPath)
-{
-    CompositionOptions options;
-    options.random = &random;
-    options.sound = &sound;
-    options.frameClock = &clock;
-    options.hiscorePath = hiPath;
-    return options;
-}
-
-} // namespace
 
 Shown shownOn(const QWidget *die)
 {
