@@ -86,7 +86,7 @@ fi
 "$(dirname "$0")/start-check.sh" "$usr/share/applications/$app_id.desktop" "$usr/games" ||
   fail "starting from the desktop entry"
 
-# The package, and what lintian says of it: warnings are shown, errors fail.
+# The package, and what lintian says of it: an error or a warning fails.
 (cd "$build" && cpack -G DEB >/dev/null)
 deb="$build/hexaroll_${version}_${arch}.deb"
 if [[ -f "$deb" ]]; then
@@ -97,10 +97,10 @@ if [[ -f "$deb" ]]; then
   done
   dpkg-deb -x "$deb" "$stage/deb"
   file -b "$stage/deb/usr/games/hexaroll" | grep -q ", stripped" || fail "the packaged program is stripped"
-  if lintian --fail-on error "$deb"; then
+  if lintian --fail-on error,warning "$deb"; then
     pass "lintian"
   else
-    fail "lintian reports errors on $(basename "$deb")"
+    fail "lintian reports errors or warnings on $(basename "$deb")"
   fi
 else
   fail "cpack wrote no $deb"
