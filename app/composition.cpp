@@ -85,6 +85,8 @@ Composition::Composition(CompositionOptions options)
                      [this] { openHelp(); });
     QObject::connect(m_board.get(), &SpelplWindow::aboutRequested, m_board.get(),
                      [this] { openAbout(); });
+    QObject::connect(m_board.get(), &SpelplWindow::coachAdviceRequested, m_board.get(),
+                     [this] { m_board->announce(m_coach->bestMove().toStdString()); });
     QObject::connect(m_setup.get(), &SetupWindow::continueRequested, m_board.get(),
                      [this] { resumeSavedGame(); });
 

@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <algorithm>
 
 namespace hexaroll {
 
@@ -206,6 +207,35 @@ bool connectPointer(QWidget *w, QObject *context, Slot slot)
 
 } // namespace
 
+// The score cells as a screen reader's table: a row per line of the scoreboard, a column per
+// player in the game, named by the players' names.
+class SpelplWindow::ScoreTable : public AccessibleTable
+{
+public:
+    explicit ScoreTable(const SpelplWindow &board) : m_board(board) {}
+
+    int rowCount() const override { return kCellCount; }
+    int columnCount() const override
+    {
+        return std::clamp(m_board.m_state.PlayerCount, 0, kMaxPlayers);
+    }
+    QWidget *cell(int row, int column) const override
+    {
+        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) {
+            return nullptr;
+        }
+        return m_board.m_cells[column + 1][row];
+    }
+    QString rowHeader(int row) const override { return rowTitle(row); }
+    QString columnHeader(int column) const override
+    {
+        return QString::fromStdString(playerLabel(m_board.m_state, column + 1, translatedText));
+    }
+
+private:
+    const SpelplWindow &m_board;
+};
+
 SpelplWindow::SpelplWindow(GameState &state, FrameClock &clock, QWidget *parent)
     : QMainWindow(parent), m_state(state)
 {
@@ -234,7 +264,11 @@ SpelplWindow::SpelplWindow(GameState &state, FrameClock &clock, QWidget *parent)
     buildTimers();
 }
 
-SpelplWindow::~SpelplWindow() = default;
+SpelplWindow::~SpelplWindow()
+{
+    // The table's model goes before the cells.
+    setAccessibleTable(findChild<SSPanel *>(QStringLiteral("Panel3D1")), nullptr);
+}
 
 void SpelplWindow::buildControls()
 {
@@ -307,9 +341,11 @@ void SpelplWindow::buildControls()
         }
     });
     m_news = new Announcer(m_client);
-    // The score cells are a table to a screen reader: read cell by cell on request, not all
-    // ninety-two at once whenever the focus enters the scoreboard.
-    setAccessibleRole(findChild<SSPanel *>(QStringLiteral("Panel3D1")), QAccessible::Table);
+    // The score cells are a table to a screen reader: read cell by cell on request, with the
+    // headers of their rows and columns, not all ninety-two at once whenever the focus enters
+    // the scoreboard.
+    m_scoreTable = std::make_unique<ScoreTable>(*this);
+    setAccessibleTable(findChild<SSPanel *>(QStringLiteral("Panel3D1")), m_scoreTable.get());
     // Reached by Tab, never by a click, which must leave the focus on the throw button.
     m_soundButton->setFocusPolicy(Qt::TabFocus);
 
@@ -455,6 +491,7 @@ void SpelplWindow::attach(Game &game)
     connect(m_soundItem, &QAction::triggered, this, command([this] {
                 m_game->SoundMenuClick();
                 showSoundState();
+                tellSoundState();
             }));
     connect(m_soundButton, &SSRibbon::valueClicked, this, [this, command](bool pressed) {
         command([this, pressed] {
@@ -467,6 +504,7 @@ void SpelplWindow::attach(Game &game)
                 [this, p](const QString &name) { m_game->SetPlayerName(p, name.toStdString()); });
     }
 
+    qApp->installEventFilter(this);
     auto *preview = new KeyPreview(this);
     connect(preview, &KeyPreview::keyPreviewed, this, [this](QChar character) {
         whenRollShown([this, character] { keyPreviewed(character); });
@@ -526,6 +564,34 @@ void SpelplWindow::showSoundState()
     const bool soundOff = m_state.SoundOff != 0;
     m_soundItem->setChecked(!soundOff);
     m_soundButton->setValue(soundOff);
+}
+
+void SpelplWindow::tellSoundState()
+{
+    // The menu's check mark cannot be seen from the keys: F2 says what it did. The switch on
+    // the board is a toggle whose state a reader speaks itself.
+    m_news->announce(m_state.SoundOff != 0 ? tr("Sound off") : tr("Sound on"));
+}
+
+bool SpelplWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) {
+        return false;
+    }
+    const auto *key = static_cast<QKeyEvent *>(event);
+    QAction *coach = m_actions.value(QStringLiteral("coach"));
+    if (key->key() != Qt::Key_F3 || key->modifiers() != Qt::NoModifier || coach == nullptr ||
+        !coach->isChecked() || !watched->isWidgetType() ||
+        static_cast<QWidget *>(watched)->window() != this) {
+        return false;
+    }
+    // Taken from the shortcut, so the key comes as a key press, which asks for the advice.
+    event->accept();
+    if (type == QEvent::KeyPress && !key->isAutoRepeat()) {
+        emit coachAdviceRequested();
+    }
+    return true;
 }
 
 void SpelplWindow::markCurrentPlayer()

@@ -10,6 +10,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -65,10 +66,14 @@ signals:
     void helpRequested();
     // The menu item "&About".
     void aboutRequested();
+    // F3 while the coach is open: its best move is to be spoken.
+    void coachAdviceRequested();
 
 protected:
     // Closing the board ends the program, in the middle of a game as well.
     void closeEvent(QCloseEvent *event) override;
+    // F3 opens the coach; while it is open F3 asks for its best move instead of closing it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
@@ -85,6 +90,7 @@ private:
     void keyPreviewed(QChar character);
     void dieFocused(int k);
     void showSoundState();
+    void tellSoundState();
     void markCurrentPlayer();
     // Shows `text` in the status line for a few seconds, then what was there before, unless
     // a hint has replaced it meanwhile.
@@ -93,6 +99,8 @@ private:
     void describeCategories();
     void describeThrowButton();
 
+    class ScoreTable;
+    std::unique_ptr<ScoreTable> m_scoreTable;
     GameState &m_state;
     Game *m_game = nullptr;
     std::deque<std::function<void()>> m_heldInput;

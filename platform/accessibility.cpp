@@ -6,7 +6,11 @@
 #include "ss_ribbon.h"
 
 #include <QAccessibleWidget>
+#include <QHash>
+#include <QPointer>
 #include <QWidget>
+#include <map>
+#include <tuple>
 
 namespace hexaroll {
 
@@ -158,6 +162,222 @@ public:
     }
 };
 
+// The tables set by setAccessibleTable(), by their widget.
+QHash<const QWidget *, const AccessibleTable *> &tables()
+{
+    static QHash<const QWidget *, const AccessibleTable *> known;
+    return known;
+}
+
+// The header of a row or a column: an object of no widget, named by the header's text.
+class HeaderInterface : public QAccessibleInterface
+{
+public:
+    HeaderInterface(QWidget *table, Qt::Orientation orientation, int index)
+        : m_table(table), m_orientation(orientation), m_index(index)
+    {}
+
+    bool isValid() const override { return !m_table.isNull() && tables().contains(m_table); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override
+    {
+        return isValid() ? m_table->window()->windowHandle() : nullptr;
+    }
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation) const override
+    {
+        return {};
+    }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return isValid() ? QAccessible::queryAccessibleInterface(m_table) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !isValid()) {
+            return {};
+        }
+        const AccessibleTable *model = tables().value(m_table);
+        return m_orientation == Qt::Horizontal ? model->columnHeader(m_index)
+                                               : model->rowHeader(m_index);
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override
+    {
+        return m_orientation == Qt::Horizontal ? QAccessible::ColumnHeader : QAccessible::RowHeader;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+
+private:
+    QPointer<QWidget> m_table;
+    Qt::Orientation m_orientation;
+    int m_index;
+};
+
+// The header interfaces, made once per row and column and kept by Qt's registry until their
+// table goes.
+QAccessibleInterface *headerOf(QWidget *table, Qt::Orientation orientation, int index)
+{
+    static std::map<std::tuple<const QWidget *, int, int>, QAccessible::Id> made;
+    const auto key = std::make_tuple(static_cast<const QWidget *>(table), int(orientation), index);
+    if (const auto found = made.find(key); found != made.end()) {
+        return QAccessible::accessibleInterface(found->second);
+    }
+    auto *header = new HeaderInterface(table, orientation, index);
+    const QAccessible::Id id = QAccessible::registerAccessibleInterface(header);
+    made.emplace(key, id);
+    QObject::connect(table, &QObject::destroyed, [key, id] {
+        made.erase(key);
+        QAccessible::deleteAccessibleInterface(id);
+    });
+    return header;
+}
+
+// Where widget `w` stands in the table: row and column, or -1 and -1 for a child that is no
+// cell of it now.
+std::pair<int, int> placeInTable(const AccessibleTable &model, const QWidget *w)
+{
+    for (int r = 0; r < model.rowCount(); ++r) {
+        for (int c = 0; c < model.columnCount(); ++c) {
+            if (model.cell(r, c) == w) {
+                return {r, c};
+            }
+        }
+    }
+    return {-1, -1};
+}
+
+class TableInterface : public QAccessibleWidget, public QAccessibleTableInterface
+{
+public:
+    TableInterface(QWidget *w, const AccessibleTable *model)
+        : QAccessibleWidget(w, QAccessible::Table), m_model(model)
+    {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TableInterface) {
+            return static_cast<QAccessibleTableInterface *>(this);
+        }
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The cells, row by row: the players not in the game are no part of it.
+    int childCount() const override { return rowCount() * columnCount(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const int columns = columnCount();
+        if (index < 0 || columns == 0 || index >= childCount()) {
+            return nullptr;
+        }
+        return cellAt(index / columns, index % columns);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (child == nullptr || !child->object() || !child->object()->isWidgetType()) {
+            return -1;
+        }
+        const auto [r, c] = placeInTable(*m_model, static_cast<QWidget *>(child->object()));
+        return r < 0 ? -1 : r * columnCount() + c;
+    }
+
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    QAccessibleInterface *cellAt(int row, int column) const override
+    {
+        QWidget *cell = m_model->cell(row, column);
+        return cell ? QAccessible::queryAccessibleInterface(cell) : nullptr;
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface *> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override { return m_model->columnHeader(column); }
+    QString rowDescription(int row) const override { return m_model->rowHeader(row); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return m_model->columnCount(); }
+    int rowCount() const override { return m_model->rowCount(); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent *) override {}
+
+private:
+    const AccessibleTable *m_model;
+};
+
+// A cell of a table: named as its widget is, with its row's and column's headers.
+class CellInterface : public QAccessibleWidget, public QAccessibleTableCellInterface
+{
+public:
+    CellInterface(QWidget *w, QWidget *table)
+        : QAccessibleWidget(w, QAccessible::Cell), m_table(table)
+    {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TableCellInterface) {
+            return static_cast<QAccessibleTableCellInterface *>(this);
+        }
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        // A cell of a player not in the game is no part of the table.
+        if (rowIndex() < 0) {
+            s.invisible = true;
+        }
+        return s;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override
+    {
+        const int c = columnIndex();
+        return c < 0 ? QList<QAccessibleInterface *>{}
+                     : QList<QAccessibleInterface *>{headerOf(m_table, Qt::Horizontal, c)};
+    }
+    QList<QAccessibleInterface *> rowHeaderCells() const override
+    {
+        const int r = rowIndex();
+        return r < 0 ? QList<QAccessibleInterface *>{}
+                     : QList<QAccessibleInterface *>{headerOf(m_table, Qt::Vertical, r)};
+    }
+    int columnIndex() const override { return place().second; }
+    int rowIndex() const override { return place().first; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override
+    {
+        return m_table ? QAccessible::queryAccessibleInterface(m_table) : nullptr;
+    }
+
+private:
+    std::pair<int, int> place() const
+    {
+        const AccessibleTable *model = m_table ? tables().value(m_table) : nullptr;
+        return model ? placeInTable(*model, widget()) : std::pair{-1, -1};
+    }
+    QPointer<QWidget> m_table;
+};
+
 QAccessibleInterface *gameInterface(const QString &className, QObject *object)
 {
     auto *w = qobject_cast<QWidget *>(object);
@@ -174,6 +394,12 @@ QAccessibleInterface *gameInterface(const QString &className, QObject *object)
     }
     if (auto *ribbon = qobject_cast<SSRibbon *>(w)) {
         return new RibbonInterface(ribbon);
+    }
+    if (const AccessibleTable *model = tables().value(w)) {
+        return new TableInterface(w, model);
+    }
+    if (w->parentWidget() != nullptr && tables().contains(w->parentWidget())) {
+        return new CellInterface(w, w->parentWidget());
     }
     const QVariant role = w->property(kRoleProperty);
     if (role.isValid()) {
@@ -207,6 +433,26 @@ void setAccessibleRole(QWidget *w, QAccessible::Role role)
     // would keep its old role; the next query makes it anew through the factory.
     if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(w)) {
         if (made->role() != role) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        }
+    }
+}
+
+void setAccessibleTable(QWidget *table, const AccessibleTable *model)
+{
+    if (model == nullptr) {
+        tables().remove(table);
+        return;
+    }
+    tables().insert(table, model);
+    QObject::connect(table, &QObject::destroyed, [table] { tables().remove(table); });
+    // Interfaces made before would keep their old kinds: the table's and its cells'.
+    for (QObject *o : QList<QObject *>{table} +
+                          QList<QObject *>(table->children().begin(), table->children().end())) {
+        if (!o->isWidgetType()) {
+            continue;
+        }
+        if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(o)) {
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
         }
     }

@@ -22,6 +22,27 @@ void setAccessibleRole(QWidget *w, QAccessible::Role role);
 // widget named once before it first shows, whose name a reader asks for when it shows.
 void setAccessibleNameQuietly(QWidget *w, const QString &name);
 
+// What a grid of widgets is to a screen reader that walks it as a table: its size, its
+// cells and the headers of its rows and columns. Asked afresh at every question, so the
+// table follows the game (the number of players, their names).
+class AccessibleTable
+{
+public:
+    virtual ~AccessibleTable() = default;
+    virtual int rowCount() const = 0;
+    virtual int columnCount() const = 0;
+    // The widget of a cell, a child of the table's widget; null outside the table.
+    virtual QWidget *cell(int row, int column) const = 0;
+    virtual QString rowHeader(int row) const = 0;
+    virtual QString columnHeader(int column) const = 0;
+};
+
+// Makes `table` (a widget whose children are the cells) a table with the table interface:
+// its children are the cells of `model`, row by row, each a table cell with its headers;
+// children that are no cell of it (a player not in the game) are left out. `model` must
+// outlive the widget, or be taken back first by a null model.
+void setAccessibleTable(QWidget *table, const AccessibleTable *model);
+
 // Installs the game's QAccessible interface factory, once per program, before the first
 // window is shown: 3-D frames and panels are groupings named by their caption, dice are check
 // boxes with a toggle action, the sound switch toggles as a click does, and widgets given a

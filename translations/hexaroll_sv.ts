@@ -417,6 +417,10 @@
         <source>Coach</source>
         <translation>Tränare</translation>
     </message>
+    <message>
+        <source>The coach has no advice yet</source>
+        <translation>Tränaren har inga råd än</translation>
+    </message>
 </context>
 <context>
     <name>hexaroll::CommandLine</name>
@@ -521,10 +525,6 @@
         <translation>Svår</translation>
     </message>
     <message>
-        <source>Who plays for player %1</source>
-        <translation>Vem spelar för spelare %1</translation>
-    </message>
-    <message>
         <source>Name of player %1</source>
         <translation>Namn på spelare %1</translation>
     </message>
@@ -543,6 +543,14 @@
     <message>
         <source>Choose the number of players first</source>
         <translation>Välj antal spelare först</translation>
+    </message>
+    <message>
+        <source>Type the names of the players and choose the number of players</source>
+        <translation>Skriv spelarnas namn och välj antal spelare</translation>
+    </message>
+    <message>
+        <source>Player %1 plays as</source>
+        <translation>Spelare %1 spelar som</translation>
     </message>
 </context>
 <context>
@@ -790,6 +798,10 @@
     <message>
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Ljud på</translation>
     </message>
 </context>
 </TS>

@@ -68,6 +68,13 @@ void CoachWindow::refresh()
     m_cost->setText(QString::fromStdString(advice.cost));
 }
 
+QString CoachWindow::bestMove()
+{
+    refresh();
+    const QString best = m_moves[0]->text();
+    return best.isEmpty() ? tr("The coach has no advice yet") : best;
+}
+
 void CoachWindow::closeEvent(QCloseEvent *event)
 {
     m_poll.stop();

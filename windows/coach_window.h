@@ -29,6 +29,8 @@ public:
     void showBeside(QWidget *board);
     // Reads the game again when it changed and no roll is on its way.
     void refresh();
+    // The best move for the dice on show, as the window's first line says it.
+    QString bestMove();
 
 signals:
     void closed();

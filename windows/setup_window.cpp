@@ -1,6 +1,7 @@
 #include "setup_window.h"
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "bevel.h"
 #include "fonts.h"
 #include "game_flow.h"
@@ -11,6 +12,7 @@
 #include "window_services.h"
 #include "window_support.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -66,6 +68,9 @@ SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidg
 {
     setObjectName(QStringLiteral("INSKR"));
     setAccessibleRole(this, QAccessible::Dialog);
+    // The first words a screen reader says of the window: what to do in it.
+    setAccessibleDescription(tr("Type the names of the players and choose the number of players"));
+    m_news = new Announcer(this);
     setWindowTitle(QStringLiteral("Hexaroll ") + QLatin1String(kVersion));
     setGameIcon(this);
     useDefaultGameFont(this);
@@ -99,10 +104,22 @@ SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidg
     for (int k = 0; k < 4; ++k) {
         m_levels[k] = new QComboBox(frame);
         m_levels[k]->setObjectName(QStringLiteral("Level%1").arg(k + 1));
-        m_levels[k]->setAccessibleName(tr("Who plays for player %1").arg(k + 1));
+        const QString playsAs = tr("Player %1 plays as").arg(k + 1);
+        m_levels[k]->setAccessibleName(playsAs);
         for (const char *caption : kLevelCaptions) {
             m_levels[k]->addItem(tr(caption));
         }
+        // On Linux a screen reader names a combo box by its value and finds what it is for in
+        // the label that names it as its buddy; the row's name box says whose row it is on
+        // screen, so the label is there for the reader alone.
+        auto *label = new QLabel(playsAs, frame);
+        label->setObjectName(QStringLiteral("LevelLabel%1").arg(k + 1));
+        label->setBuddy(m_levels[k]);
+        label->hide();
+        // A change made with the arrow keys is spoken, with whose it is.
+        connect(m_levels[k], &QComboBox::activated, this, [this, k, playsAs](int index) {
+            m_news->announce(playsAs + QLatin1Char(' ') + m_levels[k]->itemText(index));
+        });
     }
 
     auto *credit = new QLabel(tr("Free to play and to share"), frame);
@@ -261,6 +278,10 @@ void SetupWindow::keyPressEvent(QKeyEvent *event)
             m_continue->click();
         } else if (m_ok->isEnabled()) {
             m_ok->click();
+        } else {
+            // Nothing to start yet: say why, as the greyed "Ok" shows it on screen.
+            QApplication::beep();
+            m_news->announce(tr("Choose the number of players first"));
         }
         return;
     }

@@ -10,6 +10,7 @@ class QLineEdit;
 
 namespace hexaroll {
 
+class Announcer;
 class Game;
 class SSCommand;
 class SSOption;
@@ -64,6 +65,7 @@ private:
     std::array<QComboBox *, 4> m_levels{}; // a person, or a computer of a level, per row
     SSCommand *m_ok = nullptr;
     SSCommand *m_continue = nullptr;
+    Announcer *m_news = nullptr; // speaks to a screen reader what the window does not show
     // A game has been set up with this window: closing it then is not the first start's close,
     // whatever windows are on the screen.
     bool m_setUpBefore = false;

@@ -4,6 +4,7 @@
 #include "announcer.h"
 #include "app_rig.h"
 #include "bevel.h"
+#include "coach_window.h"
 #include "game_title.h"
 #include "help_window.h"
 #include "hiscore_window.h"
@@ -14,6 +15,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -176,6 +179,137 @@ TEST_F(Reader, EachNewsIsANotificationOfItsOwnThatKeepsItsText)
         EXPECT_EQ(nameOf(item), text);
         EXPECT_TRUE(item->isHidden()) << "shown for a moment only";
     }
+}
+
+// The scoreboard is a table with the table interface: a row per line of the scoreboard, a
+// column per player in the game, headed by the players' names; the other players' cells are
+// no part of it.
+TEST_F(Reader, TheScoreboardIsATableOfThePlayersInTheGame)
+{
+    QAccessibleInterface *scores = reader(on("Panel3D1"));
+    ASSERT_NE(scores, nullptr);
+    QAccessibleTableInterface *table = scores->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 23);
+    EXPECT_EQ(table->columnCount(), 2);
+    EXPECT_EQ(scores->childCount(), 46);
+    EXPECT_EQ(table->columnDescription(0).toStdString(), "Ann");
+    EXPECT_EQ(table->columnDescription(1).toStdString(), "Bo");
+    EXPECT_EQ(table->rowDescription(8).toStdString(), "1 Pair");
+    EXPECT_EQ(table->rowDescription(22).toStdString(), "Total");
+
+    throwDice({6, 6, 3, 6, 6, 5});
+    rig.click(board(), QStringLiteral("Command3D7")); // Ann: 12 in 1 Pair
+    QAccessibleInterface *cell = table->cellAt(8, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->object(), on("Label1[8]"));
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), "Ann, 1 Pair: 12");
+    EXPECT_EQ(cell->parent(), scores);
+    EXPECT_EQ(scores->indexOfChild(cell), 8 * 2 + 0);
+    EXPECT_EQ(scores->child(8 * 2 + 1)->object(), on("Label2[8]"));
+    QAccessibleTableCellInterface *place = cell->tableCellInterface();
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->rowIndex(), 8);
+    EXPECT_EQ(place->columnIndex(), 0);
+    ASSERT_EQ(place->columnHeaderCells().size(), 1);
+    EXPECT_EQ(place->columnHeaderCells()[0]->text(QAccessible::Name).toStdString(), "Ann");
+    EXPECT_EQ(place->columnHeaderCells()[0]->role(), QAccessible::ColumnHeader);
+    ASSERT_EQ(place->rowHeaderCells().size(), 1);
+    EXPECT_EQ(place->rowHeaderCells()[0]->text(QAccessible::Name).toStdString(), "1 Pair");
+    EXPECT_EQ(place->table(), scores);
+
+    // A player not in the game has no column; a name typed later heads its column.
+    EXPECT_EQ(table->cellAt(0, 2), nullptr);
+    EXPECT_TRUE(reader(on("Label3[0]"))->state().invisible);
+    EXPECT_EQ(scores->indexOfChild(reader(on("Label3[0]"))), -1);
+    rig.game().SetPlayerName(2, "Hal");
+    EXPECT_EQ(table->columnDescription(1).toStdString(), "Hal");
+    EXPECT_EQ(place->columnHeaderCells()[0]->text(QAccessible::Name).toStdString(), "Ann");
+    EXPECT_EQ(nameOf(on("Label2[22]")), "Hal, Total: 0");
+}
+
+// F2 says what it did; the sound switch is a toggle with its state.
+TEST_F(Reader, F2SaysSoundOnOrOff)
+{
+    board()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board()));
+    auto *news = board()->findChild<Announcer *>(QStringLiteral("news"));
+    ASSERT_NE(news, nullptr);
+    QTest::keyClick(on("Command3D24"), Qt::Key_F2);
+    EXPECT_EQ(rig.state().SoundOff, 1);
+    EXPECT_EQ(news->text().toStdString(), "Sound off");
+    EXPECT_TRUE(reader(on("GroupPush3D1"))->state().checked);
+    QTest::keyClick(on("Command3D24"), Qt::Key_F2);
+    EXPECT_EQ(news->text().toStdString(), "Sound on");
+    EXPECT_FALSE(reader(on("GroupPush3D1"))->state().checked);
+}
+
+// F3 opens the coach; with the coach open it speaks the coach's best move and leaves the coach
+// open.
+TEST_F(Reader, F3SpeaksTheCoachsBestMoveWhileTheCoachIsOpen)
+{
+    auto *news = board()->findChild<Announcer *>(QStringLiteral("news"));
+    ASSERT_NE(news, nullptr);
+    auto *coachItem = board()->findChild<QAction *>(QStringLiteral("coach"));
+    ASSERT_NE(coachItem, nullptr);
+    board()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board()));
+    QTest::keyClick(on("Command3D24"), Qt::Key_F3);
+    ASSERT_TRUE(coachItem->isChecked());
+    ASSERT_TRUE(rig.app().coach().isVisible());
+    throwDice({6, 6, 6, 6, 6, 6});
+    const int told = news->count();
+    QTest::keyClick(on("Command3D24"), Qt::Key_F3);
+    EXPECT_TRUE(coachItem->isChecked()) << "F3 does not close the open coach";
+    EXPECT_TRUE(rig.app().coach().isVisible());
+    EXPECT_EQ(news->count(), told + 1);
+    const QString best = rig.app().coach().findChild<QLabel *>(QStringLiteral("Advice1"))->text();
+    EXPECT_FALSE(best.isEmpty());
+    EXPECT_EQ(news->text(), best);
+    // The menu item still closes it.
+    coachItem->trigger();
+    EXPECT_FALSE(rig.app().coach().isVisible());
+}
+
+// The setup's level boxes are named for their player, and a change is spoken with whose it is;
+// Return with no number of players chosen says why nothing happens.
+TEST_F(Reader, TheSetupTellsWhatToDoAndWhoPlaysAs)
+{
+    rig.game().StartGame();
+    SetupWindow &setup = rig.app().setup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return setup.isVisible(); }));
+    EXPECT_EQ(descriptionOf(&setup),
+              "Type the names of the players and choose the number of players");
+    auto *level = rig.control<QComboBox>(&setup, QStringLiteral("Level2"));
+    ASSERT_NE(level, nullptr);
+    // On Linux a combo box is named by its value; what it is for is the label it is related to.
+    auto *label = rig.control<QLabel>(&setup, QStringLiteral("LevelLabel2"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->buddy(), level);
+    EXPECT_EQ(nameOf(label), "Player 2 plays as");
+    const auto labels = reader(level)->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first->object(), label);
+    auto *news = setup.findChild<Announcer *>(QStringLiteral("news"));
+    ASSERT_NE(news, nullptr);
+    level->setFocus();
+    QTest::keyClick(level, Qt::Key_Down);
+    EXPECT_EQ(level->currentIndex(), 1);
+    EXPECT_EQ(news->text().toStdString(), "Player 2 plays as Easy");
+    level->setCurrentIndex(0);
+
+    // A fresh setup with no number chosen.
+    SetupWindow fresh(rig.game(), board(), on("Command3D24"));
+    fresh.show();
+    auto *name = rig.control<QLineEdit>(&fresh, QStringLiteral("Text1"));
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_TRUE(fresh.isVisible());
+    auto *freshNews = fresh.findChild<Announcer *>(QStringLiteral("news"));
+    ASSERT_NE(freshNews, nullptr);
+    EXPECT_EQ(freshNews->text().toStdString(), "Choose the number of players first");
+    fresh.hide();
 }
 
 TEST_F(Reader, TheStatusLineIsAStatusBarReadingItsHint)
