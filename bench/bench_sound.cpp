@@ -7,11 +7,10 @@
 // recorder received it, so it is late by at most the recorder's own latency (5 ms).
 // Figures only; nothing passes or fails.
 #include "audio_sound_player.h"
+#include "game_waves.h"
 #include "pulse_rig.h"
-#include "wave_file.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QThread>
 #include <algorithm>
 #include <chrono>
@@ -25,17 +24,6 @@ using namespace hexaroll::audio;
 namespace {
 
 using Clock = MonitorRecorder::Clock;
-
-std::vector<std::int16_t> resourceSamples(Sound sound)
-{
-    QFile file(AudioSoundPlayer::resourcePath(sound));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const QByteArray bytes = file.readAll();
-    const auto wave = sounds::decodeWave(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-    return wave ? wave->samples : std::vector<std::int16_t>{};
-}
 
 double ms(Clock::duration d)
 {

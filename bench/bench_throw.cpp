@@ -14,6 +14,7 @@
 #include "fonts.h"
 #include "frame_clock.h"
 #include "look.h"
+#include "one_player_board.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
 #include "ss_command.h"
@@ -33,24 +34,13 @@
 #include <vector>
 
 using namespace hexaroll;
+using hexaroll::bench::median;
+using hexaroll::bench::ms;
+using hexaroll::bench::spin;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double ms(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-void spin(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-}
 
 // Notes when each die picture is painted.
 class PaintClock : public QObject
@@ -102,16 +92,6 @@ struct ThrowFigures
     double minShownMs = 0; // shortest time a frame of a die stayed before the next one
 };
 
-QWidget *child(QWidget &window, const char *name)
-{
-    auto *w = window.findChild<QWidget *>(QLatin1String(name));
-    if (w == nullptr) {
-        std::fprintf(stderr, "bench_throw: no control %s in %s\n", name,
-                     qPrintable(window.objectName()));
-    }
-    return w;
-}
-
 // `phase` (0 <= phase < 1) moves the click along one period of the board's timers, which pick
 // up the throw at their next tick: the throws of a run spread the click over the whole period.
 ThrowFigures oneThrow(std::uint64_t seed, double phase, const QString &hiscorePath)
@@ -122,34 +102,14 @@ ThrowFigures oneThrow(std::uint64_t seed, double phase, const QString &hiscorePa
     options.random = &random;
     options.hiscorePath = hiscorePath.toStdString();
     Composition program(options);
-    program.start();
-    if (!QTest::qWaitForWindowExposed(&program.setup())) {
-        std::fprintf(stderr, "bench_throw: the setup window did not show\n");
+    if (!bench::openOnePlayerBoard(program, phase, "bench_throw")) {
         return f;
-    }
-    spin(100);
-    QWidget *onePlayer = child(program.setup(), "Option3D1");
-    QWidget *ok = child(program.setup(), "Command3D1");
-    if (onePlayer == nullptr || ok == nullptr) {
-        return f;
-    }
-    QTest::mouseClick(onePlayer, Qt::LeftButton);
-    QTest::mouseClick(ok, Qt::LeftButton);
-    if (!QTest::qWaitForWindowExposed(&program.board())) {
-        std::fprintf(stderr, "bench_throw: the board did not show\n");
-        return f;
-    }
-    // Let the board's first paint go out before the click.
-    spin(300);
-    const auto *ticker = program.board().findChild<QTimer *>(QStringLiteral("Timer1"));
-    if (ticker != nullptr) {
-        spin(int(phase * ticker->interval()));
     }
 
     std::array<QWidget *, 6> dice{};
     for (int k = 0; k < 6; ++k) {
         const QByteArray name = "Die" + QByteArray::number(k + 1);
-        dice[k] = child(program.board(), name.constData());
+        dice[k] = bench::child(program.board(), name.constData(), "bench_throw");
         if (dice[k] == nullptr) {
             return f;
         }
@@ -211,12 +171,6 @@ ThrowFigures oneThrow(std::uint64_t seed, double phase, const QString &hiscorePa
     f.stallMs = ms(stall);
     f.ok = true;
     return f;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 } // namespace

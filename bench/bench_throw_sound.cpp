@@ -12,6 +12,7 @@
 #include "dice.h"
 #include "fonts.h"
 #include "look.h"
+#include "one_player_board.h"
 #include "pulse_rig.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
@@ -29,25 +30,14 @@
 #include <vector>
 
 using namespace hexaroll;
+using hexaroll::bench::median;
+using hexaroll::bench::ms;
+using hexaroll::bench::spin;
 using namespace hexaroll::audio;
 
 namespace {
 
 using Clock = MonitorRecorder::Clock;
-
-double ms(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-void spin(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-}
 
 // The game's player, with the time of the latest throw sound noted on its way in.
 class TimedSound : public SoundPlayer
@@ -77,16 +67,6 @@ struct ThrowFigures
     double totalMs = 0;    // click to the first audio
 };
 
-QWidget *child(QWidget &window, const char *name)
-{
-    auto *w = window.findChild<QWidget *>(QLatin1String(name));
-    if (w == nullptr) {
-        std::fprintf(stderr, "bench_throw_sound: no control %s in %s\n", name,
-                     qPrintable(window.objectName()));
-    }
-    return w;
-}
-
 ThrowFigures oneThrow(std::uint64_t seed, double phase, const QTemporaryDir &data,
                       TimedSound &sound, MonitorRecorder &recorder)
 {
@@ -98,27 +78,8 @@ ThrowFigures oneThrow(std::uint64_t seed, double phase, const QTemporaryDir &dat
     options.hiscorePath = data.filePath(QStringLiteral("hi.dat")).toStdString();
     options.savePath = data.filePath(QStringLiteral("game.json")).toStdString();
     Composition program(options);
-    program.start();
-    if (!QTest::qWaitForWindowExposed(&program.setup())) {
-        std::fprintf(stderr, "bench_throw_sound: the setup window did not show\n");
+    if (!bench::openOnePlayerBoard(program, phase, "bench_throw_sound")) {
         return f;
-    }
-    spin(100);
-    QWidget *onePlayer = child(program.setup(), "Option3D1");
-    QWidget *ok = child(program.setup(), "Command3D1");
-    if (onePlayer == nullptr || ok == nullptr) {
-        return f;
-    }
-    QTest::mouseClick(onePlayer, Qt::LeftButton);
-    QTest::mouseClick(ok, Qt::LeftButton);
-    if (!QTest::qWaitForWindowExposed(&program.board())) {
-        std::fprintf(stderr, "bench_throw_sound: the board did not show\n");
-        return f;
-    }
-    spin(300);
-    const auto *ticker = program.board().findChild<QTimer *>(QStringLiteral("Timer1"));
-    if (ticker != nullptr) {
-        spin(int(phase * ticker->interval()));
     }
 
     sound.reset();
@@ -142,12 +103,6 @@ ThrowFigures oneThrow(std::uint64_t seed, double phase, const QTemporaryDir &dat
     spin(800);
     f.ok = true;
     return f;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 // The game's sound player against a real PulseAudio server of the test's own: every play of
 // every sound reaches the null sink's monitor whole, however often the sound is played.
 #include "audio_sound_player.h"
+#include "game_waves.h"
 #include "pulse_rig.h"
-#include "wave_file.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -14,17 +13,6 @@ using namespace hexaroll;
 using namespace hexaroll::audio;
 
 namespace {
-
-std::vector<std::int16_t> resourceSamples(Sound sound)
-{
-    QFile file(AudioSoundPlayer::resourcePath(sound));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const QByteArray bytes = file.readAll();
-    const auto wave = sounds::decodeWave(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-    return wave ? wave->samples : std::vector<std::int16_t>{};
-}
 
 struct SoundCase
 {
