@@ -17,8 +17,9 @@ if [[ "${1:-}" == "--test" ]]; then
     qt6-svg-dev desktop-file-utils appstream lintian dpkg-dev file x11-utils pulseaudio pulseaudio-utils
     # llvm-symbolizer, so that sanitizer and fuzzer reports name functions and lines.
     llvm
-    # The screen reader test: a private session bus, the accessibility bus and its client.
-    dbus dbus-x11 at-spi2-core python3-pyatspi)
+    # The screen reader tests: a private session bus, the accessibility bus and its client, and a
+    # window manager that gives the focus to the game's windows.
+    dbus dbus-x11 at-spi2-core python3-pyatspi openbox)
 fi
 
 missing=()

@@ -56,6 +56,17 @@ pids+=("$(echo "$bus" | sed -n 2p)")
 pids+=($!)
 sleep 0.5
 
+# A window manager, where there is one, gives the game's windows the input focus as on a desktop,
+# so keys sent through the accessibility bus reach the focused control.
+if [[ -n ${HEXAROLL_ATSPI_NEEDS_WM:-} ]]; then
+  command -v openbox >/dev/null || skip "openbox is missing"
+fi
+if command -v openbox >/dev/null; then
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  sleep 0.3
+fi
+
 cd "$work" || exit 1
 # Under AddressSanitizer: libxkbcommon-x11 reads a string past its end when it connects to the
 # X server, which strict string checks stop; that is the library's, not the game's.
