@@ -186,6 +186,7 @@ def main():
         fail("the table has %d rows and the columns %r" % (heads.nRows, columns))
 
     throws = 3
+    hal_total = 0
     for round_ in range(args.rounds):
         throws -= 1
         faces = person_throw(app, throw, count, throws)
@@ -207,7 +208,10 @@ def main():
         if int(match.group(1)) != cell(app, "Ann", category):
             fail("Ann's %s told %s, the table has %d" % (category, match.group(1),
                                                          cell(app, "Ann", category)))
-        totals_are(app, match.group(2), match.group(3))
+        # Hal may be playing already: his total is the one told at the end of his last turn.
+        if int(match.group(2)) != cell(app, "Ann", "Total") or int(match.group(3)) != hal_total:
+            fail("totals told %s, %s; Ann's total is %d, Hal's was %d" % (
+                match.group(2), match.group(3), cell(app, "Ann", "Total"), hal_total))
         throws += 3
         hal_start = len(renames)
         match = expect(count, "Hal's turn in one piece",
@@ -220,6 +224,7 @@ def main():
         if int(match.group(5)) != throws:
             fail("Ann's throws told %s, expected %d" % (match.group(5), throws))
         totals_are(app, match.group(6), match.group(7))
+        hal_total = int(match.group(7))
         counts = {}
         for at, die in renames[hal_start:]:
             if at < count:
