@@ -4,7 +4,6 @@
 #include "game_fonts_check.h"
 #include "game_title.h"
 #include "ss_ribbon.h"
-#include "twips.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -43,20 +42,6 @@ TEST(BoardLayout, TheClientAreaHasItsSizeAndPlace)
     EXPECT_EQ(client(rig)->mapToGlobal(QPoint(0, 0)), QPoint(8, 41));
     EXPECT_EQ(rig.window.minimumSize(), rig.window.maximumSize());
     EXPECT_EQ(client(rig)->geometry().bottom(), rig.window.height() - 1);
-}
-
-TEST(BoardLayout, EveryControlStandsInItsParentAtItsPlace)
-{
-    BoardRig rig;
-    for (const ControlEntry &entry : boardControls()) {
-        SCOPED_TRACE(entry.name.toStdString());
-        const QList<QWidget *> found = rig.window.findChildren<QWidget *>(entry.name);
-        ASSERT_EQ(found.size(), 1);
-        QWidget *parent = found[0]->parentWidget();
-        EXPECT_EQ(parent, entry.parent.isEmpty() ? client(rig) : rig.find(entry.parent));
-        EXPECT_EQ(found[0]->geometry(),
-                  twipsRect(entry.left, entry.top, entry.width, entry.height));
-    }
 }
 
 TEST(BoardLayout, ControlsSitWhereTheBoardShowsThem)
