@@ -15,6 +15,7 @@
 #include "window_services.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <filesystem>
 
@@ -52,6 +53,13 @@ Composition::Composition(CompositionOptions options)
             (std::filesystem::path(options.hiscorePath).parent_path() / kSavedGameFile).string();
     }
     m_keeper = std::make_unique<GameKeeper>(std::move(savePath));
+    std::string settingsPath = options.settingsPath;
+    if (settingsPath.empty()) {
+        settingsPath =
+            (std::filesystem::path(options.hiscorePath).parent_path() / kSettingsFile).string();
+    }
+    m_settings =
+        std::make_unique<QSettings>(QString::fromStdString(settingsPath), QSettings::IniFormat);
     FrameClock *clock = options.frameClock;
     if (!clock) {
         m_ownClock = std::make_unique<ScreenFrameClock>();
@@ -67,8 +75,10 @@ Composition::Composition(CompositionOptions options)
     m_help = std::make_unique<HelpWindow>(*m_game, *clock, m_board.get(), throwButton);
     m_about = std::make_unique<AboutWindow>(m_board.get(), throwButton);
     m_coach = std::make_unique<CoachWindow>(*m_game, m_board.get());
-    m_computers = std::make_unique<ComputerTurns>(*m_game, m_board.get(), options.computerPace);
+    m_computers = std::make_unique<ComputerTurns>(*m_game, m_board.get(), kNormalPace);
+
     m_board->attach(*m_game);
+    rememberOptions();
     // The Options menu's "Coach" shows and hides the coach; closing the coach unticks it.
     if (auto *coachItem = m_board->findChild<QAction *>(QStringLiteral("coach"))) {
         QObject::connect(coachItem, &QAction::toggled, m_coach.get(), [this](bool on) {
@@ -144,6 +154,45 @@ void Composition::gameClosed()
 {
     m_offered.reset();
     m_keeper->remove();
+}
+
+void Composition::rememberOptions()
+{
+    const QString showScores = QStringLiteral("board/showPossibleScores");
+    if (auto *item = m_board->findChild<QAction *>(QStringLiteral("possibleScores"))) {
+        item->setChecked(m_settings->value(showScores, true).toBool());
+        QObject::connect(item, &QAction::toggled, m_board.get(), [this, showScores](bool on) {
+            m_settings->setValue(showScores, on);
+            m_settings->sync();
+        });
+    }
+    const struct
+    {
+        const char *item;
+        const char *value;
+        std::chrono::milliseconds pace;
+    } speeds[] = {{"speedSlow", "slow", kSlowPace},
+                  {"speedNormal", "normal", kNormalPace},
+                  {"speedFast", "fast", kFastPace}};
+    const QString speedKey = QStringLiteral("computer/speed");
+    const QString chosen = m_settings->value(speedKey, QStringLiteral("normal")).toString();
+    for (const auto &speed : speeds) {
+        auto *item = m_board->findChild<QAction *>(QLatin1String(speed.item));
+        if (!item) {
+            continue;
+        }
+        const QString value = QLatin1String(speed.value);
+        const std::chrono::milliseconds pace = speed.pace;
+        if (value == chosen) {
+            item->setChecked(true);
+            m_computers->setPace(pace);
+        }
+        QObject::connect(item, &QAction::triggered, m_board.get(), [this, speedKey, value, pace] {
+            m_computers->setPace(pace);
+            m_settings->setValue(speedKey, value);
+            m_settings->sync();
+        });
+    }
 }
 
 void Composition::resumeSavedGame()

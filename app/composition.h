@@ -8,6 +8,7 @@
 #include "game_keeper.h"
 #include "interfaces.h"
 
+#include <QSettings>
 #include <QtGlobal>
 #include <chrono>
 #include <memory>
@@ -31,9 +32,17 @@ struct CompositionOptions
     SoundPlayer *sound = nullptr;     // the default audio output (or silence) when null
     FrameClock *frameClock = nullptr; // the screen's refresh when null
     std::string hiscorePath = kHiscoreFile;
-    std::string savePath;                        // the game in progress; beside hi.dat when empty
-    std::chrono::milliseconds computerPace{500}; // between two steps of a computer player
+    std::string savePath;     // the game in progress; beside hi.dat when empty
+    std::string settingsPath; // the player's choices of options; beside hi.dat when empty
 };
+
+// The options the player chose, kept beside hi.dat.
+inline constexpr const char *kSettingsFile = "settings.ini";
+
+// The computer speeds of the Options menu: the time between two steps of a computer player.
+inline constexpr std::chrono::milliseconds kSlowPace{1000};
+inline constexpr std::chrono::milliseconds kNormalPace{500};
+inline constexpr std::chrono::milliseconds kFastPace{200};
 
 // The message the player sees once when a saved game had to be set aside at the start.
 inline constexpr const char *kBadSaveMessage =
@@ -83,6 +92,8 @@ public:
 
 private:
     void resumeSavedGame();
+    // The options the player chose in an earlier run, and their keeping from now on.
+    void rememberOptions();
     GameState m_state;
     std::unique_ptr<SystemDiceRandom> m_ownRandom;
     std::unique_ptr<SoundPlayer> m_ownSound;
@@ -96,6 +107,7 @@ private:
     std::unique_ptr<CoachWindow> m_coach;
     std::unique_ptr<ComputerTurns> m_computers;
     std::optional<SavedGame> m_offered; // the saved game the setup window offers
+    std::unique_ptr<QSettings> m_settings;
     // Last, so that it goes first: its thread finishes before the windows it may report to.
     std::unique_ptr<GameKeeper> m_keeper;
 };

@@ -58,8 +58,16 @@ void ComputerTurns::step()
 {
     const GameState &s = m_game.state();
     const int p = s.CurrentPlayer;
-    if (!m_game.computerToMove() || m_game.rolling() || m_game.flags().RollPending != 0 ||
-        paused()) {
+    const bool rolling = m_game.rolling() || m_game.flags().RollPending != 0;
+    if (rolling) {
+        m_sawRoll = true;
+    } else if (m_sawRoll || !m_diceShown.isValid()) {
+        // The first step that finds the roll on the screen: the dice have been there since
+        // about now.
+        m_sawRoll = false;
+        m_diceShown.start();
+    }
+    if (!m_game.computerToMove() || rolling || paused()) {
         m_plan.reset();
         return;
     }
@@ -73,6 +81,10 @@ void ComputerTurns::step()
         m_planFor = now;
     }
     if (m_plan->kind == strategy::Move::Kind::Enter) {
+        // A person sees the dice the computer enters before they go.
+        if (m_diceShown.isValid() && m_diceShown.elapsed() < m_dwell.count()) {
+            return;
+        }
         const int category = m_plan->category;
         m_plan.reset();
         m_game.ChooseCategory(categories()[static_cast<std::size_t>(category)].row,
@@ -87,7 +99,9 @@ void ComputerTurns::step()
         }
     }
     m_plan.reset();
-    m_game.ThrowCommand(Mover::Computer);
+    if (m_game.ThrowCommand(Mover::Computer)) {
+        m_sawRoll = true; // the dwell starts again when this roll is on the screen
+    }
 }
 
 } // namespace hexaroll

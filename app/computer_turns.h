@@ -5,6 +5,7 @@
 
 #include "computer_player.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -28,6 +29,10 @@ public:
     ~ComputerTurns() override;
 
     void setPace(std::chrono::milliseconds pace);
+    std::chrono::milliseconds pace() const { return m_timer.intervalAsDuration(); }
+    // How long a computer's final dice stay on the screen before it enters them, at least.
+    void setDwell(std::chrono::milliseconds dwell) { m_dwell = dwell; }
+    static constexpr std::chrono::milliseconds kDwell{1000};
     // One step when a computer is to move and nothing else is going on; what the tick does.
     void step();
 
@@ -42,6 +47,9 @@ private:
     std::array<int, 5> m_levels{};
     std::optional<strategy::Move> m_plan; // the move being carried out
     std::string m_planFor;                // the state it was chosen in
+    std::chrono::milliseconds m_dwell = kDwell;
+    QElapsedTimer m_diceShown; // since the dice on show were last rolled onto the screen
+    bool m_sawRoll = false;    // a roll was on its way at the last step
 };
 
 } // namespace hexaroll

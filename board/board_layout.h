@@ -82,6 +82,8 @@ struct MenuEntry
     const char *menu;               // the menu an item belongs to; nullptr for a menu of the bar
     const char *shortcut = nullptr; // keys separated by "; ", the first the one shown
     bool checkable = false;
+    bool submenu = false;        // a menu of its own inside `menu`, which items name as theirs
+    const char *group = nullptr; // checkable items of one group: exactly one is checked
 };
 const std::vector<MenuEntry> &boardMenus();
 

@@ -15,6 +15,7 @@
 #include "key_preview.h"
 #include "picture_box.h"
 #include "ratio_images.h"
+#include "score_cell.h"
 #include "score_sheet.h"
 #include "ss_command.h"
 #include "ss_frame.h"
@@ -24,6 +25,7 @@
 #include "version.h"
 #include "window_services.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -84,13 +86,8 @@ QWidget *createControl(const ControlEntry &entry, QWidget *parent, int dieNumber
         box->setFocusPolicy(entry.readOnly ? Qt::NoFocus : Qt::ClickFocus);
         return box;
     }
-    case ControlKind::Cell: {
-        auto *cell = new QLabel(entry.caption, parent);
-        cell->setFrameShape(QFrame::Box);
-        cell->setFrameShadow(QFrame::Plain);
-        cell->setLineWidth(1);
-        return cell;
-    }
+    case ControlKind::Cell:
+        return new ScoreCell(entry.caption, parent);
     }
     return nullptr;
 }
@@ -313,7 +310,7 @@ void SpelplWindow::buildControls()
     for (int p = 1; p <= kMaxPlayers; ++p) {
         m_names[p] = findChild<QLineEdit *>(QStringLiteral("Text%1").arg(p));
         for (int c = 0; c < kCellCount; ++c) {
-            m_cells[p][c] = findChild<QLabel *>(cellName(p, c));
+            m_cells[p][c] = findChild<ScoreCell *>(cellName(p, c));
             describeCell(p, c);
         }
     }
@@ -358,8 +355,16 @@ void SpelplWindow::buildControls()
 void SpelplWindow::buildMenus()
 {
     QHash<QString, QMenu *> menus;
+    QHash<QString, QActionGroup *> groups;
     for (const MenuEntry &entry : boardMenus()) {
         const QString name = QLatin1String(entry.name);
+        if (entry.submenu) {
+            QMenu *menu = menus.value(QLatin1String(entry.menu))->addMenu(tr(entry.caption));
+            menu->setObjectName(name);
+            menu->setFont(defaultGameFont());
+            menus.insert(name, menu);
+            continue;
+        }
         if (entry.menu == nullptr) {
             QMenu *menu = menuBar()->addMenu(tr(entry.caption));
             menu->setObjectName(name);
@@ -376,11 +381,24 @@ void SpelplWindow::buildMenus()
             action->setShortcuts(QKeySequence::listFromString(QLatin1String(entry.shortcut)));
         }
         action->setCheckable(entry.checkable);
+        if (entry.group != nullptr) {
+            QActionGroup *&group = groups[QLatin1String(entry.group)];
+            if (group == nullptr) {
+                group = new QActionGroup(this);
+                group->setObjectName(QLatin1String(entry.group));
+            }
+            group->addAction(action);
+        }
         // The shortcuts work while the board has the focus, whether or not a menu was opened.
         addAction(action);
         m_actions.insert(name, action);
     }
     m_soundItem = m_actions.value(QStringLiteral("ljud"));
+    // On until the player switches them off; the program keeps the choice.
+    m_possibleScoresItem = m_actions.value(QStringLiteral("possibleScores"));
+    m_possibleScoresItem->setChecked(true);
+    connect(m_possibleScoresItem, &QAction::toggled, this, [this] { showPossibleScores(); });
+    m_actions.value(QStringLiteral("speedNormal"))->setChecked(true);
 
     const auto askForHelp = [this] { whenRollShown([this] { emit helpRequested(); }); };
     connect(m_actions.value(QStringLiteral("hjelp")), &QAction::triggered, this, askForHelp);
@@ -499,6 +517,20 @@ void SpelplWindow::attach(Game &game)
             showSoundState();
         })();
     });
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        for (const Category &category : categories()) {
+            const int row = category.row;
+            // A free cell of the player whose turn it is enters the dice there, as the
+            // category's button does; other cells are only looked at.
+            connect(m_cells[p][category.cell], &ScoreCell::clicked, this, command([this, p, row] {
+                        if (p == m_state.CurrentPlayer && m_state.UsedTable[p][row] == 0) {
+                            m_game->ChooseCategory(row);
+                        }
+                    }));
+        }
+    }
+    // The previews follow the dice: they go with a throw and come with its last frame.
+    connect(m_diceRow, &DiceRow::rollEnded, this, &SpelplWindow::showPossibleScores);
     for (int p = 1; p <= kMaxPlayers; ++p) {
         connect(m_names[p], &QLineEdit::textEdited, this,
                 [this, p](const QString &name) { m_game->SetPlayerName(p, name.toStdString()); });
@@ -619,17 +651,80 @@ void SpelplWindow::describeCell(int player, int cell)
     }
 }
 
+int SpelplWindow::shownPossibleScore(int row) const
+{
+    if (m_game == nullptr || !m_possibleScoresItem->isChecked()) {
+        return -1;
+    }
+    return m_game->possibleScore(row);
+}
+
+void SpelplWindow::showPossibleScores()
+{
+    const int current = m_state.CurrentPlayer;
+    for (const Category &category : categories()) {
+        const int score = shownPossibleScore(category.row);
+        for (int p = 1; p <= kMaxPlayers; ++p) {
+            m_cells[p][category.cell]->setPreview(
+                p == current && score >= 0 ? QString::number(score) : QString());
+        }
+    }
+    describeCategories();
+}
+
+QString SpelplWindow::categoryDescription(const Category &category) const
+{
+    // What the dice would score first, once there are dice to enter; whether the player whose
+    // turn it is has used the category after its hint.
+    const int p = m_state.CurrentPlayer;
+    const QString hint = tr(hintOf(category.button)).trimmed();
+    const bool used = p >= 1 && p <= kMaxPlayers && m_state.UsedTable[p][category.row] != 0;
+    if (used) {
+        const QString score = QString::fromStdString(cellText(m_state, p, category.cell)).trimmed();
+        return hint + tr("; used, %1").arg(score);
+    }
+    const int possible = shownPossibleScore(category.row);
+    if (possible >= 0) {
+        return tr("%1: would score %2").arg(rowTitle(category.cell)).arg(possible) +
+               QStringLiteral("; ") + hint;
+    }
+    return hint + tr("; free");
+}
+
+QString SpelplWindow::nameBoxDescription(int player) const
+{
+    if (player < 1 || player > m_state.PlayerCount) {
+        return {};
+    }
+    const QString name = QString::fromStdString(playerLabel(m_state, player, translatedText));
+    const int throws = m_state.ThrowsLeft[player];
+    const QString throwsPart = throws == 1 ? tr("1 throw") : tr("%1 throws").arg(throws);
+    const int level = m_state.ComputerLevel[player];
+    if (level == 0) {
+        return tr("%1, %2").arg(name, throwsPart);
+    }
+    const QString levelName = level == 1 ? tr("Easy") : level == 2 ? tr("Medium") : tr("Hard");
+    return tr("%1, computer (%2), %3").arg(name, levelName, throwsPart);
+}
+
+void SpelplWindow::describeNameBoxes()
+{
+    // Throws carry over from turn to turn, so every player's account is worth knowing, not
+    // only the current player's in Text5.
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        const QString text = nameBoxDescription(p);
+        if (m_names[p]->toolTip() != text) {
+            m_names[p]->setToolTip(text);
+        }
+        updateAccessibleDescription(m_names[p], text);
+    }
+}
+
 void SpelplWindow::describeCategories()
 {
-    // A category says whether the player whose turn it is has used it, after its hint.
-    const int p = m_state.CurrentPlayer;
     for (const Category &category : categories()) {
-        QWidget *button = m_controls.value(QLatin1String(category.button));
-        const QString hint = tr(hintOf(category.button)).trimmed();
-        const bool used = p >= 1 && p <= kMaxPlayers && m_state.UsedTable[p][category.row] != 0;
-        const QString score = QString::fromStdString(cellText(m_state, p, category.cell)).trimmed();
-        updateAccessibleDescription(button, used ? hint + tr("; used, %1").arg(score)
-                                                 : hint + tr("; free"));
+        updateAccessibleDescription(m_controls.value(QLatin1String(category.button)),
+                                    categoryDescription(category));
     }
 }
 
@@ -697,7 +792,7 @@ void SpelplWindow::scoresChanged()
             }
         }
     }
-    describeCategories();
+    showPossibleScores();
 }
 
 void SpelplWindow::namesChanged()
@@ -708,11 +803,16 @@ void SpelplWindow::namesChanged()
         // cursor where it is.
         if (m_names[p]->text() != name) {
             m_names[p]->setText(name);
+            if (!m_names[p]->hasFocus()) {
+                // A name longer than its box shows its beginning; the tooltip has all of it.
+                m_names[p]->setCursorPosition(0);
+            }
         }
         for (int c = 0; c < kCellCount; ++c) {
             describeCell(p, c);
         }
     }
+    describeNameBoxes();
     // The number of players may have changed with the names.
     markCurrentPlayer();
     describeThrowButton();
@@ -723,9 +823,10 @@ void SpelplWindow::throwsChanged()
     m_throwsBox->setText(QString::fromStdString(throwsText(m_state)));
     // The turn may have passed to another player, whose column the categories describe and
     // whose name box is marked from now on, not at Timer3's next tick.
-    describeCategories();
+    showPossibleScores();
     markCurrentPlayer();
     describeThrowButton();
+    describeNameBoxes();
 }
 
 DiceView &SpelplWindow::dice()

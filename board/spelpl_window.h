@@ -25,6 +25,7 @@ class DiePicture;
 class FrameClock;
 class Game;
 class PictureBox;
+class ScoreCell;
 class SSCommand;
 class SSPanel;
 class SSRibbon;
@@ -98,6 +99,17 @@ private:
     void describeCell(int player, int cell);
     void describeCategories();
     void describeThrowButton();
+    // What name box `player` tells of its player: the name, who plays (a person, or the
+    // computer and its level) and the throws in the account; empty for a player not in play.
+    QString nameBoxDescription(int player) const;
+    void describeNameBoxes();
+    QString categoryDescription(const Category &category) const;
+    // What the dice would score in the category of `row`, as the board shows it: -1 when
+    // nothing is shown (no dice to enter, the category used, previews switched off).
+    int shownPossibleScore(int row) const;
+    // Draws the previews into the free cells of the player whose turn it is, or takes them
+    // away, and tells them in the categories' descriptions.
+    void showPossibleScores();
 
     class ScoreTable;
     std::unique_ptr<ScoreTable> m_scoreTable;
@@ -111,7 +123,7 @@ private:
     QHash<QString, QTimer *> m_timers;
 
     // Indexed as the game counts: players and dice from 1.
-    std::array<std::array<QLabel *, kCellCount>, kMaxPlayers + 1> m_cells{};
+    std::array<std::array<ScoreCell *, kCellCount>, kMaxPlayers + 1> m_cells{};
     std::array<QLineEdit *, kMaxPlayers + 1> m_names{};
     std::array<DiePicture *, kDice + 1> m_dice{};
 
@@ -127,6 +139,7 @@ private:
     SSRibbon *m_soundButton = nullptr;
     DiceRow *m_diceRow = nullptr;
     QAction *m_soundItem = nullptr;
+    QAction *m_possibleScoresItem = nullptr; // "Show possible scores"
 };
 
 } // namespace hexaroll

@@ -388,6 +388,17 @@ void Game::UndoChoice()
     recordMove();
 }
 
+int Game::possibleScore(int row) const
+{
+    const Category *category = categoryOfRow(row);
+    const int p = m_s.CurrentPlayer;
+    if (!m_inProgress || !category || p < 1 || p > kMaxPlayers || m_s.MayChoose == 0 ||
+        m_flags.RollPending != 0 || m_flags.Rolling != 0 || m_s.UsedTable[p][row] != 0) {
+        return -1;
+    }
+    return ruleScore(faceCounts(m_s.DieValue), *category);
+}
+
 bool Game::nameHighlighted(int k) const
 {
     if (m_s.PlayerCount == 1) {

@@ -112,6 +112,11 @@ public:
     // them (after the state was set from elsewhere, such as a saved game).
     void ShowState();
 
+    // What the dice on show would score in the category of `row` for the player whose turn it
+    // is: a value while the category is free and the dice can be entered, else -1 (no throw
+    // yet, a roll on its way, the category used, no game).
+    int possibleScore(int row) const;
+
     // Highlight of name box k (1..4) at the tick of Timer3.
     bool nameHighlighted(int k) const;
 

@@ -803,5 +803,57 @@
         <source>Sound on</source>
         <translation>Ljud på</translation>
     </message>
+    <message>
+        <source>Show &amp;possible scores</source>
+        <translation>Visa &amp;möjliga poäng</translation>
+    </message>
+    <message>
+        <source>Co&amp;mputer speed</source>
+        <translation>&amp;Datorns fart</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Långsam</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Snabb</translation>
+    </message>
+    <message>
+        <source>%1: would score %2</source>
+        <translation>%1: skulle ge %2</translation>
+    </message>
+    <message>
+        <source>1 throw</source>
+        <translation>1 kast</translation>
+    </message>
+    <message>
+        <source>%1 throws</source>
+        <translation>%1 kast</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Lätt</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Svår</translation>
+    </message>
+    <message>
+        <source>%1, computer (%2), %3</source>
+        <translation>%1, dator (%2), %3</translation>
+    </message>
 </context>
 </TS>

@@ -25,6 +25,7 @@ TEST(ComputerPlayer, PlaysItsTurnsAgainstAPersonToTheWinnersMessage)
         rig.random.push(int(dice() % 6) + 1);
     }
     rig.app().computerTurns().setPace(std::chrono::milliseconds(1));
+    rig.app().computerTurns().setDwell(std::chrono::milliseconds(0)); // a whole game, quickly
     rig.app().start();
     QWidget *setup = &rig.app().setup();
     ASSERT_TRUE(QTest::qWaitFor([&] { return setup->isVisible(); }));
@@ -79,6 +80,7 @@ TEST(ComputerPlayer, APersonsInputInTheComputersTurnChangesNothing)
     // The computer moves only when the test steps it.
     ComputerTurns &computer = rig.app().computerTurns();
     computer.setPace(std::chrono::hours(1));
+    computer.setDwell(std::chrono::milliseconds(0));
     rig.app().start();
     QWidget *setup = &rig.app().setup();
     rig.control<QComboBox>(setup, QStringLiteral("Level2"))->setCurrentIndex(2);

@@ -1,10 +1,18 @@
 // What the board tells a player on screen besides the cells: why a command did nothing, who
 // won, whose turn it is.
+#include "board_layout.h"
 #include "board_rig.h"
 #include "game_flow.h"
+#include "score_cell.h"
+#include "score_sheet.h"
 
+#include <QAccessible>
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -102,6 +110,159 @@ TEST(BoardStatusLine, SaysWhoWonAfterTheLastEntry)
                                     .arg(totalOf(rig.state, 1)));
     rig.tick(QStringLiteral("StatusTimer"));
     EXPECT_TRUE(rig.statusLine().startsWith("Ann wins")) << "no timer takes it away";
+}
+
+} // namespace
+
+namespace {
+
+ScoreCell *cell(BoardRig &rig, int player, int c)
+{
+    return rig.find<ScoreCell>(cellName(player, c));
+}
+
+QString descriptionOf(QWidget *w)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    return a != nullptr ? a->text(QAccessible::Description) : QString();
+}
+
+// The cells of `player` that show a preview, as "cell=figure".
+QStringList previews(BoardRig &rig, int player)
+{
+    QStringList shown;
+    for (int c = 0; c < kCellCount; ++c) {
+        if (!cell(rig, player, c)->preview().isEmpty()) {
+            shown << QStringLiteral("%1=%2").arg(c).arg(cell(rig, player, c)->preview());
+        }
+    }
+    return shown;
+}
+
+TEST(BoardPreviews, TheFreeCellsOfTheCurrentPlayerShowWhatTheDiceWouldScore)
+{
+    BoardRig rig(2);
+    EXPECT_TRUE(previews(rig, 1).isEmpty()) << "nothing before a throw";
+    rig.throwDice({3, 3, 3, 5, 5, 1});
+    // One 1, Three 9, Five 10; 1 Pair 10, 2 Pair 16, Threefold 9, Cottage 19, Chance 20; the
+    // patterns the dice do not fit score 0.
+    EXPECT_EQ(previews(rig, 1),
+              QStringList({"0=1",  "1=0",  "2=9",  "3=0",   "4=10",  "5=0",  "8=10",
+                           "9=16", "10=0", "11=9", "12=0",  "13=0",  "14=0", "15=0",
+                           "16=0", "17=0", "18=0", "19=19", "20=20", "21=0"}));
+    EXPECT_TRUE(previews(rig, 2).isEmpty()) << "only the current player's column";
+    EXPECT_EQ(rig.text("Label1[2]"), " ") << "drawn, never written into the cell";
+    EXPECT_EQ(descriptionOf(rig.find("Command3D7")), "1 Pair: would score 10; Two of a kind");
+
+    // The preview is drawn in the otherwise blank cell, lighter than an entry: its darkest
+    // ink is the preview's colour, not an entry's black.
+    const auto darkest = [](QWidget *w) {
+        const QImage drawn = w->grab().toImage();
+        int least = 255;
+        for (int y = 2; y < drawn.height() - 2; ++y) {
+            for (int x = 2; x < drawn.width() - 2; ++x) {
+                least = std::min(least, qGray(drawn.pixel(x, y)));
+            }
+        }
+        return least;
+    };
+    const int previewGrey = qGray(ScoreCell::previewColour().rgb());
+    EXPECT_GE(darkest(cell(rig, 1, 2)), previewGrey - 8);
+    EXPECT_LE(darkest(cell(rig, 1, 2)), previewGrey + 40) << "something is drawn";
+    EXPECT_GT(darkest(cell(rig, 2, 2)), previewGrey + 40) << "Bo's cell stays blank";
+
+    rig.choose("Command3D3"); // Three, 9
+    EXPECT_TRUE(previews(rig, 1).isEmpty()) << "gone with the entry";
+    EXPECT_TRUE(previews(rig, 2).isEmpty()) << "Bo has not thrown";
+    EXPECT_EQ(descriptionOf(rig.find("Command3D7")), "Two of a kind; free");
+
+    rig.scriptRoll({6, 6, 6, 6, 6, 6});
+    rig.click(kThrow);
+    EXPECT_TRUE(previews(rig, 2).isEmpty()) << "not while the throw is on its way";
+    rig.tick("Timer1");
+    rig.tick("Timer2");
+    EXPECT_TRUE(previews(rig, 2).isEmpty()) << "not while the dice roll";
+    rig.finishRoll();
+    EXPECT_EQ(cell(rig, 2, 21)->preview(), "50"); // Grand
+    EXPECT_EQ(cell(rig, 2, 5)->preview(), "36");
+}
+
+TEST(BoardPreviews, UsedCellsShowNoneAndTheOptionSwitchesThemOff)
+{
+    BoardRig rig(1);
+    rig.throwDice({2, 2, 2, 2, 2, 2});
+    rig.choose("Command3D2"); // Two, 12
+    rig.throwDice({2, 2, 1, 1, 1, 1});
+    EXPECT_TRUE(cell(rig, 1, 1)->preview().isEmpty()) << "Two is used";
+    EXPECT_EQ(cell(rig, 1, 0)->preview(), "4");
+
+    auto *item = rig.window.findChild<QAction *>("possibleScores");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "Show &possible scores");
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_TRUE(item->isChecked()) << "on by default";
+    EXPECT_TRUE(rig.find<QMenu>("v")->actions().contains(item));
+    item->trigger();
+    EXPECT_TRUE(previews(rig, 1).isEmpty());
+    EXPECT_EQ(descriptionOf(rig.find("E")), "Save as many one:s as possible; free");
+    item->trigger();
+    EXPECT_EQ(cell(rig, 1, 0)->preview(), "4");
+}
+
+TEST(BoardPreviews, AClickOnAFreeCellOfTheCurrentPlayerEntersTheDice)
+{
+    BoardRig rig(2);
+    rig.click(cellName(1, 11)); // before a throw: refused, as the button is
+    EXPECT_EQ(entriesOf(rig.state, 1), 0);
+    EXPECT_EQ(rig.statusLine(), "Throw the dice first");
+
+    rig.throwDice({4, 4, 4, 1, 2, 3});
+    rig.click(cellName(2, 11)); // Bo's Threefold: not Bo's turn
+    EXPECT_EQ(rig.state.CurrentPlayer, 1);
+    rig.click(cellName(1, 6)); // the Sum
+    EXPECT_EQ(rig.state.CurrentPlayer, 1);
+    rig.click(cellName(1, 11)); // Ann's Threefold
+    EXPECT_EQ(rig.text("Label1[11]"), " 12");
+    EXPECT_EQ(rig.state.CurrentPlayer, 2);
+
+    rig.throwDice({4, 4, 4, 1, 2, 3});
+    rig.click(cellName(2, 11));
+    EXPECT_EQ(rig.text("Label2[11]"), " 12");
+    rig.throwDice({4, 4, 4, 1, 2, 3});
+    rig.click(cellName(1, 11)); // used: nothing happens, the turn goes on
+    EXPECT_EQ(rig.state.CurrentPlayer, 1);
+    EXPECT_EQ(rig.state.MayChoose, 1);
+}
+
+TEST(BoardNameBoxes, TellEachPlayersThrowsAndWhoPlays)
+{
+    BoardRig rig(3);
+    rig.state.ComputerLevel[3] = 2;
+    rig.throwDice({1, 1, 1, 1, 1, 1});
+    const auto told = [&](int p) {
+        QWidget *box = rig.find(QStringLiteral("Text%1").arg(p));
+        EXPECT_EQ(box->toolTip(), descriptionOf(box)) << "Text" << p;
+        return box->toolTip();
+    };
+    EXPECT_EQ(told(1), "Ann, 2 throws");
+    EXPECT_EQ(told(2), "Bo, 3 throws");
+    EXPECT_EQ(told(3), "Cy, computer (Medium), 3 throws");
+    EXPECT_EQ(told(4), "") << "not in the game";
+    rig.choose("E");
+    EXPECT_EQ(told(1), "Ann, 5 throws") << "the throws carried over";
+    rig.throwDice({1, 1, 1, 1, 1, 1});
+    rig.throwDice({1, 1, 1, 1, 1, 1});
+    EXPECT_EQ(told(2), "Bo, 1 throw");
+}
+
+TEST(BoardNameBoxes, ALongNameShowsItsBeginning)
+{
+    BoardRig rig(2);
+    const QString name = QStringLiteral("Bartholomew the Magnificent of Upper Snodsbury");
+    rig.game.ConfirmSetup(2, {"Ann", name.toStdString(), "", ""});
+    auto *box = rig.find<QLineEdit>("Text2");
+    EXPECT_EQ(box->cursorPosition(), 0);
+    EXPECT_TRUE(box->toolTip().startsWith(name));
 }
 
 } // namespace

@@ -1,0 +1,125 @@
+// The Options menu's choices that the program keeps from one run to the next, and how a
+// computer's turn is paced so that a person can follow it.
+#include "app_rig.h"
+#include "computer_turns.h"
+#include "score_cell.h"
+#include "score_sheet.h"
+#include "setup_window.h"
+#include "spelpl_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace hexaroll;
+using namespace hexaroll::testing;
+
+namespace {
+
+QAction *item(AppRig &rig, const char *name)
+{
+    return rig.app().board().findChild<QAction *>(QLatin1String(name));
+}
+
+TEST(Options, ComputerSpeedAndPossibleScoresAreRememberedFromRunToRun)
+{
+    AppRig rig;
+    const struct
+    {
+        const char *name;
+        const char *caption;
+        std::chrono::milliseconds pace;
+    } speeds[] = {{"speedSlow", "&Slow", std::chrono::milliseconds(1000)},
+                  {"speedNormal", "&Normal", std::chrono::milliseconds(500)},
+                  {"speedFast", "&Fast", std::chrono::milliseconds(200)}};
+    auto *menu = rig.app().board().findChild<QMenu *>(QStringLiteral("speed"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), "Co&mputer speed");
+    EXPECT_TRUE(rig.app()
+                    .board()
+                    .findChild<QMenu *>(QStringLiteral("v"))
+                    ->actions()
+                    .contains(menu->menuAction()));
+    EXPECT_TRUE(item(rig, "speedNormal")->isChecked()) << "normal at the first run";
+    EXPECT_EQ(rig.app().computerTurns().pace(), std::chrono::milliseconds(500));
+    EXPECT_TRUE(item(rig, "possibleScores")->isChecked());
+
+    for (const auto &speed : speeds) {
+        SCOPED_TRACE(speed.name);
+        QAction *chosen = item(rig, speed.name);
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_EQ(chosen->text(), speed.caption);
+        EXPECT_TRUE(rig.app()
+                        .board()
+                        .findChild<QMenu *>(QStringLiteral("speed"))
+                        ->actions()
+                        .contains(chosen));
+        chosen->trigger();
+        EXPECT_EQ(rig.app().computerTurns().pace(), speed.pace);
+        for (const auto &other : speeds) {
+            EXPECT_EQ(item(rig, other.name)->isChecked(), &other == &speed) << other.name;
+        }
+        rig.restart();
+        EXPECT_TRUE(item(rig, speed.name)->isChecked()) << "kept";
+        EXPECT_EQ(rig.app().computerTurns().pace(), speed.pace);
+    }
+
+    item(rig, "possibleScores")->trigger();
+    rig.restart();
+    EXPECT_FALSE(item(rig, "possibleScores")->isChecked()) << "kept";
+    item(rig, "possibleScores")->trigger();
+    rig.restart();
+    EXPECT_TRUE(item(rig, "possibleScores")->isChecked());
+}
+
+// A computer's last dice stay on the screen for a second before it enters them, at any speed;
+// its name box says that it is a computer and how strong.
+TEST(Options, AComputersFinalDiceStayOnTheScreenBeforeItsEntry)
+{
+    AppRig rig;
+    for (int i = 0; i < 400; ++i) {
+        rig.random.push(i * 5 % 6 + 1);
+    }
+    rig.app().start();
+    item(rig, "speedFast")->trigger();
+    QWidget *setup = &rig.app().setup();
+    rig.control<QComboBox>(setup, QStringLiteral("Level2"))->setCurrentIndex(3);
+    rig.control<QLineEdit>(setup, QStringLiteral("Text1"))->setText(QStringLiteral("Ann"));
+    rig.control<QLineEdit>(setup, QStringLiteral("Text2"))->setText(QStringLiteral("Hal"));
+    rig.click(setup, QStringLiteral("Option3D2"));
+    rig.click(setup, QStringLiteral("Command3D1"));
+    QWidget *board = &rig.app().board();
+    ASSERT_TRUE(board->isVisible());
+    auto *hal = rig.control<QLineEdit>(board, QStringLiteral("Text2"));
+    EXPECT_EQ(hal->toolTip(), "Hal, computer (Hard), 3 throws");
+
+    rig.click(board, QStringLiteral("Command3D24"));
+    rig.waitForRoll();
+    rig.click(board, QStringLiteral("Command3D28")); // Ann's Chance
+    ASSERT_EQ(rig.state().CurrentPlayer, 2);
+
+    // From the end of each of Hal's rolls to the next change of the dice or the entry.
+    QElapsedTimer sinceRoll;
+    qint64 shortest = -1;
+    bool wasRolling = false;
+    while (rig.state().CurrentPlayer == 2) {
+        const bool rolling = rig.game().rolling() || rig.game().flags().RollPending != 0;
+        if (wasRolling && !rolling) {
+            sinceRoll.start();
+        }
+        wasRolling = rolling;
+        QTest::qWait(5);
+        if (rig.state().CurrentPlayer != 2 && sinceRoll.isValid()) {
+            shortest = sinceRoll.elapsed();
+        }
+        ASSERT_LT(entriesOf(rig.state(), 2) + rig.state().ThrowsLeft[2], 100);
+    }
+    EXPECT_GE(shortest, 1000) << "the entry came too soon after the last roll";
+    EXPECT_LT(shortest, 2000);
+}
+
+} // namespace
