@@ -67,6 +67,13 @@ StartRequest readCommandLine(const QStringList &arguments)
                                     "$XDG_DATA_HOME/hexaroll (~/.local/share/hexaroll)."),
         QCoreApplication::translate("hexaroll::CommandLine", "folder"));
     parser.addOption(dataDir);
+    const QCommandLineOption exportHistory(
+        QStringLiteral("export-history"),
+        QCoreApplication::translate("hexaroll::CommandLine",
+                                    "Write the history of finished games to <file> as CSV and "
+                                    "end, without a window."),
+        QCoreApplication::translate("hexaroll::CommandLine", "file"));
+    parser.addOption(exportHistory);
     letQtOptionsThrough(parser);
 
     StartRequest request;
@@ -95,21 +102,27 @@ StartRequest readCommandLine(const QStringList &arguments)
         return request;
     }
     request.dataDir = parser.value(dataDir);
+    request.exportHistory = parser.value(exportHistory);
     return request;
+}
+
+QString dataFolderPath(const QString &dataDir)
+{
+    if (!dataDir.isEmpty()) {
+        return QDir::cleanPath(QDir(dataDir).absolutePath());
+    }
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (userData.isEmpty()) {
+        return {};
+    }
+    return QDir::cleanPath(QDir(userData).filePath(QStringLiteral("hexaroll")));
 }
 
 QString chooseDataFolder(const QString &dataDir)
 {
-    QString folder;
-    if (!dataDir.isEmpty()) {
-        folder = QDir(dataDir).absolutePath();
-    } else {
-        const QString userData =
-            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        if (userData.isEmpty()) {
-            return {};
-        }
-        folder = QDir(userData).filePath(QStringLiteral("hexaroll"));
+    const QString folder = dataFolderPath(dataDir);
+    if (folder.isEmpty()) {
+        return {};
     }
     if (!QDir().mkpath(folder)) {
         return {};

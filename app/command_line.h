@@ -12,6 +12,7 @@ struct StartRequest
     bool exit = false;  // --help, --version or a mistake: end with exitStatus, open no window
     int exitStatus = 0; // 0 after --help and --version, 2 after a mistake
     QString dataDir;    // as given after --data-dir; empty when not given
+    QString exportHistory; // --export-history FILE: write the history as CSV, open no window
 };
 
 // Reads the arguments (the program's name first). --help prints the usage and --version
@@ -25,5 +26,7 @@ StartRequest readCommandLine(const QStringList &arguments);
 // folder), otherwise "hexaroll" in the user's data folder ($XDG_DATA_HOME, by default
 // ~/.local/share). Created when missing; empty when it cannot be made.
 QString chooseDataFolder(const QString &dataDir);
+// The same folder without making it (for reading what is there).
+QString dataFolderPath(const QString &dataDir);
 
 } // namespace hexaroll

@@ -7,6 +7,7 @@
 #include "frame_clock.h"
 #include "game_text.h"
 #include "help_window.h"
+#include "history_keeper.h"
 #include "hiscore_window.h"
 #include "message_box.h"
 #include "setup_window.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <chrono>
 #include <filesystem>
 
 namespace hexaroll {
@@ -60,6 +62,12 @@ Composition::Composition(CompositionOptions options)
     }
     m_settings =
         std::make_unique<QSettings>(QString::fromStdString(settingsPath), QSettings::IniFormat);
+    std::string historyPath = options.historyPath;
+    if (historyPath.empty()) {
+        historyPath =
+            (std::filesystem::path(options.hiscorePath).parent_path() / kHistoryFile).string();
+    }
+    m_history = std::make_unique<HistoryKeeper>(std::move(historyPath));
     FrameClock *clock = options.frameClock;
     if (!clock) {
         m_ownClock = std::make_unique<ScreenFrameClock>();
@@ -145,13 +153,43 @@ void Composition::finish()
     m_keeper->flush();
 }
 
+const std::string &Composition::historyPath() const
+{
+    return m_history->path();
+}
+
 void Composition::gameMoved()
 {
-    m_keeper->save(captureGame(m_state));
+    m_log.observe(m_state);
+    SavedGame game = captureGame(m_state);
+    game.decisions = m_log.save();
+    m_keeper->save(game);
 }
 
 void Composition::gameClosed()
 {
+    if (gameOver(m_state) && !m_log.id().empty()) {
+        // The game is in the history before its save goes: a kill between the two resumes it
+        // at its last entry, and the history takes it only once (by its id).
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        GameRecord record =
+            m_log.finish(m_state, std::chrono::duration_cast<std::chrono::seconds>(now).count());
+        const HistoryFile::Result added = m_history->add(record);
+        if (added == HistoryFile::Result::Added || added == HistoryFile::Result::AlreadyThere) {
+            m_lastGame = std::move(record);
+        } else if (!m_historyRefusalTold) {
+            m_historyRefusalTold = true;
+            const HistoryContents contents = readHistory(m_history->path());
+            const std::string why = historyProblem(contents);
+            QWidget *board = m_board.get();
+            const std::string text = why.empty() ? std::string(kHistoryFailedMessage) : why;
+            QMetaObject::invokeMethod(
+                board, [this, text] { messageBox(text); }, Qt::QueuedConnection);
+        }
+        m_log = GameLog{};
+    } else {
+        m_log.begin(m_state, newGameId());
+    }
     m_offered.reset();
     m_keeper->remove();
 }
@@ -204,6 +242,7 @@ void Composition::resumeSavedGame()
     m_offered.reset();
     showWindow(m_board.get());
     m_game->ResumeGame(game);
+    m_log.resume(m_state, game.decisions);
 }
 
 void Composition::messageBox(const std::string &text)

@@ -6,6 +6,7 @@
 #include "dice.h"
 #include "game_flow.h"
 #include "game_keeper.h"
+#include "history.h"
 #include "interfaces.h"
 
 #include <QSettings>
@@ -23,6 +24,7 @@ class ComputerTurns;
 class FrameClock;
 class HelpWindow;
 class HiscoreWindow;
+class HistoryKeeper;
 class SetupWindow;
 class SpelplWindow;
 
@@ -34,6 +36,7 @@ struct CompositionOptions
     std::string hiscorePath = kHiscoreFile;
     std::string savePath;     // the game in progress; beside hi.dat when empty
     std::string settingsPath; // the player's choices of options; beside hi.dat when empty
+    std::string historyPath;  // the finished games; beside hi.dat when empty
 };
 
 // The options the player chose, kept beside hi.dat.
@@ -47,6 +50,10 @@ inline constexpr std::chrono::milliseconds kFastPace{200};
 // The message the player sees once when a saved game had to be set aside at the start.
 inline constexpr const char *kBadSaveMessage =
     QT_TRANSLATE_NOOP("Game", "The saved game could not be read and was set aside.");
+// The message the player sees once per run when a finished game cannot enter the history.
+inline constexpr const char *kHistoryFailedMessage =
+    QT_TRANSLATE_NOOP("Game", "The finished game cannot be added to the game history in the "
+                              "data folder.");
 // The message the player sees once per run when the game cannot be saved.
 inline constexpr const char *kSaveFailedMessage =
     QT_TRANSLATE_NOOP("Game", "The game cannot be saved in its data folder. Play goes on, but it "
@@ -64,6 +71,12 @@ public:
     // The program ends: the game in progress is saved and the save is on disk.
     void finish();
     const std::string &savePath() const { return m_keeper->path(); }
+    const std::string &historyPath() const;
+    HistoryKeeper &history() { return *m_history; }
+    // The decisions of the game in progress as the history will keep them.
+    const GameLog &gameLog() const { return m_log; }
+    // The latest game added to the history in this run, if any.
+    const std::optional<GameRecord> &lastGame() const { return m_lastGame; }
 
     GameState &state() { return m_state; }
     Game &game() { return *m_game; }
@@ -108,6 +121,10 @@ private:
     std::unique_ptr<ComputerTurns> m_computers;
     std::optional<SavedGame> m_offered; // the saved game the setup window offers
     std::unique_ptr<QSettings> m_settings;
+    GameLog m_log;
+    std::optional<GameRecord> m_lastGame;
+    bool m_historyRefusalTold = false;
+    std::unique_ptr<HistoryKeeper> m_history;
     // Last, so that it goes first: its thread finishes before the windows it may report to.
     std::unique_ptr<GameKeeper> m_keeper;
 };

@@ -3,6 +3,9 @@
 #include "command_line.h"
 #include "composition.h"
 #include "fonts.h"
+#include "game_text.h"
+#include "history.h"
+#include "history_keeper.h"
 #include "game_icon.h"
 #include "look.h"
 #include "translations.h"
@@ -24,6 +27,14 @@ int main(int argc, char *argv[])
         // The usage and the mistakes in the player's language too.
         hexaroll::installTranslations();
         request = hexaroll::readCommandLine(QCoreApplication::arguments());
+        // The export reads the history and ends: no window, no display, no data folder made.
+        if (!request.exit && !request.exportHistory.isEmpty()) {
+            const QString history = QDir(hexaroll::dataFolderPath(request.dataDir))
+                                        .filePath(QLatin1String(hexaroll::kHistoryFile));
+            return hexaroll::exportHistory(history.toStdString(),
+                                           request.exportHistory.toStdString(),
+                                           hexaroll::translatedText);
+        }
     }
     if (request.exit) {
         return request.exitStatus;

@@ -402,6 +402,17 @@ public:
 
     bool boolean(const char *key) { return member(key, Json::Kind::Bool).boolean; }
 
+    // A member that may be left out; of the given kind when it is there.
+    const Json *optional(const char *key, Json::Kind kind)
+    {
+        for (const auto &[name, value] : m_object.members) {
+            if (name == key) {
+                return &member(key, kind);
+            }
+        }
+        return nullptr;
+    }
+
     // A member that is null or an object.
     const Json *optionalObject(const char *key)
     {
@@ -522,6 +533,11 @@ std::string formatSavedGame(const SavedGame &g)
         out += "  \"undo\": {\"player\": " + std::to_string(g.undoPlayer) +
                ", \"row\": " + std::to_string(g.undoRow) + "},\n";
     }
+    if (!g.decisions.empty()) {
+        out += "  \"decisions\": ";
+        writeString(out, g.decisions);
+        out += ",\n";
+    }
     out += std::string("  \"soundOff\": ") + boolText(g.soundOff) + "\n}\n";
     return out;
 }
@@ -582,6 +598,9 @@ std::optional<SavedGame> parseSavedGame(std::string_view text, std::string *why)
             g.undoPlayer = f.integer("player", 1, kMaxPlayers);
             g.undoRow = f.integer("row", 1, 21);
             f.done();
+        }
+        if (const Json *decisions = top.optional("decisions", Json::Kind::String)) {
+            g.decisions = decisions->text;
         }
         g.soundOff = top.boolean("soundOff");
         top.done();

@@ -52,6 +52,9 @@ struct SavedGame
     int undoPlayer = -1; // whose latest entry the undo takes back; -1 = nothing
     int undoRow = 0;     // the row of that entry
     bool soundOff = false;
+    // The decisions of the game so far, as the game's history keeps them (GameLog::save), so
+    // that a resumed game enters the history whole; empty in a save from before the history.
+    std::string decisions;
 
     bool operator==(const SavedGame &) const = default;
 };

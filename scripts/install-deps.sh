@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config nlohmann-json3-dev qt6-charts-dev
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libgl-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # The faces the game maps its design fonts to, DejaVu being the last fallback of each.

@@ -379,6 +379,30 @@
         <source>%1; the dice: %2</source>
         <translation>%1; tärningarna: %2</translation>
     </message>
+    <message>
+        <source>The game history was written by a newer version of Hexaroll. It is left as it is, and no game is added to it.</source>
+        <translation>Spelhistoriken skrevs av en nyare version av Hexaroll. Den lämnas som den är, och inga spel läggs till i den.</translation>
+    </message>
+    <message>
+        <source>The file history.jsonl in the data folder is not a game history. It is left as it is, and no game is added to it.</source>
+        <translation>Filen history.jsonl i datamappen är ingen spelhistorik. Den lämnas som den är, och inga spel läggs till i den.</translation>
+    </message>
+    <message>
+        <source>%1 damaged games in the game history were skipped. They are kept in the file as they are.</source>
+        <translation>%1 skadade spel i spelhistoriken hoppades över. De finns kvar i filen som de är.</translation>
+    </message>
+    <message>
+        <source>The game history cannot be read.</source>
+        <translation>Spelhistoriken kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>The finished game cannot be added to the game history in the data folder.</source>
+        <translation>Det avslutade spelet kan inte läggas till i spelhistoriken i datamappen.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written.</source>
+        <translation>Filen %1 kan inte skrivas.</translation>
+    </message>
 </context>
 <context>
     <name>hexaroll::AboutWindow</name>
@@ -439,6 +463,14 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Oväntat argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Write the history of finished games to &lt;file&gt; as CSV and end, without a window.</source>
+        <translation>Skriv historiken över avslutade spel till &lt;fil&gt; som CSV och avsluta, utan fönster.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fil</translation>
     </message>
 </context>
 <context>

@@ -153,3 +153,68 @@ TEST_F(DataFolder, IsEmptyWhereNoFolderCanBeMade)
 }
 
 } // namespace
+
+TEST(CommandLine, ExportHistoryWritesCsvAndEndsWithoutAWindow)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString fixtures = QStringLiteral(HEXAROLL_FIXTURES "/history/");
+    const QString header =
+        QStringLiteral("game,finished,seat,name,level,total,bonus,won,One,Two,Three,Four,Five,"
+                       "Six,1 Pair,2 Pair,3 Pair,Threefold,Fourfold,Fivefold,1-5,2-6,1-6,House,"
+                       "Tower,Cottage,Chance,Grand,cost\r\n");
+    const struct
+    {
+        const char *fixture; // copied into the data folder as its history; null: none there
+        int status;
+        int rows;          // rows after the header
+        const char *inErr; // "" for nothing
+    } cases[] = {
+        {nullptr, 0, 0, ""},
+        {"damaged.jsonl", 0, 2, "2 damaged games"},
+        {"newer.jsonl", 1, -1, "newer version"},
+        {"foreign.csv", 1, -1, "not a game history"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fixture ? c.fixture : "none");
+        const QString data = root.filePath(QStringLiteral("data%1").arg(++n));
+        QDir().mkpath(data);
+        if (c.fixture) {
+            ASSERT_TRUE(QFile::copy(fixtures + QLatin1String(c.fixture),
+                                    QDir(data).filePath(QStringLiteral("history.jsonl"))));
+        }
+        const QString csv = root.filePath(QStringLiteral("out%1.csv").arg(n));
+        const GameRun run = runGame({QStringLiteral("--data-dir"), data,
+                                     QStringLiteral("--export-history"), csv});
+        ASSERT_FALSE(run.crashed) << qPrintable(run.err);
+        EXPECT_EQ(run.status, c.status) << qPrintable(run.err);
+        EXPECT_EQ(run.out, QString());
+        if (*c.inErr == '\0') {
+            EXPECT_EQ(run.err, QString());
+        } else {
+            EXPECT_TRUE(run.err.contains(QLatin1String(c.inErr))) << qPrintable(run.err);
+        }
+        QFile out(csv);
+        if (c.rows < 0) {
+            EXPECT_FALSE(out.exists());
+            continue;
+        }
+        ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(out.readAll());
+        EXPECT_TRUE(text.startsWith(header)) << qPrintable(text.left(300));
+        EXPECT_EQ(text.count(QStringLiteral("\r\n")), c.rows + 1);
+        if (c.rows > 0) {
+            // The damaged fixture's first good game, its costs computed by the engine.
+            EXPECT_TRUE(text.contains(QStringLiteral("\r\n1,")));
+            EXPECT_TRUE(text.contains(QStringLiteral(",1,\u00c5sa,person,")));
+            EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
+        }
+    }
+    // A file that cannot be written.
+    const GameRun refused = runGame({QStringLiteral("--data-dir"), root.path(),
+                                     QStringLiteral("--export-history"),
+                                     root.filePath(QStringLiteral("no/such/folder/out.csv"))});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.contains(QLatin1String("cannot be written"))) << qPrintable(refused.err);
+}

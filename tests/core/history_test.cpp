@@ -1,0 +1,386 @@
+// The history of finished games: what a game leaves in it, read back, exported, resumed,
+// and what becomes of damaged and foreign files.
+#include "fakes.h"
+#include "game_flow.h"
+#include "history.h"
+#include "saved_game.h"
+#include "score_sheet.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+
+using namespace hexaroll;
+using namespace hexaroll::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readText(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeText(const std::string &path, const std::string &text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Keeps the game's log as the program does: every move observed, the decisions in every
+// save, the record made when the game is over.
+class LogRecorder : public GameRecorder
+{
+public:
+    explicit LogRecorder(GameState &s) : m_s(s) {}
+    void gameMoved() override
+    {
+        log.observe(m_s);
+        save = captureGame(m_s);
+        save.decisions = log.save();
+    }
+    void gameClosed() override
+    {
+        if (gameOver(m_s)) {
+            record = log.finish(m_s, 1766671445);
+        } else {
+            log.begin(m_s, newGameId());
+        }
+    }
+    GameLog log;
+    SavedGame save;
+    std::optional<GameRecord> record;
+
+private:
+    GameState &m_s;
+};
+
+// Plays a whole game of `players` with seeded dice, holds, several throws, undos and choices,
+// through the game's own operations. With `stopAfter`, returns after that many moves.
+struct RandomPlayer
+{
+    std::mt19937 random;
+    int moves = 0;
+
+    // One move of the current player; false once the game is over.
+    bool step(GameRig &rig)
+    {
+        GameState &s = rig.state;
+        Game &g = rig.game;
+        if (gameOver(s)) {
+            return false;
+        }
+        ++moves;
+        const int p = s.CurrentPlayer;
+        std::uniform_int_distribution<int> die(1, 6);
+        auto throwNow = [&] { rig.throwDice({die(random), die(random), die(random), die(random),
+                                             die(random), die(random)}); };
+        if (s.MayChoose == 0) {
+            throwNow();
+            return true;
+        }
+        const int choice = int(random() % 10);
+        if (choice < 4 && s.ThrowsLeft[p] > 0 && s.DieWork[1] != 0) {
+            for (int k = 1; k <= kDice; ++k) {
+                if (random() % 3 == 0) {
+                    g.ToggleHold(k);
+                }
+            }
+            throwNow();
+            return true;
+        }
+        std::vector<int> free;
+        for (const Category &c : categories()) {
+            if (s.UsedTable[p][c.row] == 0) {
+                free.push_back(c.row);
+            }
+        }
+        EXPECT_TRUE(g.ChooseCategory(free[random() % free.size()]));
+        // Now and then the entry is taken back and made again.
+        if (!gameOver(s) && random() % 8 == 0) {
+            g.UndoChoice();
+        }
+        return true;
+    }
+};
+
+GameRecord playWholeGame(int players, unsigned seed, std::array<int, 5> levels = {})
+{
+    GameRig rig;
+    LogRecorder recorder(rig.state);
+    rig.game.setRecorder(&recorder);
+    rig.game.StartGame();
+    rig.state.ComputerLevel = {};
+    rig.game.ConfirmSetup(players, {"Ann", "Bo, \"the\" second", "Cid", "Dot"});
+    // The levels only mark the record; every move is made here as a person's.
+    RandomPlayer player{std::mt19937(seed)};
+    while (player.step(rig)) {
+    }
+    EXPECT_TRUE(recorder.record.has_value());
+    GameRecord record = *recorder.record;
+    // What the board shows at the end is what the record keeps.
+    for (int p = 1; p <= players; ++p) {
+        const HistoryPlayer &kept = record.players[p - 1];
+        EXPECT_EQ(numberText(kept.total), cellText(rig.state, p, kTotalCell));
+        for (int c = 0; c < kCategoriesPerPlayer; ++c) {
+            EXPECT_EQ(numberText(kept.scores[c]),
+                      cellText(rig.state, p, categories()[c].cell));
+        }
+    }
+    EXPECT_EQ(record.winner, winnerOf(rig.state));
+    for (int p = 0; p < players; ++p) {
+        record.players[p].level = levels[p];
+    }
+    return record;
+}
+
+} // namespace
+
+TEST(History, AFinishedGameKeepsEveryDecisionAndReadsBackAsItWas)
+{
+    for (const int players : {1, 2, 4}) {
+        SCOPED_TRACE(players);
+        const GameRecord record = playWholeGame(players, 17u + unsigned(players), {0, 3, 1, 2});
+        ASSERT_EQ(record.turns.size(), std::size_t(20 * players));
+        // Several throws, holds among them, in some turns.
+        int rethrows = 0;
+        int holds = 0;
+        for (const HistoryTurn &t : record.turns) {
+            rethrows += int(t.throws.size()) - 1;
+            for (const HistoryThrow &th : t.throws) {
+                holds += int(std::count(th.held.begin(), th.held.end(), true));
+            }
+        }
+        EXPECT_GT(rethrows, 0);
+        EXPECT_GT(holds, 0);
+        std::string why;
+        const std::optional<GameRecord> back = parseRecord(formatRecord(record), &why);
+        ASSERT_TRUE(back) << why;
+        EXPECT_EQ(*back, record);
+        EXPECT_EQ(record.finished.size(), std::string("2025-12-25T14:04:05+01:00").size());
+    }
+}
+
+TEST(History, AGameResumedFromItsSaveEntersWhole)
+{
+    // The same seeded game played through, and cut at several moments into a save that a
+    // new game resumes: the records agree in every decision.
+    const GameRecord whole = playWholeGame(2, 5);
+    for (const int cut : {1, 2, 7, 40, 111}) {
+        SCOPED_TRACE(cut);
+        GameRig first;
+        LogRecorder before(first.state);
+        first.game.setRecorder(&before);
+        first.game.StartGame();
+        first.game.ConfirmSetup(2, {"Ann", "Bo, \"the\" second", "Cid", "Dot"});
+        RandomPlayer player{std::mt19937(5)};
+        while (player.moves < cut && player.step(first)) {
+        }
+        const std::optional<SavedGame> saved = parseSavedGame(formatSavedGame(before.save));
+        ASSERT_TRUE(saved);
+
+        GameRig second;
+        LogRecorder after(second.state);
+        second.game.setRecorder(&after);
+        second.game.StartGame();
+        second.game.ResumeGame(*saved);
+        after.log.resume(second.state, saved->decisions);
+        EXPECT_EQ(after.log.id(), before.log.id());
+        // The dice the first game would have thrown next.
+        second.random = first.random;
+        // The save was made after the last move; a move that changed nothing saved (an undo
+        // with its message) is made again by the same player.
+        while (player.step(second)) {
+        }
+        ASSERT_TRUE(after.record);
+        EXPECT_EQ(after.record->turns, whole.turns);
+        EXPECT_EQ(after.record->players, whole.players);
+    }
+}
+
+TEST(History, ASaveWithoutDecisionsStillEntersWithItsScores)
+{
+    GameRig rig;
+    LogRecorder recorder(rig.state);
+    rig.game.setRecorder(&recorder);
+    rig.game.StartGame();
+    rig.game.ConfirmSetup(1, {"Ann", "", "", ""});
+    RandomPlayer player{std::mt19937(3)};
+    while (player.moves < 30 && player.step(rig)) {
+    }
+    SavedGame old = recorder.save;
+    old.decisions.clear();
+    GameRig second;
+    LogRecorder after(second.state);
+    second.game.setRecorder(&after);
+    second.game.StartGame();
+    second.game.ResumeGame(old);
+    after.log.resume(second.state, old.decisions);
+    while (player.step(second)) {
+    }
+    ASSERT_TRUE(after.record);
+    EXPECT_TRUE(after.record->turns.empty());
+    EXPECT_EQ(after.record->players[0].total, totalOf(second.state, 1));
+    EXPECT_TRUE(parseRecord(formatRecord(*after.record)));
+}
+
+class HistoryFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() /
+              ("hexaroll-history-" + std::to_string(::getpid()) + "-" + newGameId());
+        fs::create_directories(dir);
+        path = (dir / kHistoryFile).string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+    std::string path;
+};
+
+TEST_F(HistoryFiles, AppendsReadBackInOrderWithTheirCostsAndOnlyOnce)
+{
+    HistoryFile file(path);
+    const GameRecord a = playWholeGame(1, 1);
+    GameRecord b = playWholeGame(2, 2);
+    EXPECT_EQ(file.append(a), HistoryFile::Result::Added);
+    EXPECT_EQ(file.append(b), HistoryFile::Result::Added);
+    // A game finished again after a kill between its append and its save's removal.
+    EXPECT_EQ(file.append(a), HistoryFile::Result::AlreadyThere);
+    EXPECT_EQ(file.appendCosts(b.id, {1.25, 30.5}), HistoryFile::Result::Added);
+    const HistoryContents contents = readHistory(path);
+    EXPECT_EQ(contents.status, HistoryStatus::Ok);
+    EXPECT_EQ(contents.damaged, 0);
+    ASSERT_EQ(contents.games.size(), 2u);
+    EXPECT_EQ(contents.games[0], a);
+    b.costs = std::vector<double>{1.25, 30.5};
+    EXPECT_EQ(contents.games[1], b);
+    EXPECT_EQ(historyProblem(contents), "");
+}
+
+TEST_F(HistoryFiles, DamagedRecordsAreSkippedKeptAndCounted)
+{
+    HistoryFile file(path);
+    const GameRecord a = playWholeGame(1, 1);
+    const GameRecord b = playWholeGame(1, 2);
+    ASSERT_EQ(file.append(a), HistoryFile::Result::Added);
+    std::string text = readText(path);
+    std::string changedScore = formatRecord(b);
+    // One entry changed: it no longer is what the dice of its turn give.
+    const std::size_t at = changedScore.find("\"scores\":[") + 10;
+    changedScore.insert(at, "1");
+    text += "garbage that is not a record\n" + changedScore + "\n" + "{\"id\":\"x\"}\n" +
+            formatRecord(b) + "\n";
+    writeText(path, text);
+    const HistoryContents contents = readHistory(path);
+    EXPECT_EQ(contents.status, HistoryStatus::Ok);
+    EXPECT_EQ(contents.games.size(), 2u);
+    EXPECT_EQ(contents.damaged, 3);
+    EXPECT_EQ(historyProblem(contents),
+              "3 damaged games in the game history were skipped. They are kept in the file as "
+              "they are.");
+    // The damaged lines stay when the next game is added.
+    ASSERT_EQ(file.append(playWholeGame(1, 3)), HistoryFile::Result::Added);
+    EXPECT_TRUE(readText(path).starts_with(text));
+    EXPECT_EQ(readHistory(path).games.size(), 3u);
+}
+
+TEST_F(HistoryFiles, ALineCutShortByAKillIsNeverAGameAndIsCutOffBeforeTheNextAppend)
+{
+    HistoryFile file(path);
+    const GameRecord a = playWholeGame(1, 1);
+    const GameRecord b = playWholeGame(1, 2);
+    ASSERT_EQ(file.append(a), HistoryFile::Result::Added);
+    const std::string whole = readText(path);
+    const std::string line = formatRecord(b) + "\n";
+    for (const std::size_t cut : {std::size_t(1), line.size() / 2, line.size() - 1}) {
+        writeText(path, whole + line.substr(0, cut));
+        const HistoryContents torn = readHistory(path);
+        EXPECT_EQ(torn.games.size(), 1u);
+        EXPECT_EQ(torn.damaged, 0);
+    }
+    ASSERT_EQ(file.append(b), HistoryFile::Result::Added);
+    EXPECT_EQ(readText(path), whole + line);
+    // A header cut short: the file held no game yet.
+    writeText(path, historyHeaderLine().substr(0, 5));
+    EXPECT_EQ(readHistory(path).status, HistoryStatus::Missing);
+    ASSERT_EQ(file.append(a), HistoryFile::Result::Added);
+    EXPECT_EQ(readHistory(path).games.size(), 1u);
+}
+
+TEST_F(HistoryFiles, NewerAndForeignFilesAreRefusedAndNeverWritten)
+{
+    const std::string fixtures = HEXAROLL_FIXTURES "/history/";
+    const struct
+    {
+        const char *fixture;
+        HistoryStatus status;
+        const char *message;
+    } cases[] = {
+        {"newer.jsonl", HistoryStatus::Newer, kHistoryNewerMessage},
+        {"foreign.csv", HistoryStatus::Foreign, kHistoryForeignMessage},
+        {"foreign_json.jsonl", HistoryStatus::Foreign, kHistoryForeignMessage},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const std::string original = readText(fixtures + c.fixture);
+        ASSERT_FALSE(original.empty());
+        writeText(path, original);
+        const HistoryContents contents = readHistory(path);
+        EXPECT_EQ(contents.status, c.status);
+        EXPECT_TRUE(contents.games.empty());
+        EXPECT_FALSE(contents.writable());
+        EXPECT_EQ(historyProblem(contents), c.message);
+        HistoryFile file(path);
+        EXPECT_EQ(file.append(playWholeGame(1, 1)), HistoryFile::Result::Refused);
+        EXPECT_EQ(file.appendCosts("x", {1.0}), HistoryFile::Result::Refused);
+        EXPECT_EQ(readText(path), original);
+    }
+    // A folder where the file should be.
+    fs::remove(path);
+    fs::create_directory(path);
+    EXPECT_EQ(readHistory(path).status, HistoryStatus::Foreign);
+    EXPECT_EQ(HistoryFile(path).append(playWholeGame(1, 1)), HistoryFile::Result::Failed);
+}
+
+TEST_F(HistoryFiles, TheShippedFixtureOfDamagedGamesReadsItsGoodOnes)
+{
+    const HistoryContents contents = readHistory(HEXAROLL_FIXTURES "/history/damaged.jsonl");
+    EXPECT_EQ(contents.status, HistoryStatus::Ok);
+    EXPECT_EQ(contents.games.size(), 2u);
+    EXPECT_EQ(contents.damaged, 2);
+}
+
+TEST(HistoryCsv, HeaderRowsAndQuotingFollowRfc4180)
+{
+    EXPECT_EQ(historyCsv({}),
+              "game,finished,seat,name,level,total,bonus,won,One,Two,Three,Four,Five,Six,"
+              "1 Pair,2 Pair,3 Pair,Threefold,Fourfold,Fivefold,1-5,2-6,1-6,House,Tower,"
+              "Cottage,Chance,Grand,cost\r\n");
+    GameRecord g = playWholeGame(2, 9, {0, 3});
+    g.costs = std::vector<double>{2.04, 0.0};
+    const std::string csv = historyCsv({g, g});
+    std::vector<std::string> lines;
+    std::istringstream in(csv);
+    for (std::string line; std::getline(in, line);) {
+        ASSERT_TRUE(line.ends_with('\r'));
+        lines.push_back(line.substr(0, line.size() - 1));
+    }
+    ASSERT_EQ(lines.size(), 5u);
+    const HistoryPlayer &bo = g.players[1];
+    std::string row = "2," + g.finished + ",2,\"Bo, \"\"the\"\" second\",hard," +
+                      std::to_string(bo.total) + "," + std::to_string(bonusOf(bo)) + "," +
+                      (g.winner == 2 ? "1" : "0");
+    for (const int s : bo.scores) {
+        row += "," + std::to_string(s);
+    }
+    row += ",0.0";
+    EXPECT_EQ(lines[4], row);
+    EXPECT_TRUE(lines[1].starts_with("1," + g.finished + ",1,Ann,person,"));
+    EXPECT_TRUE(lines[1].ends_with(",2.0"));
+}
