@@ -158,12 +158,18 @@ const std::string &Composition::historyPath() const
     return m_history->path();
 }
 
-void Composition::gameMoved()
+SavedGame Composition::currentSave()
 {
+    // Observing the same state twice records nothing the second time.
     m_log.observe(m_state);
     SavedGame game = captureGame(m_state);
     game.decisions = m_log.save();
-    m_keeper->save(game);
+    return game;
+}
+
+void Composition::gameMoved()
+{
+    m_keeper->save(currentSave());
 }
 
 void Composition::gameClosed()

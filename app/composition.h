@@ -72,6 +72,8 @@ public:
     void finish();
     const std::string &savePath() const { return m_keeper->path(); }
     const std::string &historyPath() const;
+    // The game as it now is, with the decisions made so far: what the next save keeps.
+    SavedGame currentSave();
     HistoryKeeper &history() { return *m_history; }
     // The decisions of the game in progress as the history will keep them.
     const GameLog &gameLog() const { return m_log; }

@@ -159,7 +159,7 @@ public:
     explicit Reporter(Composition &program) : m_program(program) {}
     void gameMoved() override
     {
-        expected = formatSavedGame(captureGame(m_program.state()));
+        expected = formatSavedGame(m_program.currentSave());
         say("move " + boardPicture(m_program) + "\t" + oneLine(*expected));
         m_program.gameMoved();
     }
@@ -286,7 +286,7 @@ int childMain(const std::string &dir, unsigned seed)
         // Every move of the step was kept: the save asked for last is the game as it now is.
         // (A new game confirmed has dropped the old save and is kept from its first move.)
         if (program.game().inProgress() && !newGame &&
-            reporter.expected != formatSavedGame(captureGame(program.state()))) {
+            reporter.expected != formatSavedGame(program.currentSave())) {
             say("a move was not saved");
             std::_Exit(7);
         }
