@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cmath>
 
 namespace hexaroll::strategy {
@@ -41,6 +42,12 @@ struct Straight
     int last;
 };
 constexpr std::array<Straight, 3> kStraights{{{14, 1, 6}, {13, 2, 6}, {12, 1, 5}}};
+
+int winPlayFrom()
+{
+    static const int from = std::getenv("WINFROM") ? std::atoi(std::getenv("WINFROM")) : 6;
+    return from;
+}
 
 bool allSame(const std::array<int, 6> &dice)
 {
@@ -107,10 +114,15 @@ Move ComputerPlayer::choose(const PlayerView &view, std::span<const PlayerView> 
     case Level::Medium:
         return chooseMedium(view);
     case Level::Hard:
+        if (!rivals.empty() &&
+            kCategoriesPerPlayer - std::popcount(view.usedMask & kAllUsed) <= winPlayFrom()) {
+            const std::vector<Move> moves = m_engine.winMoves(view, rivals);
+            return moves.empty() ? Move{} : moves.front();
+        }
+        break;
     case Level::Expectation:
         break;
     }
-    (void)rivals;
     return m_engine.best(view);
 }
 

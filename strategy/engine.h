@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace hexaroll::strategy {
@@ -32,7 +33,24 @@ struct Move
     std::array<bool, 6> hold{}; // Throw: the dice kept, die 1 first
     int category = -1;          // Enter: board order 0..19
     double expected = 0;        // expected final score of the player after this move
+    double chance = -1;         // from Engine::winMoves: the chance to finish first after it
 };
+
+// What a player's final score is likely to be, seen from the start of a turn: a normal
+// distribution around the table's expected score (less what the engine's own play falls
+// short of it by), with the spread measured in the engine's games for the number of
+// categories free and whether the bonus is still open. A finished game is its total.
+struct Forecast
+{
+    double mean = 0;
+    double sd = 0;
+};
+Forecast forecastOf(const ValueFunction &values, std::uint32_t usedMask, int upperSum, int throws,
+                    int banked);
+// The chance that a player whose final score is `me` finishes ahead of players with the given
+// forecasts, ties counted half: over each rival in turn (independent, and the player's own
+// spread shared out as if independent too).
+double chanceAhead(const Forecast &me, std::span<const Forecast> rivals);
 
 // Fills `ends` with the values of `values` for every entry of a turn begun in (usedMask,
 // upperSum): the bonus an upper entry earns and the value of the state it leaves, for
@@ -50,9 +68,14 @@ public:
     // category is used.
     std::vector<Move> moves(const PlayerView &view);
     Move best(const PlayerView &view);
+    // The same moves, each with its chance to finish first ahead of `rivals` (the other
+    // players, between turns) in `chance`, the best chance first; among moves of the same
+    // chance the higher expected score first.
+    std::vector<Move> winMoves(const PlayerView &view, std::span<const PlayerView> rivals);
 
 private:
     void prepare(std::uint32_t usedMask, int upperSum, int maxLeft);
+    void prepareWin(const PlayerView &view, std::span<const PlayerView> rivals, int maxLeft);
 
     const ValueFunction &m_values;
     TurnSolver m_solver;
@@ -60,6 +83,11 @@ private:
     std::vector<float> m_buffer;
     std::uint32_t m_mask = ~0U;
     int m_upper = -1;
+    // The turn solved for the chance to finish first, and what it was solved for.
+    TurnSolver m_winSolver;
+    TurnEnds m_winEnds;
+    std::vector<float> m_winBuffer;
+    std::vector<int> m_winKey;
 };
 
 } // namespace hexaroll::strategy

@@ -25,6 +25,10 @@ TurnSolver::TurnSolver()
 
 float TurnSolver::entryValue(const TurnEnds &ends, int left, int roll, int c) const
 {
+    if (ends.byScore[c] != nullptr) {
+        return ends.byScore[c][std::size_t(m_score[c][roll]) * std::size_t(ends.span) +
+                               std::size_t(left)];
+    }
     const int n = c < kUpperCategories ? m_faceCount[c + 1][roll] : 0;
     return m_score[c][roll] + ends.bonus[c][n] + ends.value[c][n][left];
 }
@@ -42,7 +46,15 @@ void TurnSolver::solve(const TurnEnds &ends, int maxLeft)
             if ((ends.freeMask >> c & 1U) == 0) {
                 continue;
             }
-            if (c < kUpperCategories) {
+            if (ends.byScore[c] != nullptr) {
+                const float *worth = ends.byScore[c] + left;
+                const float *score = m_score[c].data();
+                const auto span = std::size_t(ends.span);
+                for (int roll = 0; roll < kRolls; ++roll) {
+                    m_best[roll] =
+                        std::max(m_best[roll], worth[std::size_t(score[roll]) * span]);
+                }
+            } else if (c < kUpperCategories) {
                 const int face = c + 1;
                 std::array<float, 7> entry{};
                 for (int n = 0; n <= kDice; ++n) {

@@ -15,11 +15,18 @@ namespace hexaroll::strategy {
 // state after entering it is bonus[c][n] + value[c][n][r], where r is the number of throws
 // left after the throw entered and n the count of the category's face in that throw (upper
 // categories; the lower ones use n = 0 only). The entry's own score comes from the table.
+//
+// A category may instead give the whole worth of its entries by their score: byScore[c]
+// [score * span + r] is then the worth of entering a throw that scores `score` in c with r
+// throws left, and the score is not added (the worth need not be points: it can be a chance
+// to win).
 struct TurnEnds
 {
     std::uint32_t freeMask = 0; // bit c: category c is free
     std::array<std::array<const float *, 7>, kCategoriesPerPlayer> value{};
     std::array<std::array<float, 7>, kCategoriesPerPlayer> bonus{};
+    std::array<const float *, kCategoriesPerPlayer> byScore{};
+    int span = 0;
 };
 
 class TurnSolver

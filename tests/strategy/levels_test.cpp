@@ -148,3 +148,49 @@ TEST(Levels, MediumStaysWithinItsBoundOfTheBest)
 }
 
 } // namespace
+
+namespace {
+
+// The last turn, Chance alone free, four sixes and two fives on show with one throw left.
+// Entering scores 34 and is the best expectation; but when the other player has finished
+// with more than that would make, only throwing again can still win, and Hard, playing to
+// finish first, does so. When 34 is enough to win or tie, it enters.
+TEST(Levels, HardPlaysForTheWinWhereThatDiffersFromTheMostPoints)
+{
+    PlayerView me = thrown(kAllUsed & ~(1U << kChance), {6, 5, 6, 6, 5, 6}, 1);
+    me.upperSum = 90;
+    me.banked = 300;
+    PlayerView rival;
+    rival.usedMask = kAllUsed;
+    const struct
+    {
+        int rivalTotal;
+        bool enters;
+        double chance; // of finishing first, ties half
+    } cases[] = {
+        {336, false, 1.0 / 72.0}, // both fives again: a tie with two sixes, nothing better
+        {335, false, 1.0 / 12.0}, // one five again: a tie with a six
+        {334, true, 0.5},         // the 34 ties
+        {333, true, 1.0},
+    };
+    for (const auto &c : cases) {
+        rival.banked = c.rivalTotal;
+        const std::array<PlayerView, 1> rivals{rival};
+        ComputerPlayer hard(Level::Hard, 1);
+        const Move m = hard.choose(me, rivals);
+        EXPECT_EQ(m.kind == Move::Kind::Enter, c.enters) << "rival " << c.rivalTotal;
+        if (!c.enters) {
+            EXPECT_EQ(heldFaces(m, me)[6], 4) << "the sixes stay, rival " << c.rivalTotal;
+        }
+        Engine engine;
+        const std::vector<Move> moves = engine.winMoves(me, rivals);
+        ASSERT_FALSE(moves.empty());
+        // The chance carries a point's tiny worth as a tie-break.
+        EXPECT_NEAR(moves.front().chance, c.chance, 1e-3) << "rival " << c.rivalTotal;
+        // The player of expected points enters the 34 whatever the other has.
+        ComputerPlayer expectation(Level::Expectation, 1);
+        EXPECT_EQ(expectation.choose(me, rivals).kind, Move::Kind::Enter);
+    }
+}
+
+} // namespace
