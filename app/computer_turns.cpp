@@ -77,7 +77,7 @@ void ComputerTurns::step()
     }
     const std::string now = decisionSnapshot(s);
     if (!m_plan || now != m_planFor) {
-        m_plan = playerFor(p).choose(view);
+        m_plan = playerFor(p).choose(view, strategy::rivalsOf(s, p));
         m_planFor = now;
     }
     if (m_plan->kind == strategy::Move::Kind::Enter) {

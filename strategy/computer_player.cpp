@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 #include <cmath>
 
 namespace hexaroll::strategy {
 
 namespace {
 
+// Hard plays for the chance to finish first once it has this many categories free or fewer;
+// before that the forecasts of the final scores are too wide for the chance to tell moves
+// apart better than their expected scores do.
+constexpr int kWinPlayFrom = 6;
 // Medium's taste for each move within its bound is off by a random amount of this scale
 // (Gumbel); it likes an upper entry of four or more dice this much more, and a hold this much
 // more for every pip held. Chosen so that its mean falls between 350 and 370.
@@ -42,12 +45,6 @@ struct Straight
     int last;
 };
 constexpr std::array<Straight, 3> kStraights{{{14, 1, 6}, {13, 2, 6}, {12, 1, 5}}};
-
-int winPlayFrom()
-{
-    static const int from = std::getenv("WINFROM") ? std::atoi(std::getenv("WINFROM")) : 6;
-    return from;
-}
 
 bool allSame(const std::array<int, 6> &dice)
 {
@@ -115,7 +112,7 @@ Move ComputerPlayer::choose(const PlayerView &view, std::span<const PlayerView> 
         return chooseMedium(view);
     case Level::Hard:
         if (!rivals.empty() &&
-            kCategoriesPerPlayer - std::popcount(view.usedMask & kAllUsed) <= winPlayFrom()) {
+            kCategoriesPerPlayer - std::popcount(view.usedMask & kAllUsed) <= kWinPlayFrom) {
             const std::vector<Move> moves = m_engine.winMoves(view, rivals);
             return moves.empty() ? Move{} : moves.front();
         }

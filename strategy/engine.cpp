@@ -32,15 +32,23 @@ constexpr std::array<double, 21> kSpreadOpen{0,    24.2, 25.8, 28.2, 31.2, 34.1,
 constexpr std::array<double, 21> kSpreadDecided{0,    11.8, 18.1, 23.2, 26.6, 29.5, 31.1,
                                                 32.9, 34.3, 34.3, 34.6, 35.9, 36.5, 37.0,
                                                 37.5, 38.0, 38.5, 39.0, 39.5, 40.0, 40.5};
-// Among moves of nearly the same chance to win, a point of expected score is worth this much
-// chance: so a game already won or lost is still played for points.
-constexpr double kPointWorth = 2e-6;
+// A point of expected score is worth Engine::kPointWorth of chance to finish first besides: the
+// forecasts
+// are rough, and a move that gives points away for a little more chance by them mostly gives
+// them away for nothing (in self-play against the expected-score player a point's worth of
+// 2e-6 lost 1.8 points a game more than 0.003 and won no more often). It also keeps a game
+// already won or lost played for points.
 
-Forecast forecastAfter(int free, bool bonusOpen, double expected)
+// The forecast of a player with `free` categories free whose expected final score is
+// `expected`, `withoutBonus` if the bonus were settled unearned now.
+Forecast forecastAfter(int free, bool bonusOpen, double expected, double withoutBonus)
 {
-    return bonusOpen ? Forecast{expected - kShortOpen[std::size_t(free)], kSpreadOpen[std::size_t(free)]}
-                     : Forecast{expected - kShortDecided[std::size_t(free)],
-                                kSpreadDecided[std::size_t(free)]};
+    const auto k = std::size_t(free);
+    if (!bonusOpen) {
+        return {expected - kShortDecided[k], kSpreadDecided[k], 0.0};
+    }
+    return {expected - kShortOpen[k], kSpreadDecided[k],
+            std::clamp((expected - withoutBonus) / double(kBonus), 0.0, 1.0)};
 }
 
 // The distinct scores a lower category can give a throw.
@@ -71,24 +79,50 @@ Forecast forecastOf(const ValueFunction &values, std::uint32_t usedMask, int upp
 {
     const int free = kCategoriesPerPlayer - std::popcount(usedMask & kAllUsed);
     if (free == 0) {
-        return {double(banked), 0.0};
+        return {double(banked), 0.0, 0.0};
     }
     const int sum = canonicalUpper(upperSum, usedMask);
-    return forecastAfter(free, sum != kDecided,
-                         banked + values.value(usedMask, sum, std::clamp(throws, 1, kMaxThrows)));
+    const int t = std::clamp(throws, 1, kMaxThrows);
+    return forecastAfter(free, sum != kDecided, banked + values.value(usedMask, sum, t),
+                         banked + values.value(usedMask, kDecided, t));
 }
+
+namespace {
+
+// The chance that a draw of `me` is above one of `rival`, ties half, both single bells.
+double bellAhead(double me, double meSd, double rival, double rivalSd)
+{
+    const double spread = std::sqrt(meSd * meSd + rivalSd * rivalSd);
+    const double lead = me - rival;
+    if (spread < 1e-9) {
+        return lead > 1e-9 ? 1.0 : lead < -1e-9 ? 0.0 : 0.5;
+    }
+    return 0.5 * std::erfc(-lead / (spread * std::sqrt(2.0)));
+}
+
+} // namespace
 
 double chanceAhead(const Forecast &me, std::span<const Forecast> rivals)
 {
     double chance = 1.0;
+    const double meLow = me.mean - kBonus * me.bonusChance;
     for (const Forecast &r : rivals) {
-        const double spread = std::sqrt(me.sd * me.sd + r.sd * r.sd);
-        const double lead = me.mean - r.mean;
-        if (spread < 1e-9) {
-            chance *= lead > 1e-9 ? 1.0 : lead < -1e-9 ? 0.0 : 0.5;
-        } else {
-            chance *= 0.5 * std::erfc(-lead / (spread * std::sqrt(2.0)));
+        const double rivalLow = r.mean - kBonus * r.bonusChance;
+        double ahead = (1 - me.bonusChance) * (1 - r.bonusChance) *
+                       bellAhead(meLow, me.sd, rivalLow, r.sd);
+        if (me.bonusChance > 0) {
+            ahead += me.bonusChance * (1 - r.bonusChance) *
+                     bellAhead(meLow + kBonus, me.sd, rivalLow, r.sd);
         }
+        if (r.bonusChance > 0) {
+            ahead += (1 - me.bonusChance) * r.bonusChance *
+                     bellAhead(meLow, me.sd, rivalLow + kBonus, r.sd);
+        }
+        if (me.bonusChance > 0 && r.bonusChance > 0) {
+            ahead += me.bonusChance * r.bonusChance *
+                     bellAhead(meLow + kBonus, me.sd, rivalLow + kBonus, r.sd);
+        }
+        chance *= ahead;
     }
     return chance;
 }
@@ -314,17 +348,23 @@ void Engine::prepareWin(const PlayerView &view, std::span<const PlayerView> riva
     m_winEnds.freeMask = kAllUsed & ~view.usedMask;
     m_winEnds.span = span;
     std::array<float, kMaxThrows + 1> run{};
+    std::array<float, kMaxThrows + 1> unearned{};
     // The worth of ending the turn with `points` more banked in state (after, sum).
     auto fill = [&](float *out, std::uint32_t after, int sum, int points) {
         const int banked = view.banked + points;
         const int free = kCategoriesPerPlayer - std::popcount(after & kAllUsed);
         if (free > 0) {
             m_values.values(after, sum, kThrowsPerTurn, span, run.data());
+            if (sum != kDecided) {
+                m_values.values(after, kDecided, kThrowsPerTurn, span, unearned.data());
+            }
         }
         for (int left = 0; left < span; ++left) {
-            const Forecast me = free == 0 ? Forecast{double(banked), 0.0}
-                                          : forecastAfter(free, sum != kDecided, banked + run[left]);
-            out[left] = float(chanceAhead(me, ahead) + kPointWorth * me.mean);
+            const Forecast me =
+                free == 0 ? Forecast{double(banked), 0.0, 0.0}
+                          : forecastAfter(free, sum != kDecided, banked + run[left],
+                                          banked + (sum != kDecided ? unearned[left] : run[left]));
+            out[left] = float(chanceAhead(me, ahead) + Engine::kPointWorth * me.mean);
         }
     };
     for (int c = 0; c < kCategoriesPerPlayer; ++c) {

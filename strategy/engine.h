@@ -33,34 +33,35 @@ struct Move
     std::array<bool, 6> hold{}; // Throw: the dice kept, die 1 first
     int category = -1;          // Enter: board order 0..19
     double expected = 0;        // expected final score of the player after this move
-    double chance = -1;         // from Engine::winMoves: the chance to finish first after it
+    // From Engine::winMoves: what Hard maximises in a game with others, the chance to finish
+    // first after this move plus Engine::kPointWorth for every point of expected score.
+    double chance = -1;
 };
 
-// What a player's final score is likely to be, seen from the start of a turn: a normal
-// distribution around the table's expected score (less what the engine's own play falls
-// short of it by), with the spread measured in the engine's games for the number of
-// categories free and whether the bonus is still open. A finished game is its total.
+// What a player's final score is likely to be, seen from the start of a turn: around the
+// table's expected score (less what the engine's own play falls short of it by), with the
+// spread measured in the engine's games for the number of categories free. While the bonus
+// is open the score is two such bells 50 points apart, the upper one weighted by the chance
+// of the bonus (what the bonus adds to the table's value, over 50). A finished game is its
+// total.
 struct Forecast
 {
-    double mean = 0;
-    double sd = 0;
+    double mean = 0; // of the whole, the bonus's chance included
+    double sd = 0;   // of each bell
+    double bonusChance = 0;
 };
 Forecast forecastOf(const ValueFunction &values, std::uint32_t usedMask, int upperSum, int throws,
                     int banked);
-// The chance that a player whose final score is `me` finishes ahead of players with the given
-// forecasts, ties counted half: over each rival in turn (independent, and the player's own
-// spread shared out as if independent too).
+// The chance that a player with the forecast `me` finishes ahead of players with the given
+// forecasts, ties counted half: the product over the rivals of the chance to be ahead of each.
 double chanceAhead(const Forecast &me, std::span<const Forecast> rivals);
-
-// Fills `ends` with the values of `values` for every entry of a turn begun in (usedMask,
-// upperSum): the bonus an upper entry earns and the value of the state it leaves, for
-// 0..maxLeft throws left. `buffer` holds those values.
-void fillEnds(const ValueFunction &values, std::uint32_t usedMask, int upperSum, int maxLeft,
-              TurnEnds &ends, std::vector<float> &buffer);
 
 class Engine
 {
 public:
+    // What a point of expected score is worth besides the chance to finish first.
+    static constexpr double kPointWorth = 0.003;
+
     explicit Engine(const ValueFunction &values = FittedValues::shipped());
 
     // Every move open in `view`, best first. Before the turn's first throw the only move is

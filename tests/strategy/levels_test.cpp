@@ -185,8 +185,10 @@ TEST(Levels, HardPlaysForTheWinWhereThatDiffersFromTheMostPoints)
         Engine engine;
         const std::vector<Move> moves = engine.winMoves(me, rivals);
         ASSERT_FALSE(moves.empty());
-        // The chance carries a point's tiny worth as a tie-break.
-        EXPECT_NEAR(moves.front().chance, c.chance, 1e-3) << "rival " << c.rivalTotal;
+        // In the last turn the points to come are certain once entered, so the worth less
+        // the points' share is the chance itself.
+        EXPECT_NEAR(moves.front().chance - Engine::kPointWorth * moves.front().expected,
+                    c.chance, 1e-4) << "rival " << c.rivalTotal;
         // The player of expected points enters the 34 whatever the other has.
         ComputerPlayer expectation(Level::Expectation, 1);
         EXPECT_EQ(expectation.choose(me, rivals).kind, Move::Kind::Enter);
