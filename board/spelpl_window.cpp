@@ -282,7 +282,7 @@ void SpelplWindow::buildControls()
         applyColours(w, entry);
         if (entry.kind == ControlKind::Picture) {
             // After the colour, which clears the picture.
-            static_cast<PictureBox *>(w)->setImages(imagesAtEveryRatio(entry.picture));
+            static_cast<PictureBox *>(w)->setPicture(RatioPicture::fromFile(entry.picture));
         }
         if (!entry.fontFamily.isEmpty()) {
             w->setFont(gameFont(entry.fontFamily, entry.fontPoints));

@@ -54,7 +54,7 @@ void DiePicture::draw(int face, DieStyle style)
     const bool wasHeld = isHeld();
     m_face = face;
     m_style = style;
-    setImages(faceImages(face, style));
+    setPicture(faceImages(face, style));
     if (m_toggleable && isHeld() != wasHeld) {
         QAccessible::State changed;
         changed.checked = true;

@@ -11,42 +11,45 @@ QRect faceRect(int face, DieStyle style)
     return {kFaceSize * column, kFaceSize * (face - 1), kFaceSize, kFaceSize};
 }
 
-const QList<QImage> &faceStrips()
+const RatioPicture &faceStrips()
 {
-    static const QList<QImage> strips = [] {
-        QList<QImage> images =
-            imagesAtEveryRatio(QString::fromLatin1(picturePath(Picture::FaceStrip)));
-        for (QImage &image : images) {
-            const qreal ratio = image.devicePixelRatio();
-            image = image.convertToFormat(QImage::Format_RGB32);
+    static const RatioPicture strips = [] {
+        const RatioPicture file =
+            RatioPicture::fromFile(QString::fromLatin1(picturePath(Picture::FaceStrip)));
+        return RatioPicture(file.size(), [file](int ratio) {
+            const QImage drawing = file.at(ratio);
+            if (drawing.devicePixelRatio() != ratio) {
+                return QImage();
+            }
+            QImage image = drawing.convertToFormat(QImage::Format_RGB32);
             image.setDevicePixelRatio(ratio);
-        }
-        return images;
+            return image;
+        });
     }();
     return strips;
 }
 
 const QImage &faceStrip()
 {
-    static const QImage none;
-    return faceStrips().isEmpty() ? none : faceStrips().front();
+    static const QImage strip = faceStrips().at(1);
+    return strip;
 }
 
-QList<QImage> faceImages(int face, DieStyle style)
+RatioPicture faceImages(int face, DieStyle style)
 {
-    QList<QImage> faces;
     if (face < 1 || face > 6) {
-        return faces;
+        return {};
     }
     const QRect cell = faceRect(face, style);
-    for (const QImage &strip : faceStrips()) {
-        const qreal ratio = strip.devicePixelRatio();
-        const QRect at(cell.topLeft() * ratio, cell.size() * ratio);
-        QImage one = strip.copy(at);
+    return RatioPicture(cell.size(), [cell](int ratio) {
+        const QImage strip = faceStrips().at(ratio);
+        if (strip.isNull() || strip.devicePixelRatio() != ratio) {
+            return QImage();
+        }
+        QImage one = strip.copy(QRect(cell.topLeft() * ratio, cell.size() * ratio));
         one.setDevicePixelRatio(ratio);
-        faces.append(one);
-    }
-    return faces;
+        return one;
+    });
 }
 
 } // namespace hexaroll

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "game_state.h"
+#include "ratio_images.h"
 
 #include <QImage>
-#include <QList>
 
 namespace hexaroll {
 
@@ -16,12 +16,12 @@ inline constexpr int kStripHeight = 6 * kFaceSize;
 
 // Where face `face` (1..6) in `style` lies within the strip, in device-independent pixels.
 QRect faceRect(int face, DieStyle style);
-// The game's face strip, from the resources: the plain drawing first, then the sharper ones,
-// each with its device pixel ratio.
-const QList<QImage> &faceStrips();
+// The game's face strip, from the resources, in RGB32: each drawing (the plain one and the
+// sharper ones) is read when a die first shows a face at its ratio.
+const RatioPicture &faceStrips();
 // The plain drawing of the strip.
 const QImage &faceStrip();
-// One face cut from every drawing of the strip, plain first; empty for a face outside 1..6.
-QList<QImage> faceImages(int face, DieStyle style);
+// One face cut from the strip, at every ratio; no picture for a face outside 1..6.
+RatioPicture faceImages(int face, DieStyle style);
 
 } // namespace hexaroll

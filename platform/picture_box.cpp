@@ -1,7 +1,5 @@
 #include "picture_box.h"
 
-#include "ratio_images.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,62 +12,84 @@ constexpr int kDefaultSide = 32;
 } // namespace
 
 PictureBox::PictureBox(QWidget *parent)
-    : QWidget(parent), m_image(kDefaultSide, kDefaultSide, QImage::Format_RGB32)
+    : QWidget(parent), m_size(kDefaultSide, kDefaultSide),
+      m_image(kDefaultSide, kDefaultSide, QImage::Format_RGB32)
 {
     m_image.fill(m_background);
     // Every pixel is painted from the image, so Qt need not clear the widget first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::setImage(const QImage &image)
+const QImage &PictureBox::image() const
 {
-    setImages({image});
+    if (!m_imageMade) {
+        m_imageMade = true;
+        m_image = m_picture.at(1).convertToFormat(QImage::Format_RGB32);
+        m_image.setDevicePixelRatio(1);
+        if (m_image.isNull()) {
+            m_image = QImage(m_size, QImage::Format_RGB32);
+            m_image.fill(m_background);
+        }
+    }
+    return m_image;
 }
 
-void PictureBox::setImages(const QList<QImage> &images)
+void PictureBox::setImage(const QImage &image)
 {
-    m_sharper.clear();
-    if (images.isEmpty()) {
+    QImage plain = image;
+    plain.setDevicePixelRatio(1);
+    setPicture(RatioPicture::fromImage(plain));
+}
+
+void PictureBox::setPicture(const RatioPicture &picture)
+{
+    if (picture.size().isEmpty()) {
         return;
     }
-    const QSize before = m_image.size();
-    m_image = images.front().convertToFormat(QImage::Format_RGB32);
-    m_image.setDevicePixelRatio(1);
-    for (qsizetype i = 1; i < images.size(); ++i) {
-        QImage sharp = images[i].convertToFormat(QImage::Format_RGB32);
-        sharp.setDevicePixelRatio(images[i].devicePixelRatio());
-        m_sharper.append(sharp);
-    }
-    if (m_image.size() != before) {
+    const QSize before = m_size;
+    m_picture = picture;
+    m_size = picture.size();
+    m_imageMade = false;
+    m_shownRatio = 0;
+    if (m_size != before) {
         updateGeometry();
     }
     update();
 }
 
-QList<QImage> PictureBox::images() const
-{
-    return QList<QImage>{m_image} + m_sharper;
-}
-
 void PictureBox::setBackgroundColor(const QColor &color)
 {
     m_background = color;
+    m_picture = RatioPicture();
+    m_image = QImage(m_size, QImage::Format_RGB32);
     m_image.fill(color);
-    m_sharper.clear();
+    m_imageMade = true;
+    m_shownRatio = 0;
     update();
 }
 
 QSize PictureBox::sizeHint() const
 {
-    return m_image.size();
+    return m_size;
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), m_background);
+    const qreal ratio = devicePixelRatioF();
+    if (m_picture.isNull() || ratio <= 1) {
+        p.drawImage(QPoint(0, 0), image());
+        return;
+    }
     // The drawing made for this screen's pixel ratio, at the picture's own size.
-    p.drawImage(QPoint(0, 0), imageForRatio(images(), devicePixelRatioF()));
+    if (m_shownRatio != ratio) {
+        const QImage drawing = m_picture.at(ratio);
+        m_shown = drawing.convertToFormat(QImage::Format_RGB32);
+        m_shown.setDevicePixelRatio(drawing.devicePixelRatio());
+        m_shownRatio = ratio;
+    }
+    p.drawImage(QPoint(0, 0), m_shown.isNull() ? image() : m_shown);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

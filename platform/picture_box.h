@@ -2,9 +2,10 @@
 // drawn for the screen's pixel ratio.
 #pragma once
 
+#include "ratio_images.h"
+
 #include <QColor>
 #include <QImage>
-#include <QList>
 #include <QWidget>
 
 namespace hexaroll {
@@ -18,14 +19,14 @@ public:
     explicit PictureBox(QWidget *parent = nullptr);
 
     // The pixels, always in QImage::Format_RGB32, one to a device-independent pixel.
-    const QImage &image() const { return m_image; }
+    const QImage &image() const;
     // Replaces the picture (converted to RGB32) and schedules a repaint.
     void setImage(const QImage &image);
-    // The same with sharper drawings of the picture, as imagesAtEveryRatio() gives them: the
-    // first is the picture, the others are shown on screens of their pixel ratio.
-    void setImages(const QList<QImage> &images);
-    // The picture and its sharper drawings, as shown on screens of each ratio.
-    QList<QImage> images() const;
+    // The same with sharper drawings of the picture for screens of higher pixel ratios. A
+    // drawing is made when the box is first painted on a screen of its ratio (or image() is
+    // read), not before.
+    void setPicture(const RatioPicture &picture);
+    const RatioPicture &picture() const { return m_picture; }
 
     QColor backgroundColor() const { return m_background; }
     // Sets the colour and clears the picture to it.
@@ -45,9 +46,15 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
-    QImage m_image;
-    // Sharper drawings of m_image, by rising integer device pixel ratio.
-    QList<QImage> m_sharper;
+    // Shown in paintEvent at the screen's ratio; empty while the box shows its colour alone.
+    RatioPicture m_picture;
+    QSize m_size;
+    // The 1x drawing in RGB32, made from m_picture when first read.
+    mutable QImage m_image;
+    mutable bool m_imageMade = true;
+    // The drawing last shown, in RGB32, and the ratio it was made for.
+    QImage m_shown;
+    qreal m_shownRatio = 0;
     QColor m_background{Qt::white};
     bool m_pressed = false;
 };

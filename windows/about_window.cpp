@@ -94,7 +94,7 @@ AboutWindow::AboutWindow(QWidget *board, QWidget *throwButton, QWidget *parent)
 
     placeWindowTwips(this, 1710, 1890, 6240, 3450);
     placeControls(this, kLayout);
-    portrait->setImages(
+    portrait->setPicture(
         framedPictures(windowPictures(WindowPicture::Portrait), portrait->size(), Qt::black));
 }
 
@@ -108,7 +108,7 @@ void AboutWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     // The background is already black; the picture covers its top-left part.
-    p.drawImage(QPoint(0, 0), imageForRatio(m_background, devicePixelRatioF()));
+    p.drawImage(QPoint(0, 0), m_background.at(devicePixelRatioF()));
 }
 
 void AboutWindow::ok()

@@ -1,6 +1,8 @@
 // OM, the about box: the about picture on black, a portrait and "Ok".
 #pragma once
 
+#include "ratio_images.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -29,7 +31,7 @@ private:
 
     QPointer<QWidget> m_board;
     QPointer<QWidget> m_throwButton;
-    QList<QImage> m_background; // at every pixel ratio
+    RatioPicture m_background; // read at the screen's ratio when first painted
     QWidget *m_ok = nullptr;
 };
 

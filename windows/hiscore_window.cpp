@@ -66,7 +66,7 @@ HiscoreWindow::HiscoreWindow(Game &game, QWidget *board, QWidget *throwButton, Q
 
     // The stripes frame the "Reset" button above and below, which is why it is raised over
     // them once everything is placed.
-    const QList<QImage> stripes = windowPictures(WindowPicture::WarningStripes);
+    const RatioPicture stripes = windowPictures(WindowPicture::WarningStripes);
     for (const char *name : {"Picture1", "Picture2"}) {
         auto *picture = new PictureBox(frame);
         picture->setObjectName(QLatin1String(name));
@@ -89,7 +89,7 @@ HiscoreWindow::HiscoreWindow(Game &game, QWidget *board, QWidget *throwButton, Q
     placeControls(frame, kLayout);
     for (const char *name : {"Picture1", "Picture2"}) {
         auto *picture = frame->findChild<PictureBox *>(QLatin1String(name));
-        picture->setImages(framedPictures(stripes, picture->size(), kFaceGrey));
+        picture->setPicture(framedPictures(stripes, picture->size(), kFaceGrey));
     }
     resetButton->raise();
 }

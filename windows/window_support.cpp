@@ -112,10 +112,10 @@ QImage windowPicture(WindowPicture picture)
     return path.isEmpty() ? QImage() : QImage(path);
 }
 
-QList<QImage> windowPictures(WindowPicture picture)
+RatioPicture windowPictures(WindowPicture picture)
 {
     const QString path = picturePathOf(picture);
-    return path.isEmpty() ? QList<QImage>() : imagesAtEveryRatio(path);
+    return path.isEmpty() ? RatioPicture() : RatioPicture::fromFile(path);
 }
 
 QImage framedPicture(const QImage &picture, const QSize &size, const QColor &face)
@@ -139,16 +139,15 @@ QImage framedPicture(const QImage &picture, const QSize &size, const QColor &fac
     return framed;
 }
 
-QList<QImage> framedPictures(const QList<QImage> &pictures, const QSize &size, const QColor &face)
+RatioPicture framedPictures(const RatioPicture &pictures, const QSize &size, const QColor &face)
 {
-    QList<QImage> framed;
-    for (const QImage &picture : pictures) {
-        framed.append(framedPicture(picture, size, face));
-    }
-    if (framed.isEmpty()) {
-        framed.append(framedPicture(QImage(), size, face));
-    }
-    return framed;
+    return RatioPicture(size, [pictures, size, face](int ratio) {
+        const QImage picture = pictures.at(ratio);
+        if (ratio > 1 && picture.devicePixelRatio() != ratio) {
+            return QImage();
+        }
+        return framedPicture(picture, size, face);
+    });
 }
 
 void setEscapeAction(QWidget *window, std::function<void()> action)

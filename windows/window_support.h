@@ -2,6 +2,8 @@
 // user's close of a window from the program's own.
 #pragma once
 
+#include "ratio_images.h"
+
 #include <QImage>
 #include <QList>
 #include <functional>
@@ -42,17 +44,17 @@ enum class WindowPicture { Icon, FaceStrip, WarningStripes, About, Portrait };
 
 // The picture from the game's resources; a null image when the pictures are not compiled in.
 QImage windowPicture(WindowPicture picture);
-// The picture and its drawings for higher device pixel ratios (see imagesAtEveryRatio);
-// empty when the pictures are not compiled in.
-QList<QImage> windowPictures(WindowPicture picture);
+// The picture and its drawings for higher device pixel ratios, each read when first shown;
+// no picture when the pictures are not compiled in.
+RatioPicture windowPictures(WindowPicture picture);
 
 // What a picture box of the given size shows for a picture: a one-pixel dark border and the
 // picture inside it from the top-left corner, the rest in the face colour. A picture drawn for
 // a higher pixel ratio gives a framed picture of that ratio, its border as wide as one pixel
 // of the 1x picture.
 QImage framedPicture(const QImage &picture, const QSize &size, const QColor &face);
-// The same for each drawing.
-QList<QImage> framedPictures(const QList<QImage> &pictures, const QSize &size, const QColor &face);
+// The same for each drawing, each framed when first shown.
+RatioPicture framedPictures(const RatioPicture &pictures, const QSize &size, const QColor &face);
 
 // Sets the game's window icon on a top-level window.
 void setGameIcon(QWidget *window);

@@ -70,3 +70,37 @@ TEST(PictureBox, ReportsClicksAndFocus)
     die.setFocus();
     EXPECT_EQ(focus.count(), 1);
 }
+
+// A picture is read when it is first shown, and then only at the screen's ratio: a start on a
+// 1x screen decodes none of the 2x and 3x drawings.
+TEST(RatioPicture, ReadsOnlyTheDrawingOfTheRatioAskedForWhenFirstAskedFor)
+{
+    const RatioPicture picture = RatioPicture::fromFile(QStringLiteral(":/pictures/throw.png"));
+    EXPECT_EQ(picture.size(), QSize(64, 45)) << "from the file's header";
+    EXPECT_EQ(picture.drawingsMade(), 0);
+
+    QWidget window;
+    PictureBox box(&window);
+    box.setPicture(picture);
+    EXPECT_EQ(box.sizeHint(), QSize(64, 45));
+    EXPECT_EQ(picture.drawingsMade(), 0) << "not before it is shown";
+    box.resize(box.sizeHint());
+    (void)box.grab();
+    EXPECT_EQ(picture.drawingsMade(), 1) << "the 1x drawing alone";
+
+    // The drawing for a ratio: the first drawn for at least that ratio, else the sharpest.
+    const struct
+    {
+        qreal ratio;
+        qreal drawn;
+    } cases[] = {{1, 1}, {1.25, 2}, {2, 2}, {2.5, 3}, {3, 3}, {4, 3}};
+    for (const auto &c : cases) {
+        const QImage image = picture.at(c.ratio);
+        EXPECT_EQ(image.devicePixelRatio(), c.drawn) << "at " << c.ratio;
+        EXPECT_EQ(image.size(), QSize(64, 45) * c.drawn) << "at " << c.ratio;
+    }
+    EXPECT_EQ(picture.drawingsMade(), 3);
+
+    EXPECT_TRUE(RatioPicture::fromFile(QStringLiteral(":/pictures/none.png")).at(1).isNull());
+    EXPECT_TRUE(RatioPicture().at(2).isNull());
+}
