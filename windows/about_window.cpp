@@ -91,6 +91,7 @@ AboutWindow::AboutWindow(QWidget *board, QWidget *throwButton, QWidget *parent)
     addText(this, "Label6", QStringLiteral("hexaroll@example.org"), contact);
     addText(this, "Label7", tr("Version %1").arg(QLatin1String(kVersion)), grey);
     setEscapeAction(this, [this] { this->ok(); });
+    pressFocusedButtonOnReturn(this);
 
     placeWindowTwips(this, 1710, 1890, 6240, 3450);
     placeControls(this, kLayout);

@@ -83,6 +83,7 @@ HiscoreWindow::HiscoreWindow(Game &game, QWidget *board, QWidget *throwButton, Q
 
     setTabOrder(backButton, resetButton);
     setEscapeAction(this, [this] { back(); });
+    pressFocusedButtonOnReturn(this);
 
     placeWindowTwips(this, 1710, 1530, 4695, 4725);
     placeControls(this, std::span(&kFrame, 1));

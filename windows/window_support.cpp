@@ -1,11 +1,13 @@
 #include "window_support.h"
 
+
 #include "bevel.h"
 #include "game_icon.h"
 #include "pictures.h"
 #include "ratio_images.h"
 #include "twips.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -43,7 +45,41 @@ private:
     std::function<void()> m_action;
 };
 
+// Return or Enter that the focused control leaves unused presses the focused button.
+class ReturnFilter : public QObject
+{
+public:
+    explicit ReturnFilter(QWidget *window) : QObject(window), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_window || event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        auto *button = qobject_cast<QAbstractButton *>(m_window->focusWidget());
+        if (button == nullptr || !button->isEnabled() || !button->isVisible()) {
+            return false;
+        }
+        button->click();
+        return true;
+    }
+
+private:
+    QWidget *m_window;
+};
+
 } // namespace
+
+void pressFocusedButtonOnReturn(QWidget *window)
+{
+    window->installEventFilter(new ReturnFilter(window));
+}
 
 void placeControls(QWidget *root, std::span<const TwipsPlace> table)
 {

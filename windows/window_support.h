@@ -63,4 +63,8 @@ void setGameIcon(QWidget *window);
 // the window's way back to the board.
 void setEscapeAction(QWidget *window, std::function<void()> action);
 
+// Return or Enter, left unused by the focused control, presses the focused button, as in a
+// dialog: "Ok", "<< Back" or "Reset", whichever has the focus.
+void pressFocusedButtonOnReturn(QWidget *window);
+
 } // namespace hexaroll

@@ -88,4 +88,21 @@ TEST(AboutWindow, TitleBarCloseEndsTheProgram)
 }
 
 } // namespace
+TEST(AboutWindow, ReturnPressesOk)
+{
+    WindowsRig rig;
+    showWindow(rig.board());
+    rig.about.open();
+    hideWindow(rig.board());
+    QWidget *ok = rig.control(&rig.about, "Command3D1");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        rig.about.open();
+        hideWindow(rig.board());
+        ok->setFocus();
+        QTest::keyClick(ok, key);
+        EXPECT_FALSE(rig.about.isVisible()) << key;
+        EXPECT_TRUE(rig.board()->isVisible()) << key;
+    }
+}
+
 } // namespace hexaroll::testing

@@ -146,6 +146,26 @@ TEST_F(HiscoreWindowTest, EscapeActsAsBack)
     EXPECT_EQ(rig.state.HiScore[1], 312);
 }
 
+// Return presses the button that has the focus: "Reset" resets, "<< Back" goes back.
+TEST_F(HiscoreWindowTest, ReturnPressesTheFocusedButton)
+{
+    writeHiscoreFile(rig.hiPath,
+                     {{{"Ann", 312}, {"Bo", 200}, {"Cy", 100}, {"Di", 50}, {"Ed", 10}}});
+    rig.game.StartGame();
+    showWindow(rig.board());
+    rig.game.ShowHiscores();
+    QWidget *reset = rig.control(&rig.hiscore, "Command3D2");
+    reset->setFocus();
+    QTest::keyClick(reset, Qt::Key_Return);
+    EXPECT_TRUE(rig.hiscore.isVisible());
+    EXPECT_EQ(rig.state.HiScore[1], 0) << "reset";
+    QWidget *back = rig.control(&rig.hiscore, "Command3D1");
+    back->setFocus();
+    QTest::keyClick(back, Qt::Key_Return);
+    EXPECT_FALSE(rig.hiscore.isVisible());
+    EXPECT_TRUE(rig.board()->isVisible());
+}
+
 TEST_F(HiscoreWindowTest, TitleBarCloseEndsTheProgram)
 {
     rig.game.ShowHiscores();
