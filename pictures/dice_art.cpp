@@ -121,17 +121,12 @@ QImage dieFace(int face, int style, int ratio)
             p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 5.5, 5.5);
             drawPips(p, face, QPointF(16, 16), 7, 2.6, c.pip);
             if (style == 2) {
-                // The held die's second cue, one of shape: bold corner brackets framing its
-                // face, in the dark green of its outline.
-                p.setPen(QPen(c.outline, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+                // The held die's second cue, one of shape: an unbroken frame inside its edge,
+                // in the dark green of its outline. A line all round cannot be taken for pips,
+                // as marks in the corners were (a held three read as a five).
+                p.setPen(QPen(c.outline, 1.5));
                 p.setBrush(Qt::NoBrush);
-                for (const QPointF corner :
-                     {QPointF(4, 4), QPointF(28, 4), QPointF(4, 28), QPointF(28, 28)}) {
-                    const double dx = corner.x() < 16 ? 5 : -5;
-                    const double dy = corner.y() < 16 ? 5 : -5;
-                    p.drawPolyline(
-                        QPolygonF{corner + QPointF(dx, 0), corner, corner + QPointF(0, dy)});
-                }
+                p.drawRoundedRect(QRectF(3.75, 3.75, 24.5, 24.5), 3.5, 3.5);
             }
         },
         QColor::fromRgb(kPanelGrey));

@@ -300,12 +300,12 @@ double contrast(QRgb a, QRgb b, const Vision &v)
 
 // Held and free dice differ in brightness, not only in hue, for every viewer, and the pips
 // stand out on every die. Body and pip colours are read from the strip as the game ships it:
-// the body beside the face, the pip at the centre of the face's first pip.
+// the body between the pips, left of the centre, the pip at the centre of the face's first pip.
 TEST(FaceStrip, HeldAndFreeDiceContrastForEveryColourVision)
 {
     const QImage strip = load(Picture::FaceStrip);
     const auto body = [&](int face, int style) {
-        return strip.pixel(32 * (style - 1) + 4, 32 * (face - 1) + 16);
+        return strip.pixel(32 * (style - 1) + 12, 32 * (face - 1) + 16);
     };
     // The first pip of each face on the 3 x 3 grid, 7 pixels apart around the centre.
     const QPoint firstPip[] = {{0, 0}, {1, -1}, {1, -1}, {-1, -1}, {-1, -1}, {-1, -1}};
@@ -326,21 +326,28 @@ TEST(FaceStrip, HeldAndFreeDiceContrastForEveryColourVision)
     }
 }
 
-// The held die's shape cue: solid corner brackets, two pixels wide, in a colour that stands
-// out from its face, where a free die shows its plain face.
-TEST(FaceStrip, HeldDiceCarryCornerBrackets)
+// The held die's shape cue: an unbroken frame inside its edge, in a colour that stands out
+// from its face, where a free die shows its plain face; and nothing in the corners between
+// the frame and the pips that could be read as a pip.
+TEST(FaceStrip, HeldDiceCarryAFrame)
 {
     const QImage strip = load(Picture::FaceStrip);
     for (int face = 1; face <= 6; ++face) {
-        const QRgb heldBody = strip.pixel(32 + 4, 32 * (face - 1) + 16);
-        const QRgb freeBody = strip.pixel(64 + 4, 32 * (face - 1) + 16);
-        const QPoint corners[] = {{4, 6}, {27, 6}, {4, 25}, {27, 25}, {6, 4}, {25, 4}};
-        for (QPoint c : corners) {
+        const QRgb heldBody = strip.pixel(32 + 12, 32 * (face - 1) + 16);
+        const QRgb freeBody = strip.pixel(64 + 12, 32 * (face - 1) + 16);
+        const QPoint frame[] = {{3, 16}, {28, 16}, {16, 3}, {16, 28}, {3, 9}, {28, 23}};
+        for (QPoint c : frame) {
             const QRgb held = strip.pixel(32 + c.x(), 32 * (face - 1) + c.y());
             const QRgb free = strip.pixel(64 + c.x(), 32 * (face - 1) + c.y());
             EXPECT_GE(contrast(held, heldBody, kVisions[0]), 3.0)
                 << "face " << face << " at " << c.x() << "," << c.y();
             EXPECT_LT(contrast(free, freeBody, kVisions[0]), 1.5)
+                << "face " << face << " at " << c.x() << "," << c.y();
+        }
+        // Between the frame and where a corner pip stands, the held die shows its face.
+        for (QPoint c : {QPoint(5, 5), QPoint(26, 5), QPoint(5, 26), QPoint(26, 26)}) {
+            const QRgb held = strip.pixel(32 + c.x(), 32 * (face - 1) + c.y());
+            EXPECT_LT(contrast(held, heldBody, kVisions[0]), 1.5)
                 << "face " << face << " at " << c.x() << "," << c.y();
         }
     }

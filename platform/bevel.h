@@ -26,6 +26,8 @@ void drawEtchedRect(QPainter &painter, const QRect &r);
 // kFocusMarkWidth pixels wide along the inside of r, which stands out from the grey face at
 // 9:1. Controls draw it over their outline and bevel, clear of a caption.
 inline const QColor kFocusBlue{0, 0, 128};
+// The face of a focused button with a caption, behind the caption.
+inline const QColor kFocusFace{176, 200, 255};
 inline constexpr int kFocusMarkWidth = 2;
 void drawFocusMark(QPainter &painter, const QRect &r);
 

@@ -83,6 +83,11 @@ void SSCommand::paintEvent(QPaintEvent *)
         target.moveCenter(content.center());
         p.drawPixmap(target, shown);
     } else {
+        if (hasFocus()) {
+            // On a low button, such as a category's, the ring alone is a thin line round the
+            // caption; the face lit up shows the focus as plainly as on the throw button.
+            p.fillRect(content, kFocusFace);
+        }
         p.setFont(font());
         p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : kEdgeDark);
         // A caption wider than the button breaks between words rather than being cut off.

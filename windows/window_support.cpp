@@ -1,6 +1,5 @@
 #include "window_support.h"
 
-
 #include "bevel.h"
 #include "game_icon.h"
 #include "pictures.h"

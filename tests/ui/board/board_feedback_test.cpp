@@ -1,5 +1,6 @@
 // What the board tells a player on screen besides the cells: why a command did nothing, who
 // won, whose turn it is.
+#include "bevel.h"
 #include "board_layout.h"
 #include "board_rig.h"
 #include "game_flow.h"
@@ -263,6 +264,30 @@ TEST(BoardNameBoxes, ALongNameShowsItsBeginning)
     auto *box = rig.find<QLineEdit>("Text2");
     EXPECT_EQ(box->cursorPosition(), 0);
     EXPECT_TRUE(box->toolTip().startsWith(name));
+}
+
+} // namespace
+
+namespace {
+
+// A focused category button shows its focus as plainly as the throw button: beyond the ring,
+// its face behind the caption is lit, so most of the button changes colour.
+TEST(BoardFocus, AFocusedCategoryButtonIsLitUp)
+{
+    BoardRig rig(1);
+    QWidget *one = rig.find("E");
+    const QImage before = one->grab().toImage();
+    rig.type(Qt::Key_Tab);
+    ASSERT_EQ(rig.focusName(), "E");
+    const QImage after = one->grab().toImage();
+    int changed = 0;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            changed += after.pixel(x, y) != before.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changed, after.width() * after.height() / 2);
+    EXPECT_EQ(after.pixelColor(6, after.height() / 2), kFocusFace);
 }
 
 } // namespace
