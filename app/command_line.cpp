@@ -1,12 +1,18 @@
 #include "command_line.h"
 
+#include "message_box.h"
 #include "version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
 
 namespace hexaroll {
 
@@ -18,26 +24,49 @@ void print(FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
+const char *const kQtOptionsWithValue[] = {"platform",
+                                           "platformpluginpath",
+                                           "platformtheme",
+                                           "plugin",
+                                           "qwindowgeometry",
+                                           "qwindowicon",
+                                           "qwindowtitle",
+                                           "display",
+                                           "geometry",
+                                           "title",
+                                           "name",
+                                           "style",
+                                           "stylesheet",
+                                           "session"};
+
+// "--name" or "-name" (Qt's single-dash words are read as long options too).
+std::string_view optionName(std::string_view argument)
+{
+    if (argument.starts_with("--")) {
+        return argument.substr(2);
+    }
+    if (argument.starts_with("-")) {
+        return argument.substr(1);
+    }
+    return {};
+}
+
+bool qtOptionTakesValue(std::string_view name)
+{
+    for (const char *option : kQtOptionsWithValue) {
+        if (name == option) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Options that QGuiApplication takes out of the command line for itself. They are read before
 // the application exists, so they are named here and left for it.
 void letQtOptionsThrough(QCommandLineParser &parser)
 {
-    const char *const withValue[] = {"platform",
-                                     "platformpluginpath",
-                                     "platformtheme",
-                                     "plugin",
-                                     "qwindowgeometry",
-                                     "qwindowicon",
-                                     "qwindowtitle",
-                                     "display",
-                                     "geometry",
-                                     "title",
-                                     "name",
-                                     "style",
-                                     "stylesheet",
-                                     "session"};
     const char *const flags[] = {"reverse", "nograb", "dograb", "sync"};
-    for (const char *name : withValue) {
+    for (const char *name : kQtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), {}, QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -101,7 +130,16 @@ StartRequest readCommandLine(const QStringList &arguments)
         request.exit = true;
         return request;
     }
+    request.dataDirGiven = parser.isSet(dataDir);
     request.dataDir = parser.value(dataDir);
+    if (request.dataDirGiven && request.dataDir.isEmpty()) {
+        // An empty name is no folder; taking the default instead would hide the mistake.
+        print(stderr, QCoreApplication::translate("hexaroll::CommandLine",
+                                                  "The folder after '--data-dir' is empty.") +
+                          QLatin1Char('\n') + parser.helpText());
+        request.exit = true;
+        request.exitStatus = 2;
+    }
     request.exportHistory = parser.value(exportHistory);
     return request;
 }
@@ -118,16 +156,134 @@ QString dataFolderPath(const QString &dataDir)
     return QDir::cleanPath(QDir(userData).filePath(QStringLiteral("hexaroll")));
 }
 
+std::optional<std::string> dataDirArgument(int argc, const char *const *argv)
+{
+    std::optional<std::string> value;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "--") {
+            break;
+        }
+        std::string_view name = optionName(argument);
+        const std::size_t equals = name.find('=');
+        const std::string_view key = name.substr(0, equals);
+        if (key == "data-dir") {
+            if (equals != std::string_view::npos) {
+                value = std::string(name.substr(equals + 1));
+            } else if (i + 1 < argc) {
+                value = std::string(argv[++i]);
+            }
+        } else if (equals == std::string_view::npos && qtOptionTakesValue(key)) {
+            ++i; // the value of a window-system option, whatever it looks like
+        }
+    }
+    return value;
+}
+
+std::string chooseDataFolder(const std::optional<std::string> &dataDir, std::string *why)
+{
+    namespace fs = std::filesystem;
+    fs::path folder;
+    std::error_code error;
+    if (dataDir) {
+        if (dataDir->empty()) {
+            if (why) {
+                *why = "the name is empty";
+            }
+            return {};
+        }
+        folder = fs::absolute(fs::path(*dataDir), error);
+    } else {
+        const QString userData =
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        if (userData.isEmpty()) {
+            if (why) {
+                *why = "there is no user data folder";
+            }
+            return {};
+        }
+        folder = fs::path(QFile::encodeName(userData).toStdString()) / "hexaroll";
+    }
+    if (!error) {
+        fs::create_directories(folder, error);
+    }
+    if (!error && !fs::is_directory(folder, error)) {
+        error = std::make_error_code(std::errc::not_a_directory);
+    }
+    if (error) {
+        if (why) {
+            *why = error.message();
+        }
+        return {};
+    }
+    // Byte by byte: "a/./b/../c" becomes "a/c", and nothing is decoded.
+    std::string clean = folder.lexically_normal().string();
+    while (clean.size() > 1 && clean.back() == '/') {
+        clean.pop_back();
+    }
+    return clean;
+}
+
 QString chooseDataFolder(const QString &dataDir)
 {
-    const QString folder = dataFolderPath(dataDir);
-    if (folder.isEmpty()) {
-        return {};
+    const std::optional<std::string> bytes =
+        dataDir.isEmpty() ? std::nullopt
+                          : std::optional<std::string>(QFile::encodeName(dataDir).toStdString());
+    return QFile::decodeName(QByteArray::fromStdString(chooseDataFolder(bytes)));
+}
+
+QString dataFolderFailure(const std::optional<std::string> &dataDir, const std::string &why)
+{
+    const QString name = dataDir ? QString::fromLocal8Bit(QByteArray::fromStdString(*dataDir))
+                                 : QStringLiteral("$XDG_DATA_HOME/hexaroll");
+    return QCoreApplication::translate("hexaroll::CommandLine",
+                                       "Hexaroll cannot make its data folder %1: %2.")
+        .arg(name, QString::fromLocal8Bit(QByteArray::fromStdString(why)));
+}
+
+bool canShowWindows(const QStringList &arguments)
+{
+    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("-platform") ||
+            arguments[i] == QLatin1String("--platform")) {
+            platform = arguments[i + 1];
+        }
     }
-    if (!QDir().mkpath(folder)) {
-        return {};
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    // "xcb;wayland" and the like: the first that can start.
+    if (platform.isEmpty()) {
+        return x11 || wayland;
     }
-    return QDir::cleanPath(folder);
+    for (const QString &name : platform.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString plugin = name.section(QLatin1Char(':'), 0, 0);
+        if (plugin == QLatin1String("xcb")) {
+            if (x11) {
+                return true;
+            }
+        } else if (plugin.startsWith(QLatin1String("wayland"))) {
+            if (wayland) {
+                return true;
+            }
+        } else {
+            return true; // offscreen, vnc, eglfs ...: no display server to wait for
+        }
+    }
+    return false;
+}
+
+bool askToOpenReadOnly(const std::string &folder)
+{
+    const QString text =
+        QCoreApplication::translate(
+            "hexaroll::CommandLine",
+            "Hexaroll is already running with the data folder %1. Open it read-only (this game "
+            "is not saved and hi.dat is not changed), or quit?")
+            .arg(QString::fromLocal8Bit(QByteArray::fromStdString(folder)));
+    return choiceBox(nullptr, text,
+                     QCoreApplication::translate("hexaroll::CommandLine", "Open &read-only"),
+                     QCoreApplication::translate("hexaroll::CommandLine", "&Quit"));
 }
 
 } // namespace hexaroll

@@ -1,6 +1,7 @@
 #include "composition.h"
 
 #include "about_window.h"
+#include "atomic_file.h"
 #include "audio_sound_player.h"
 #include "coach_window.h"
 #include "computer_turns.h"
@@ -49,6 +50,7 @@ Composition::Composition(CompositionOptions options)
         }
         sound = m_ownSound.get();
     }
+    m_readOnly = options.readOnly;
     std::string savePath = options.savePath;
     if (savePath.empty()) {
         savePath =
@@ -108,6 +110,13 @@ Composition::Composition(CompositionOptions options)
     QObject::connect(m_setup.get(), &SetupWindow::continueRequested, m_board.get(),
                      [this] { resumeSavedGame(); });
 
+    m_game->hiscoreStore().setReadOnly(m_readOnly);
+    // The hi-score list's keeper removes the save of a finished game once the game's results are
+    // safe: the game goes into the history before, and every save asked for is on disk.
+    m_game->hiscoreStore().setSavedGame(m_keeper->path(), [this] {
+        recordFinishedGame();
+        m_keeper->flush();
+    });
     m_game->setRecorder(this);
     m_game->setTextLookup(translatedText);
     // The writing thread reports here; the message waits for the GUI thread's event loop.
@@ -125,7 +134,19 @@ Composition::~Composition()
 
 void Composition::start()
 {
-    const LoadedGame loaded = loadSavedGame(m_keeper->path());
+    LoadedGame loaded;
+    if (!m_readOnly) {
+        // The folder is this program's: what a program that died there left half done goes.
+        HiscoreStore &hiscores = m_game->hiscoreStore();
+        for (const std::string &path :
+             {hiscores.path(), hiscores.pendingPath(), m_keeper->path()}) {
+            removeLeftoverNewFiles(path);
+        }
+        // Results a program left on their way into hi.dat are entered before the saved game
+        // is read: a finished game's save that they still name goes with them.
+        hiscores.finishPending();
+        loaded = loadSavedGame(m_keeper->path());
+    }
     m_game->StartGame();
     if (loaded.status == SavedGameStatus::Loaded) {
         m_offered = loaded.game;
@@ -139,8 +160,19 @@ void Composition::start()
             QString::fromStdString(continueCaption(*loaded.game, translatedText)),
             loaded.game->playerCount, names, levels);
     } else if (loaded.status == SavedGameStatus::SetAside) {
-        messageBox(kBadSaveMessage);
+        tellPath(kBadSaveMessage, std::filesystem::path(loaded.asideAs).filename().string());
+    } else if (loaded.status == SavedGameStatus::LeftInPlace) {
+        tellPath(kBadSaveLeftMessage, std::filesystem::path(m_keeper->path()).filename().string());
     }
+}
+
+void Composition::tellPath(const char *pattern, const std::string &name)
+{
+    QWidget *parent = QApplication::activeWindow();
+    if (!parent || !parent->isVisible()) {
+        parent = m_board->isVisible() ? m_board.get() : nullptr;
+    }
+    hexaroll::messageBox(parent, gameText(pattern).arg(QString::fromLocal8Bit(name)));
 }
 
 void Composition::finish()
@@ -151,6 +183,8 @@ void Composition::finish()
         gameMoved();
     }
     m_keeper->flush();
+    // Results that could not be entered at the game's end get one more try.
+    m_game->hiscoreStore().finishPending();
 }
 
 const std::string &Composition::historyPath() const
@@ -169,35 +203,47 @@ SavedGame Composition::currentSave()
 
 void Composition::gameMoved()
 {
-    m_keeper->save(currentSave());
+    if (!m_readOnly) {
+        m_keeper->save(currentSave());
+    }
+}
+
+void Composition::recordFinishedGame()
+{
+    if (m_readOnly || !gameOver(m_state) || m_log.id().empty()) {
+        return;
+    }
+    // The game is in the history before its save goes: a kill between the two resumes it at
+    // its last entry, and the history takes it only once (by its id).
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    GameRecord record =
+        m_log.finish(m_state, std::chrono::duration_cast<std::chrono::seconds>(now).count());
+    const HistoryFile::Result added = m_history->add(record);
+    if (added == HistoryFile::Result::Added || added == HistoryFile::Result::AlreadyThere) {
+        m_lastGame = std::move(record);
+    } else if (!m_historyRefusalTold) {
+        m_historyRefusalTold = true;
+        const HistoryContents contents = readHistory(m_history->path());
+        const std::string why = historyProblem(contents);
+        QWidget *board = m_board.get();
+        const std::string text = why.empty() ? std::string(kHistoryFailedMessage) : why;
+        QMetaObject::invokeMethod(
+            board, [this, text] { messageBox(text); }, Qt::QueuedConnection);
+    }
+    m_log = GameLog{};
 }
 
 void Composition::gameClosed()
 {
-    if (gameOver(m_state) && !m_log.id().empty()) {
-        // The game is in the history before its save goes: a kill between the two resumes it
-        // at its last entry, and the history takes it only once (by its id).
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        GameRecord record =
-            m_log.finish(m_state, std::chrono::duration_cast<std::chrono::seconds>(now).count());
-        const HistoryFile::Result added = m_history->add(record);
-        if (added == HistoryFile::Result::Added || added == HistoryFile::Result::AlreadyThere) {
-            m_lastGame = std::move(record);
-        } else if (!m_historyRefusalTold) {
-            m_historyRefusalTold = true;
-            const HistoryContents contents = readHistory(m_history->path());
-            const std::string why = historyProblem(contents);
-            QWidget *board = m_board.get();
-            const std::string text = why.empty() ? std::string(kHistoryFailedMessage) : why;
-            QMetaObject::invokeMethod(
-                board, [this, text] { messageBox(text); }, Qt::QueuedConnection);
-        }
-        m_log = GameLog{};
+    if (gameOver(m_state)) {
+        recordFinishedGame();
     } else {
         m_log.begin(m_state, newGameId());
     }
     m_offered.reset();
-    m_keeper->remove();
+    if (!m_readOnly) {
+        m_keeper->remove();
+    }
 }
 
 void Composition::rememberOptions()
@@ -206,8 +252,10 @@ void Composition::rememberOptions()
     if (auto *item = m_board->findChild<QAction *>(QStringLiteral("possibleScores"))) {
         item->setChecked(m_settings->value(showScores, true).toBool());
         QObject::connect(item, &QAction::toggled, m_board.get(), [this, showScores](bool on) {
-            m_settings->setValue(showScores, on);
-            m_settings->sync();
+            if (!m_readOnly) {
+                m_settings->setValue(showScores, on);
+                m_settings->sync();
+            }
         });
     }
     const struct
@@ -233,8 +281,10 @@ void Composition::rememberOptions()
         }
         QObject::connect(item, &QAction::triggered, m_board.get(), [this, speedKey, value, pace] {
             m_computers->setPace(pace);
-            m_settings->setValue(speedKey, value);
-            m_settings->sync();
+            if (!m_readOnly) {
+                m_settings->setValue(speedKey, value);
+                m_settings->sync();
+            }
         });
     }
 }

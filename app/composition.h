@@ -37,6 +37,10 @@ struct CompositionOptions
     std::string savePath;     // the game in progress; beside hi.dat when empty
     std::string settingsPath; // the player's choices of options; beside hi.dat when empty
     std::string historyPath;  // the finished games; beside hi.dat when empty
+    // Another program holds the data folder: this one offers no saved game and writes nothing
+    // there (no save, no hi.dat, no settings), and says so where a result or a reset is not
+    // stored.
+    bool readOnly = false;
 };
 
 // The options the player chose, kept beside hi.dat.
@@ -49,7 +53,11 @@ inline constexpr std::chrono::milliseconds kFastPace{200};
 
 // The message the player sees once when a saved game had to be set aside at the start.
 inline constexpr const char *kBadSaveMessage =
-    QT_TRANSLATE_NOOP("Game", "The saved game could not be read and was set aside.");
+    QT_TRANSLATE_NOOP("Game", "The saved game could not be read and was set aside as %1.");
+// ... and when it could not even be moved out of the way.
+inline constexpr const char *kBadSaveLeftMessage =
+    QT_TRANSLATE_NOOP("Game", "The saved game %1 could not be read. It could not be set aside "
+                              "either, and is left as it is.");
 // The message the player sees once per run when a finished game cannot enter the history.
 inline constexpr const char *kHistoryFailedMessage =
     QT_TRANSLATE_NOOP("Game", "The finished game cannot be added to the game history in the "
@@ -109,6 +117,10 @@ private:
     void resumeSavedGame();
     // The options the player chose in an earlier run, and their keeping from now on.
     void rememberOptions();
+    // A finished game into the history (once; nothing while read-only).
+    void recordFinishedGame();
+    // A message whose %1 is a file's name.
+    void tellPath(const char *pattern, const std::string &name);
     GameState m_state;
     std::unique_ptr<SystemDiceRandom> m_ownRandom;
     std::unique_ptr<SoundPlayer> m_ownSound;
@@ -127,6 +139,7 @@ private:
     std::optional<GameRecord> m_lastGame;
     bool m_historyRefusalTold = false;
     std::unique_ptr<HistoryKeeper> m_history;
+    bool m_readOnly = false;
     // Last, so that it goes first: its thread finishes before the windows it may report to.
     std::unique_ptr<GameKeeper> m_keeper;
 };

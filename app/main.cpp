@@ -2,18 +2,22 @@
 #include "accessibility.h"
 #include "command_line.h"
 #include "composition.h"
+#include "data_folder.h"
 #include "fonts.h"
 #include "game_text.h"
 #include "history.h"
 #include "history_keeper.h"
 #include "game_icon.h"
 #include "look.h"
+#include "message_box.h"
 #include "translations.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 int main(int argc, char *argv[])
 {
@@ -22,11 +26,13 @@ int main(int argc, char *argv[])
     // The command line is read before the application exists: --help, --version and a mistake
     // end here, with no window and no display needed.
     hexaroll::StartRequest request;
+    QStringList arguments;
     {
         const QCoreApplication reader(argc, argv);
         // The usage and the mistakes in the player's language too.
         hexaroll::installTranslations();
-        request = hexaroll::readCommandLine(QCoreApplication::arguments());
+        arguments = QCoreApplication::arguments();
+        request = hexaroll::readCommandLine(arguments);
         // The export reads the history and ends: no window, no display, no data folder made.
         if (!request.exit && !request.exportHistory.isEmpty()) {
             const QString history = QDir(hexaroll::dataFolderPath(request.dataDir))
@@ -39,12 +45,20 @@ int main(int argc, char *argv[])
     if (request.exit) {
         return request.exitStatus;
     }
-    const QString dataFolder = hexaroll::chooseDataFolder(request.dataDir);
-    if (dataFolder.isEmpty()) {
-        std::fprintf(stderr, "hexaroll: cannot make the data folder %s\n",
-                     qPrintable(request.dataDir.isEmpty()
-                                    ? QStringLiteral("$XDG_DATA_HOME/hexaroll")
-                                    : request.dataDir));
+    // The folder's name as the bytes the system gave, not as text read in the locale.
+    const std::optional<std::string> dataDir =
+        request.dataDirGiven ? hexaroll::dataDirArgument(argc, argv) : std::nullopt;
+    std::string why;
+    const std::string dataFolder = hexaroll::chooseDataFolder(dataDir, &why);
+    if (dataFolder.empty()) {
+        const QString failure = hexaroll::dataFolderFailure(dataDir, why);
+        std::fprintf(stderr, "%s\n", qPrintable(failure));
+        // Started from the desktop's menu, standard error is seen by nobody.
+        if (hexaroll::canShowWindows(arguments)) {
+            const QApplication app(argc, argv);
+            hexaroll::installTranslations();
+            hexaroll::messageBox(nullptr, failure);
+        }
         return 1;
     }
 
@@ -62,7 +76,15 @@ int main(int argc, char *argv[])
     hexaroll::installAccessibility();
 
     hexaroll::CompositionOptions options;
-    options.hiscorePath = QDir(dataFolder).filePath(QStringLiteral("hi.dat")).toStdString();
+    // Held until the program ends: one program at a time writes into the folder.
+    const hexaroll::DataFolderLock lock(dataFolder);
+    if (lock.state() == hexaroll::DataFolderLock::State::HeldElsewhere) {
+        if (!hexaroll::askToOpenReadOnly(dataFolder)) {
+            return 0;
+        }
+        options.readOnly = true;
+    }
+    options.hiscorePath = dataFolder + "/" + hexaroll::kHiscoreFile;
     hexaroll::Composition program(options);
     program.start();
     const int status = QApplication::exec();

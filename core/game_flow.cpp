@@ -12,7 +12,7 @@ Game::Game(GameState &state, GameSeams seams, std::string hiscorePath)
     : m_s(state), m_board(seams.board), m_dice(seams.dice), m_windows(seams.windows),
       m_sound(seams.sound), m_random(seams.random),
       m_rollFrames(seams.rollFrames != nullptr ? *seams.rollFrames : m_ownRollFrames),
-      m_hiscorePath(std::move(hiscorePath))
+      m_hiscores(std::move(hiscorePath))
 {}
 
 void Game::play(Sound sound)
@@ -54,7 +54,15 @@ void Game::StartGame()
     // A throw accepted just before the restart must not roll the dice of the new game.
     m_flags.RollPending = 0;
     m_flags.SoundPending = 0;
-    LoadHiscores(m_s, m_hiscorePath);
+    {
+        const bool toldBefore = m_hiscores.unreadable();
+        const HiscoreRead read = m_hiscores.load();
+        setHiscores(m_s, read.list);
+        // A hi.dat that is there but cannot be read is left alone, and said so once.
+        if (read.status == HiscoreFileStatus::Unreadable && !toldBefore) {
+            m_windows.messageBox(kHiscoreUnreadableMessage);
+        }
+    }
     resetBoardDice();
     for (int k = 1; k <= 6; ++k) {
         m_s.ThrowsLeft[k] = kThrowsPerTurn;
@@ -339,21 +347,37 @@ void Game::EndGame()
     play(Sound::Winner);
     m_windows.messageBox(fillPattern(lookUp(m_translate, kWinsPattern), {names[winner - 1]}));
     // The computer players' results stay out of the hi-score list.
-    std::array<int, 4> personTotals = totals;
+    std::vector<HiscoreEntry> results;
     for (int k = 1; k <= kMaxPlayers; ++k) {
-        if (m_s.ComputerLevel[k] != 0) {
-            personTotals[k - 1] = std::numeric_limits<int>::min();
+        if (m_s.ComputerLevel[k] == 0) {
+            results.push_back({names[k - 1], totals[k - 1]});
         }
     }
-    const bool changed = InsertResults(m_s, personTotals, names);
-    // A failed save keeps the list in memory and leaves the old file whole; the game goes on.
-    SaveHiscores(m_s, m_hiscorePath);
-    // The save goes only now that hi.dat holds the results: a game cut short before this
-    // point resumes at its last entry instead of losing them.
-    if (m_inProgress && m_recorder) {
+    // The results are merged into hi.dat as it is at this moment, and the game's save goes
+    // once they are safe (in hi.dat, or waiting beside it). When neither can be written the
+    // save stays: the game can be continued and its last entry made again.
+    HiscoreList list = hiscoresOf(m_s);
+    bool changed = false;
+    const ResultsFate fate = m_hiscores.storeResults(results, list, changed);
+    setHiscores(m_s, list);
+    if (fate != ResultsFate::NotStored && m_inProgress && m_recorder) {
         m_recorder->gameClosed();
     }
     m_inProgress = false;
+    switch (fate) {
+    case ResultsFate::Stored:
+        break;
+    case ResultsFate::Kept:
+        m_windows.messageBox(m_hiscores.unreadable() ? kHiscoreUnreadableMessage
+                                                     : kResultsKeptMessage);
+        break;
+    case ResultsFate::NotStored:
+        m_windows.messageBox(kResultsNotStoredMessage);
+        break;
+    case ResultsFate::ReadOnly:
+        m_windows.messageBox(kResultsReadOnlyMessage);
+        break;
+    }
     if (changed) {
         ShowHiscores();
     }
@@ -428,8 +452,11 @@ void Game::ShowHiscores()
 
 void Game::ResetHiscores()
 {
-    // A failed write leaves the old file whole; the reset list still holds for this run.
-    writeHiscoreFile(m_hiscorePath, resetHiscoreList());
+    // A reset that cannot be written leaves the list as it was, and says so.
+    if (const char *refused = m_hiscores.reset()) {
+        m_windows.messageBox(refused);
+        return;
+    }
     setHiscores(m_s, resetHiscoreList());
     showHiscoreRows();
 }

@@ -4,6 +4,7 @@
 #include "dice.h"
 #include "game_state.h"
 #include "help_content.h"
+#include "hiscore_store.h"
 #include "interfaces.h"
 #include "saved_game.h"
 #include "score_sheet.h"
@@ -64,6 +65,9 @@ public:
     const GameState &state() const { return m_s; }
     BoardFlags &flags() { return m_flags; }
     const BoardFlags &flags() const { return m_flags; }
+
+    // hi.dat and the results on their way into it.
+    HiscoreStore &hiscoreStore() { return m_hiscores; }
 
     // Tells `recorder` of every move of a game in progress (null: nobody).
     void setRecorder(GameRecorder *recorder) { m_recorder = recorder; }
@@ -154,7 +158,7 @@ private:
     DiceRandom &m_rollFrames;
     // Counts the rolls started, so that the end of a roll a reset overtook is ignored.
     unsigned m_roll = 0;
-    std::string m_hiscorePath;
+    HiscoreStore m_hiscores;
     BoardFlags m_flags;
     GameRecorder *m_recorder = nullptr;
     TextLookup m_translate;

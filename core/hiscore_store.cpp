@@ -135,27 +135,29 @@ std::string formatHiscores(const HiscoreList &list)
     return text;
 }
 
+HiscoreRead loadHiscoreFile(const std::string &path)
+{
+    HiscoreRead read;
+    FileRead file = readRegularFile(path, kMaxFileBytes);
+    switch (file.status) {
+    case FileReadStatus::Read:
+        read.status = HiscoreFileStatus::Read;
+        read.list = parseHiscores(file.text);
+        read.text = std::move(file.text);
+        break;
+    case FileReadStatus::Missing:
+        read.status = HiscoreFileStatus::Missing;
+        break;
+    case FileReadStatus::Unreadable:
+        read.status = HiscoreFileStatus::Unreadable;
+        break;
+    }
+    return read;
+}
+
 HiscoreList readHiscoreFile(const std::string &path)
 {
-    std::FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        return resetHiscoreList();
-    }
-    std::string text;
-    char buffer[4096];
-    while (text.size() < kMaxFileBytes) {
-        const std::size_t n = std::fread(buffer, 1, sizeof buffer, f);
-        if (n == 0) {
-            break;
-        }
-        text.append(buffer, n);
-    }
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) {
-        return resetHiscoreList();
-    }
-    return parseHiscores(text);
+    return loadHiscoreFile(path).list;
 }
 
 bool writeHiscoreFile(const std::string &path, const HiscoreList &list)
@@ -185,23 +187,33 @@ void LoadHiscores(GameState &s, const std::string &path)
     setHiscores(s, readHiscoreFile(path));
 }
 
-bool InsertResults(GameState &s, const std::array<int, 4> &totals,
-                   const std::array<std::string, 4> &names)
+bool mergeResults(HiscoreList &list, const std::vector<HiscoreEntry> &results)
 {
     bool changed = false;
-    for (int i = 0; i < 4; ++i) {
-        int total = totals[i];
-        std::string name = names[i];
-        for (int j = 1; j <= kHiscorePlaces; ++j) {
-            if (total > s.HiScore[j]) {
+    for (const HiscoreEntry &result : results) {
+        int total = result.score;
+        std::string name = result.name;
+        for (HiscoreEntry &place : list) {
+            if (total > place.score) {
                 changed = true;
-                const int carried = s.HiScore[j];
-                s.HiScore[j] = static_cast<std::int16_t>(total);
-                total = carried;
-                std::swap(name, s.HiName[j]);
+                std::swap(total, place.score);
+                std::swap(name, place.name);
             }
         }
     }
+    return changed;
+}
+
+bool InsertResults(GameState &s, const std::array<int, 4> &totals,
+                   const std::array<std::string, 4> &names)
+{
+    std::vector<HiscoreEntry> results;
+    for (int i = 0; i < 4; ++i) {
+        results.push_back({names[i], totals[i]});
+    }
+    HiscoreList list = hiscoresOf(s);
+    const bool changed = mergeResults(list, results);
+    setHiscores(s, list);
     return changed;
 }
 
@@ -213,6 +225,278 @@ bool SaveHiscores(const GameState &s, const std::string &path)
 std::string hiscoreRowText(const HiscoreEntry &e)
 {
     return std::to_string(e.score) + "  " + e.name;
+}
+
+// ---- Results on their way into hi.dat
+
+namespace {
+
+constexpr std::string_view kPendingHeader = "Hexaroll results 1";
+
+std::vector<std::string_view> allLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) {
+            return {}; // every line of the file ends in a line feed: this one is torn
+        }
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+bool isChecksum(std::string_view field)
+{
+    return !field.empty() && field.size() <= 40 &&
+           std::all_of(field.begin(), field.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || c == '-';
+           });
+}
+
+// "none" or a checksum after the key and a blank.
+bool optionalChecksum(std::string_view line, std::string_view key,
+                      std::optional<std::string> &value)
+{
+    if (!line.starts_with(key) || line.size() <= key.size() || line[key.size()] != ' ') {
+        return false;
+    }
+    const std::string_view field = line.substr(key.size() + 1);
+    if (field == "none") {
+        value.reset();
+        return true;
+    }
+    if (!isChecksum(field)) {
+        return false;
+    }
+    value = std::string(field);
+    return true;
+}
+
+} // namespace
+
+std::string textChecksum(std::string_view text)
+{
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ULL;
+    }
+    char out[48];
+    std::snprintf(out, sizeof out, "%zx-%016llx", text.size(),
+                  static_cast<unsigned long long>(hash));
+    return out;
+}
+
+std::string formatPendingResults(const PendingResults &pending)
+{
+    std::string text(kPendingHeader);
+    text += "\nsave ";
+    text += pending.save.value_or("none");
+    text += "\nafter ";
+    text += pending.after.value_or("none");
+    text += '\n';
+    for (const HiscoreEntry &result : pending.results) {
+        std::string name = result.name;
+        for (char &c : name) {
+            if (c == '\r' || c == '\n') {
+                c = ' ';
+            }
+        }
+        text += std::to_string(result.score);
+        text += ' ';
+        text += name;
+        text += '\n';
+    }
+    return text;
+}
+
+std::optional<PendingResults> parsePendingResults(std::string_view text)
+{
+    const std::vector<std::string_view> lines = allLines(text);
+    PendingResults pending;
+    if (lines.size() < 3 || lines[0] != kPendingHeader ||
+        !optionalChecksum(lines[1], "save", pending.save) ||
+        !optionalChecksum(lines[2], "after", pending.after)) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 3; i < lines.size(); ++i) {
+        const std::size_t blank = lines[i].find(' ');
+        int score = 0;
+        if (blank == std::string_view::npos || !parseScore(lines[i].substr(0, blank), score)) {
+            return std::nullopt;
+        }
+        pending.results.push_back({std::string(lines[i].substr(blank + 1)), score});
+    }
+    return pending;
+}
+
+HiscoreStore::HiscoreStore(std::string path) : m_path(std::move(path)) {}
+
+void HiscoreStore::setSavedGame(std::string path, std::function<void()> settle)
+{
+    m_savePath = std::move(path);
+    m_settle = std::move(settle);
+}
+
+std::optional<std::string> HiscoreStore::saveChecksum() const
+{
+    if (m_savePath.empty()) {
+        return std::nullopt;
+    }
+    const FileRead save = readRegularFile(m_savePath, kMaxFileBytes);
+    if (save.status != FileReadStatus::Read) {
+        return std::nullopt;
+    }
+    return textChecksum(save.text);
+}
+
+void HiscoreStore::dropSave(const std::optional<std::string> &checksum)
+{
+    // Only the finished game's own save: a file that differs is a game begun since.
+    if (checksum && saveChecksum() == checksum) {
+        removeFileDurably(m_savePath);
+    }
+}
+
+std::optional<PendingResults> HiscoreStore::waiting()
+{
+    std::optional<PendingResults> pending;
+    const FileRead file = readRegularFile(pendingPath(), kMaxFileBytes);
+    if (file.status == FileReadStatus::Read) {
+        pending = parsePendingResults(file.text);
+    }
+    if (file.status != FileReadStatus::Missing && !pending) {
+        // Not a file this program wrote whole: kept for a look, out of the way.
+        moveAsideNumbered(pendingPath(), pendingPath() + ".bad");
+    }
+    if (m_unwritten) {
+        if (!pending) {
+            pending = PendingResults{};
+        }
+        pending->results.insert(pending->results.end(), m_unwritten->results.begin(),
+                                m_unwritten->results.end());
+        // The save of results never written down is still there; an older file's is gone.
+        pending->save = m_unwritten->save;
+        pending->after.reset();
+    }
+    return pending;
+}
+
+ResultsFate HiscoreStore::enter(PendingResults pending, HiscoreList *shown, bool *changed)
+{
+    const HiscoreRead now = loadHiscoreFile(m_path);
+    m_unreadable = now.status == HiscoreFileStatus::Unreadable;
+    if (pending.after && now.status == HiscoreFileStatus::Read &&
+        textChecksum(now.text) == *pending.after) {
+        // A program ended after writing hi.dat and before removing the pending file: the
+        // results are in.
+        dropSave(pending.save);
+        removeFileDurably(pendingPath());
+        m_unwritten.reset();
+        if (shown) {
+            *shown = now.list;
+        }
+        return ResultsFate::Stored;
+    }
+    if (m_unreadable) {
+        pending.after.reset();
+        if (shown) {
+            *changed = mergeResults(*shown, pending.results);
+        }
+        if (replaceFileAtomically(pendingPath(), formatPendingResults(pending))) {
+            dropSave(pending.save);
+            m_unwritten.reset();
+            return ResultsFate::Kept;
+        }
+        m_unwritten = std::move(pending);
+        return ResultsFate::NotStored;
+    }
+    HiscoreList merged = now.list;
+    const bool mergedChanged = mergeResults(merged, pending.results);
+    const std::string after = formatHiscores(merged);
+    pending.after = textChecksum(after);
+    const bool written = replaceFileAtomically(pendingPath(), formatPendingResults(pending));
+    if (written) {
+        dropSave(pending.save);
+    }
+    if (shown) {
+        *shown = merged;
+        *changed = mergedChanged;
+    }
+    if (replaceFileAtomically(m_path, after)) {
+        if (!written) {
+            // Nothing was written down beside hi.dat (the folder took hi.dat but not the
+            // pending file): the save goes only now that hi.dat holds the results.
+            dropSave(pending.save);
+        }
+        removeFileDurably(pendingPath());
+        m_unwritten.reset();
+        return ResultsFate::Stored;
+    }
+    if (written) {
+        m_unwritten.reset();
+        return ResultsFate::Kept;
+    }
+    m_unwritten = std::move(pending);
+    return ResultsFate::NotStored;
+}
+
+bool HiscoreStore::finishPending()
+{
+    if (m_readOnly) {
+        return true;
+    }
+    std::optional<PendingResults> pending = waiting();
+    return !pending || enter(std::move(*pending), nullptr, nullptr) == ResultsFate::Stored;
+}
+
+HiscoreRead HiscoreStore::load()
+{
+    finishPending();
+    HiscoreRead read = loadHiscoreFile(m_path);
+    m_unreadable = read.status == HiscoreFileStatus::Unreadable;
+    return read;
+}
+
+ResultsFate HiscoreStore::storeResults(const std::vector<HiscoreEntry> &results, HiscoreList &list,
+                                       bool &changed)
+{
+    changed = false;
+    if (m_readOnly) {
+        changed = mergeResults(list, results);
+        return ResultsFate::ReadOnly;
+    }
+    if (m_settle) {
+        m_settle(); // the game's latest save is on disk, and nothing is on its way there
+    }
+    finishPending();
+    PendingResults pending = waiting().value_or(PendingResults{});
+    // Whatever an older pending file said hi.dat would hold, it does not hold these.
+    pending.after.reset();
+    pending.results.insert(pending.results.end(), results.begin(), results.end());
+    pending.save = saveChecksum();
+    return enter(std::move(pending), &list, &changed);
+}
+
+const char *HiscoreStore::reset()
+{
+    if (m_readOnly) {
+        return kHiscoreResetReadOnlyMessage;
+    }
+    if (loadHiscoreFile(m_path).status == HiscoreFileStatus::Unreadable) {
+        m_unreadable = true;
+        return kHiscoreUnreadableMessage;
+    }
+    m_unreadable = false;
+    if (!writeHiscoreFile(m_path, resetHiscoreList())) {
+        return kHiscoreResetFailedMessage;
+    }
+    // Results still waiting are of games before the reset.
+    removeFileDurably(pendingPath());
+    m_unwritten.reset();
+    return nullptr;
 }
 
 } // namespace hexaroll

@@ -2,9 +2,13 @@
 #pragma once
 
 #include "game_state.h"
+#include "translatable.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace hexaroll {
 
@@ -14,6 +18,7 @@ struct HiscoreEntry
 {
     std::string name;
     int score = 0;
+    bool operator==(const HiscoreEntry &) const = default;
 };
 using HiscoreList = std::array<HiscoreEntry, kHiscorePlaces>; // place 1 first
 
@@ -29,6 +34,19 @@ HiscoreList resetHiscoreList();
 
 // Reads `path`; a missing or unreadable file gives the reset list.
 HiscoreList readHiscoreFile(const std::string &path);
+
+enum class HiscoreFileStatus {
+    Read,
+    Missing,    // no hi.dat yet: the reset list
+    Unreadable, // a hi.dat that cannot be read (another user's, a FIFO, ...): left alone
+};
+struct HiscoreRead
+{
+    HiscoreFileStatus status = HiscoreFileStatus::Missing;
+    HiscoreList list = resetHiscoreList(); // the reset list unless Read
+    std::string text;                      // the file's text when Read
+};
+HiscoreRead loadHiscoreFile(const std::string &path);
 // Replaces `path` atomically (a new file beside it, flushed, renamed over the old one).
 // Returns false and leaves the old file untouched when anything fails.
 bool writeHiscoreFile(const std::string &path, const HiscoreList &list);
@@ -40,8 +58,113 @@ void LoadHiscores(GameState &s, const std::string &path);
 // Merges the four totals (player order) into the list; true when the list changed.
 bool InsertResults(GameState &s, const std::array<int, 4> &totals,
                    const std::array<std::string, 4> &names);
+// The same merge on a list of its own, for any number of results in order.
+bool mergeResults(HiscoreList &list, const std::vector<HiscoreEntry> &results);
 bool SaveHiscores(const GameState &s, const std::string &path);
 // The caption of a hi-score window row: score text, two blanks, the name.
 std::string hiscoreRowText(const HiscoreEntry &e);
+
+// ---- The results of finished games on their way into hi.dat.
+//
+// A finished game's results enter hi.dat exactly once, wherever the program dies. Before
+// hi.dat is written they are kept in a file of their own beside it (hi.dat + ".pending") with
+// the text hi.dat will have once they are in; then the game's save goes, then hi.dat is
+// replaced, then the pending file goes. A program that finds a pending file at its start
+// finishes the job: when hi.dat already has the text written down, the results are in;
+// otherwise they are merged into hi.dat as it is now. Every step is a whole-file replacement
+// or a removal, each flushed before the next.
+
+inline constexpr const char *kPendingResultsSuffix = ".pending";
+
+// The text of the pending file, and back. `after` is the text hi.dat has once the results are
+// in (none while hi.dat cannot be read); `save` the size and checksum of the finished game's
+// save, so that only that save is removed.
+struct PendingResults
+{
+    std::vector<HiscoreEntry> results;
+    std::optional<std::string> save;  // checksum of the save's text; none when there was none
+    std::optional<std::string> after; // checksum of hi.dat's text with the results in
+    bool operator==(const PendingResults &) const = default;
+};
+std::string formatPendingResults(const PendingResults &pending);
+std::optional<PendingResults> parsePendingResults(std::string_view text);
+// A checksum of a file's text that names its size too (64-bit FNV-1a, hexadecimal).
+std::string textChecksum(std::string_view text);
+
+// What became of a finished game's results.
+enum class ResultsFate {
+    Stored,    // they are in hi.dat
+    Kept,      // hi.dat cannot be written (or read) now: they wait beside it, for this program's
+               // next try or the next start
+    NotStored, // nothing could be written: the game's save stays, to be continued
+    ReadOnly,  // this program may not write into its data folder
+};
+
+// Told on screen when hi.dat or the results could not be dealt with.
+inline constexpr const char *kResultsKeptMessage = HEXAROLL_TR_NOOP(
+    "Game", "The results could not be entered into hi.dat. They are kept in the data folder "
+            "and entered as soon as hi.dat can be written.");
+inline constexpr const char *kResultsNotStoredMessage = HEXAROLL_TR_NOOP(
+    "Game", "The results could not be stored: nothing can be written in the data folder. The "
+            "game stays saved as it was before its last entry; continue it and make that entry "
+            "again to store them.");
+inline constexpr const char *kResultsReadOnlyMessage = HEXAROLL_TR_NOOP(
+    "Game", "This game has its data folder read-only: the results are not stored.");
+inline constexpr const char *kHiscoreUnreadableMessage = HEXAROLL_TR_NOOP(
+    "Game", "hi.dat in the data folder cannot be read. It is left as it is, and results wait "
+            "beside it until it can be read.");
+inline constexpr const char *kHiscoreResetFailedMessage =
+    HEXAROLL_TR_NOOP("Game", "The hi-score list could not be reset: hi.dat cannot be written.");
+inline constexpr const char *kHiscoreResetReadOnlyMessage = HEXAROLL_TR_NOOP(
+    "Game", "This game has its data folder read-only: the hi-score list is not reset.");
+
+// hi.dat and the results on their way into it, for one program.
+class HiscoreStore
+{
+public:
+    explicit HiscoreStore(std::string path);
+
+    const std::string &path() const { return m_path; }
+    std::string pendingPath() const { return m_path + kPendingResultsSuffix; }
+
+    // A program that is not the one that writes into its data folder reads hi.dat but
+    // writes nothing.
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool readOnly() const { return m_readOnly; }
+    // The file of the game in progress, which goes with the game's results; `settle` returns
+    // once every save asked for is on disk.
+    void setSavedGame(std::string path, std::function<void()> settle);
+
+    // Enters the results a program left pending (its own earlier ones too), then reads hi.dat.
+    HiscoreRead load();
+    // Enters results left pending, if any; true when none wait any more.
+    bool finishPending();
+    // Enters a finished game's results (player order). `list` is the list shown: the merge
+    // of the results into hi.dat as it is now (into `list` itself while hi.dat cannot be
+    // read); true in `changed` when the results changed it.
+    ResultsFate storeResults(const std::vector<HiscoreEntry> &results, HiscoreList &list,
+                             bool &changed);
+    // The hi-score window's reset; nothing is written while hi.dat cannot be read, which the
+    // player is told of. The message to show, or none.
+    const char *reset();
+
+    bool unreadable() const { return m_unreadable; }
+
+private:
+    std::optional<std::string> saveChecksum() const;
+    void dropSave(const std::optional<std::string> &checksum);
+    // The results that wait: the pending file's and those not even written down.
+    std::optional<PendingResults> waiting();
+    // Writes what waits; the fate of the results.
+    ResultsFate enter(PendingResults pending, HiscoreList *merged, bool *changed);
+
+    std::string m_path;
+    std::string m_savePath;
+    std::function<void()> m_settle;
+    bool m_readOnly = false;
+    bool m_unreadable = false;
+    // Results that could not even be written down beside hi.dat, for the next try.
+    std::optional<PendingResults> m_unwritten;
+};
 
 } // namespace hexaroll

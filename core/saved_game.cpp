@@ -714,31 +714,26 @@ std::string continueCaption(const SavedGame &g, const TextLookup &translate)
 LoadedGame loadSavedGame(const std::string &path)
 {
     LoadedGame loaded;
-    std::FILE *probe = std::fopen(path.c_str(), "rb");
-    if (!probe) {
-        // Missing is the usual case; a file that is there but cannot be opened is set aside
-        // below like any other unreadable one.
-        if (errno == ENOENT) {
-            return loaded;
-        }
-    } else {
-        std::fclose(probe);
+    const FileRead file = readRegularFile(path, kMaxFileBytes);
+    if (file.status == FileReadStatus::Missing) {
+        return loaded;
     }
-    const std::optional<std::string> text = readWholeFile(path, kMaxFileBytes);
-    if (text) {
-        loaded.game = parseSavedGame(*text, &loaded.why);
+    if (file.status == FileReadStatus::Read) {
+        loaded.game = parseSavedGame(file.text, &loaded.why);
     } else {
-        loaded.why = "the file cannot be read or is too large";
+        loaded.why = "the file cannot be read, is not a regular file or is too large";
     }
     if (loaded.game) {
         loaded.status = SavedGameStatus::Loaded;
         return loaded;
     }
-    loaded.status = SavedGameStatus::SetAside;
-    const std::string aside = path + kBadSaveSuffix;
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        // It cannot even be moved: removing it at least keeps it from being offered again.
-        std::remove(path.c_str());
+    // Every file set aside is kept, under a number of its own: none is replaced by a later one.
+    if (std::optional<std::string> aside = moveAsideNumbered(path, path + kBadSaveSuffix)) {
+        loaded.status = SavedGameStatus::SetAside;
+        loaded.asideAs = std::move(*aside);
+    } else {
+        // It stays where it is, untouched, and is not offered.
+        loaded.status = SavedGameStatus::LeftInPlace;
     }
     return loaded;
 }
@@ -750,7 +745,7 @@ bool writeSavedGame(const std::string &path, const SavedGame &game)
 
 bool removeSavedGame(const std::string &path)
 {
-    return std::remove(path.c_str()) == 0 || errno == ENOENT;
+    return removeFileDurably(path);
 }
 
 } // namespace hexaroll

@@ -13,7 +13,7 @@
 namespace hexaroll {
 
 inline constexpr const char *kSavedGameFile = "game.json";
-// A file set aside because it could not be read; only the latest one is kept.
+// A file set aside because it could not be read: game.json.bad, then game.json.bad.2 ...
 inline constexpr const char *kBadSaveSuffix = ".bad";
 // The version this program writes and the newest it reads. Version 1 knew no computer players:
 // its games are read with a person in every seat.
@@ -91,24 +91,28 @@ public:
 };
 
 enum class SavedGameStatus {
-    None,     // no saved game
-    Loaded,   // a game to go on with
-    SetAside, // a file that could not be read, now moved to <file>.bad
+    None,        // no saved game
+    Loaded,      // a game to go on with
+    SetAside,    // a file that could not be read, now moved to <file>.bad (or .bad.2, ...)
+    LeftInPlace, // a file that could not be read, nor moved aside: left as it is
 };
 
 struct LoadedGame
 {
     SavedGameStatus status = SavedGameStatus::None;
     std::optional<SavedGame> game;
-    std::string why; // what was wrong with a file set aside
+    std::string why;     // what was wrong with a file set aside
+    std::string asideAs; // the name a file set aside has now
 };
 
 // Reads the save at `path`. A file that cannot be read whole and consistent is never used in
-// part: it is moved aside to `path` + ".bad" (replacing an older one) and the status says so.
+// part: it is moved aside to the first free name of `path` + ".bad", ".bad.2" ... (an older
+// one is never replaced), or left where it is when it cannot be moved; the status says which.
+// A FIFO or a device of that name is not waited for: it is no save.
 LoadedGame loadSavedGame(const std::string &path);
 // Writes the save at `path` atomically; false leaves the old save whole.
 bool writeSavedGame(const std::string &path, const SavedGame &game);
-// Removes the save; true when no save is left.
+// Removes the save (and flushes the folder); true when no save is left.
 bool removeSavedGame(const std::string &path);
 
 } // namespace hexaroll

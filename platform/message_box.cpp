@@ -3,6 +3,7 @@
 #include "fonts.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace hexaroll {
 
@@ -21,6 +22,26 @@ void messageBox(QWidget *parent, const QString &text)
     box.setDefaultButton(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+bool choiceBox(QWidget *parent, const QString &text, const QString &accept, const QString &reject)
+{
+    QMessageBox box(parent);
+    box.setObjectName(QLatin1String(kMessageBoxName));
+    box.setWindowTitle(QLatin1String(kMessageBoxTitle));
+    useDefaultGameFont(&box);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setIcon(QMessageBox::Question);
+    QPushButton *yes = box.addButton(accept, QMessageBox::AcceptRole);
+    yes->setObjectName(QStringLiteral("accept"));
+    QPushButton *no = box.addButton(reject, QMessageBox::RejectRole);
+    no->setObjectName(QStringLiteral("reject"));
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 } // namespace hexaroll

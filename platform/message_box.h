@@ -15,4 +15,9 @@ inline constexpr char kMessageBoxName[] = "MessageBox";
 // returns when it is closed.
 void messageBox(QWidget *parent, const QString &text);
 
+// Asks a question with two answers, in a modal box captioned "HEXAROLL": true when `accept`
+// is chosen. `reject` is the default button and what Escape and closing the box choose. The
+// buttons are named "accept" and "reject" for tests.
+bool choiceBox(QWidget *parent, const QString &text, const QString &accept, const QString &reject);
+
 } // namespace hexaroll

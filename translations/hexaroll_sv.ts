@@ -268,10 +268,6 @@
         <translation>Fortsätt: %1 — omgång %2, %3 kastar</translation>
     </message>
     <message>
-        <source>The saved game could not be read and was set aside.</source>
-        <translation>Det sparade spelet kunde inte läsas och har lagts åt sidan.</translation>
-    </message>
-    <message>
         <source>The game cannot be saved in its data folder. Play goes on, but it cannot be continued after the program ends.</source>
         <translation>Spelet kan inte sparas i sin datamapp. Spelet fortsätter, men det kan inte återupptas när programmet har avslutats.</translation>
     </message>
@@ -403,6 +399,38 @@
         <source>The file %1 cannot be written.</source>
         <translation>Filen %1 kan inte skrivas.</translation>
     </message>
+    <message>
+        <source>The results could not be entered into hi.dat. They are kept in the data folder and entered as soon as hi.dat can be written.</source>
+        <translation>Resultaten kunde inte föras in i hi.dat. De sparas i datamappen och förs in så snart hi.dat kan skrivas.</translation>
+    </message>
+    <message>
+        <source>The results could not be stored: nothing can be written in the data folder. The game stays saved as it was before its last entry; continue it and make that entry again to store them.</source>
+        <translation>Resultaten kunde inte sparas: ingenting kan skrivas i datamappen. Spelet förblir sparat som det var före sin sista inskrivning; fortsätt det och gör den inskrivningen igen för att spara dem.</translation>
+    </message>
+    <message>
+        <source>This game has its data folder read-only: the results are not stored.</source>
+        <translation>Det här spelet har sin datamapp skrivskyddad: resultaten sparas inte.</translation>
+    </message>
+    <message>
+        <source>hi.dat in the data folder cannot be read. It is left as it is, and results wait beside it until it can be read.</source>
+        <translation>hi.dat i datamappen kan inte läsas. Den lämnas som den är, och resultat väntar bredvid den tills den kan läsas.</translation>
+    </message>
+    <message>
+        <source>The hi-score list could not be reset: hi.dat cannot be written.</source>
+        <translation>Topplistan kunde inte nollställas: hi.dat kan inte skrivas.</translation>
+    </message>
+    <message>
+        <source>This game has its data folder read-only: the hi-score list is not reset.</source>
+        <translation>Det här spelet har sin datamapp skrivskyddad: topplistan nollställs inte.</translation>
+    </message>
+    <message>
+        <source>The saved game could not be read and was set aside as %1.</source>
+        <translation>Det sparade spelet kunde inte läsas och lades undan som %1.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read. It could not be set aside either, and is left as it is.</source>
+        <translation>Det sparade spelet %1 kunde inte läsas. Det kunde inte heller läggas undan, och lämnas som det är.</translation>
+    </message>
 </context>
 <context>
     <name>hexaroll::AboutWindow</name>
@@ -471,6 +499,26 @@
     <message>
         <source>file</source>
         <translation>fil</translation>
+    </message>
+    <message>
+        <source>The folder after &apos;--data-dir&apos; is empty.</source>
+        <translation>Mappen efter &apos;--data-dir&apos; är tom.</translation>
+    </message>
+    <message>
+        <source>Hexaroll cannot make its data folder %1: %2.</source>
+        <translation>Hexaroll kan inte skapa sin datamapp %1: %2.</translation>
+    </message>
+    <message>
+        <source>Hexaroll is already running with the data folder %1. Open it read-only (this game is not saved and hi.dat is not changed), or quit?</source>
+        <translation>Hexaroll körs redan med datamappen %1. Öppna den skrivskyddad (det här spelet sparas inte och hi.dat ändras inte), eller avsluta?</translation>
+    </message>
+    <message>
+        <source>Open &amp;read-only</source>
+        <translation>Öppna &amp;skrivskyddad</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Avsluta</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
 
 using namespace hexaroll;
 
@@ -62,6 +66,12 @@ TEST(CommandLine, AnswersAndEndsBeforeAnyWindowOpens)
         {{QStringLiteral("--no-such-option")}, 2, "", "Unknown option 'no-such-option'."},
         {{QStringLiteral("-x")}, 2, "", "Unknown option 'x'."},
         {{QStringLiteral("--data-dir")}, 2, "", "Missing value after '--data-dir'."},
+        // An empty folder name is a mistake, not the default folder.
+        {{QStringLiteral("--data-dir"), QString()},
+         2,
+         "",
+         "The folder after '--data-dir' is empty."},
+        {{QStringLiteral("--data-dir=")}, 2, "", "The folder after '--data-dir' is empty."},
         {{QStringLiteral("hi.dat")}, 2, "", "Unexpected argument 'hi.dat'."},
         // A mistake is told even beside --help: nothing runs on a command line half understood.
         {{QStringLiteral("--help"), QStringLiteral("--bogus")}, 2, "", "Unknown option 'bogus'."},
@@ -150,6 +160,112 @@ TEST_F(DataFolder, IsEmptyWhereNoFolderCanBeMade)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     EXPECT_EQ(chooseDataFolder(path("a-file/hexaroll")), QString());
+    std::string why;
+    EXPECT_EQ(
+        chooseDataFolder(
+            std::optional<std::string>(QFile::encodeName(path("a-file")).toStdString()), &why),
+        std::string());
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(chooseDataFolder(std::optional<std::string>(""), &why), std::string());
+}
+
+// A folder's name is bytes: one that is not text in the locale's encoding names the same folder
+// after it has been through the command line.
+TEST_F(DataFolder, KeepsTheBytesOfItsName)
+{
+    const std::string name = "caf\xe9-\xff\xfe";
+    const char *argv[] = {"hexaroll", "-platform", "--data-dir", "--data-dir", name.c_str()};
+    const std::optional<std::string> given = dataDirArgument(5, argv);
+    ASSERT_TRUE(given);
+    EXPECT_EQ(*given, name) << "the value of -platform is no option";
+    const std::string folder = chooseDataFolder(given);
+    const std::string expected = QFile::encodeName(path("elsewhere")).toStdString() + "/" + name;
+    EXPECT_EQ(folder, expected);
+    struct stat info
+    {
+    };
+    EXPECT_EQ(::stat(expected.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+
+    const struct
+    {
+        std::vector<const char *> argv;
+        std::optional<std::string> value;
+    } cases[] = {
+        {{"hexaroll"}, std::nullopt},
+        {{"hexaroll", "--data-dir=a", "--data-dir", "b"}, "b"},
+        {{"hexaroll", "-data-dir", "c"}, "c"},
+        {{"hexaroll", "--data-dir="}, ""},
+        {{"hexaroll", "--", "--data-dir", "d"}, std::nullopt},
+        {{"hexaroll", "--data-dir"}, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(dataDirArgument(int(c.argv.size()), c.argv.data()), c.value) << c.argv.back();
+    }
+}
+
+TEST(CommandLine, KnowsWhetherAWindowCanBeShown)
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const struct
+    {
+        const char *display;
+        const char *wayland;
+        const char *platform;
+        QStringList arguments;
+        bool can;
+    } cases[] = {
+        {"", "", "", {}, false},
+        {":0", "", "", {}, true},
+        {"", "wayland-0", "", {}, true},
+        {"", "", "xcb", {}, false},
+        {"", "wayland-0", "xcb", {}, false},
+        {"", "", "offscreen", {}, true},
+        {":0", "", "", {QStringLiteral("-platform"), QStringLiteral("wayland")}, false},
+        {"", "wayland-0", "wayland;xcb", {}, true},
+        {":1", "", "wayland;xcb", {}, true},
+    };
+    for (const auto &c : cases) {
+        qputenv("DISPLAY", c.display);
+        qputenv("WAYLAND_DISPLAY", c.wayland);
+        qputenv("QT_QPA_PLATFORM", c.platform);
+        QStringList arguments{QStringLiteral("hexaroll")};
+        arguments += c.arguments;
+        EXPECT_EQ(canShowWindows(arguments), c.can)
+            << c.display << "|" << c.wayland << "|" << c.platform;
+    }
+    qputenv("DISPLAY", display);
+    qputenv("WAYLAND_DISPLAY", wayland);
+    qputenv("QT_QPA_PLATFORM", platform);
+}
+
+// A folder that cannot be made: without a display the program says so on standard error and
+// ends; with one, it shows the message in a box and waits for it to be read.
+TEST_F(DataFolder, OneThatCannotBeMadeIsShownWhereThereIsADisplay)
+{
+    QFile file(path("a-file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QStringList arguments{QStringLiteral("--data-dir"), path("a-file/hexaroll")};
+    const GameRun run = runGame(arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QLatin1String("cannot make its data folder")))
+        << qPrintable(run.err);
+
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(HEXAROLL_BINARY), arguments);
+    ASSERT_TRUE(game.waitForStarted());
+    // The box waits for its OK; the program has not ended on its own.
+    EXPECT_FALSE(game.waitForFinished(1500));
+    game.kill();
+    game.waitForFinished();
+    EXPECT_TRUE(QString::fromLocal8Bit(game.readAllStandardError())
+                    .contains(QLatin1String("cannot make its data folder")));
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "fakes.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace hexaroll::testing {
 
@@ -80,6 +84,46 @@ std::string makeTempDir()
     return made ? std::string(made) : std::string(".");
 }
 } // namespace
+
+RefusedWrites::RefusedWrites()
+{
+    // A write past the file size limit raises SIGXFSZ, which would end the program; ignored,
+    // the write fails with EFBIG.
+    m_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    m_limit = limit.rlim_cur;
+    limit.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+RefusedWrites::~RefusedWrites()
+{
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(m_limit);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_handler);
+}
+
+int inChildAsAnotherUser(const std::function<int()> &body)
+{
+    const pid_t child = ::fork();
+    if (child < 0) {
+        return -1;
+    }
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(100);
+        }
+        ::_exit(body());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
 
 GameRig::GameRig()
     : dir(makeTempDir()), hiPath(dir + "/hi.dat"),

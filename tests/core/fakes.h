@@ -75,6 +75,28 @@ private:
     const GameState &m_state;
 };
 
+// While it lives, no byte can be written into any file by this program, as on a full disk:
+// every write fails (EFBIG), for root too. Reading, creating, renaming and removing files go
+// on.
+class RefusedWrites
+{
+public:
+    RefusedWrites();
+    ~RefusedWrites();
+    RefusedWrites(const RefusedWrites &) = delete;
+    RefusedWrites &operator=(const RefusedWrites &) = delete;
+
+private:
+    unsigned long long m_limit = 0;
+    void (*m_handler)(int) = nullptr;
+};
+
+// Runs `body` in a child process that is not the owner of the test's files: as root, it runs as
+// the user "nobody", whom a file of mode 0 or a folder of mode 0555 stops as they stop any
+// other user; otherwise as this user, whom the same modes stop too. Its return is the exit
+// status seen here (-1 when the child did not end normally).
+int inChildAsAnotherUser(const std::function<int()> &body);
+
 // A game over the fake view, with a hi-score file in a fresh temporary folder.
 struct GameRig
 {

@@ -486,12 +486,33 @@ TEST_F(Flow, EndGameRewritesTheFileEvenWhenNothingEntersAndShowsNoList)
                                  {{{"A", 900}, {"B", 800}, {"C", 700}, {"D", 600}, {"E", 500}}}));
     g.StartGame();
     g.ConfirmSetup(1, {"Ann", "", "", ""});
-    std::filesystem::remove(rig.hiPath);
+    const auto written = std::filesystem::last_write_time(rig.hiPath);
+    std::filesystem::last_write_time(rig.hiPath, written - std::chrono::hours(1));
     s.ScoreTable[1][20] = 10;
     s.UsedTable[1][20] = 1;
     g.EndGame();
     EXPECT_EQ(rig.view.hiscoreShown, 0);
     EXPECT_EQ(readHiscoreFile(rig.hiPath)[0].name, "A");
+    EXPECT_GT(std::filesystem::last_write_time(rig.hiPath), written - std::chrono::hours(1));
+    EXPECT_EQ(rig.view.messages.size(), 1u) << "the winner's only";
+}
+
+// hi.dat as it is at the game's end is the list the results enter, not the one read at the
+// start (another program, or a hand, may have changed it).
+TEST_F(Flow, EndGameMergesIntoHiDatAsItIsThen)
+{
+    start(1);
+    ASSERT_TRUE(writeHiscoreFile(rig.hiPath,
+                                 {{{"A", 900}, {"B", 800}, {"C", 700}, {"D", 600}, {"E", 500}}}));
+    g.StartGame();
+    g.ConfirmSetup(1, {"Ann", "", "", ""});
+    std::filesystem::remove(rig.hiPath);
+    s.ScoreTable[1][20] = 10;
+    s.UsedTable[1][20] = 1;
+    g.EndGame();
+    EXPECT_EQ(rig.view.hiscoreShown, 1);
+    EXPECT_EQ(readHiscoreFile(rig.hiPath)[0].name, "Ann");
+    EXPECT_EQ(rig.view.rows[0], "10  Ann");
 }
 
 TEST_F(Flow, TheWinnersMessageIsComposedInThePlayersLanguage)
@@ -580,14 +601,47 @@ TEST_F(Flow, AListThatCouldNotBeSavedIsTheListShown)
                                  {{{"A", 900}, {"B", 800}, {"C", 700}, {"D", 600}, {"E", 500}}}));
     g.StartGame();
     g.ConfirmSetup(1, {"Ann", "", "", ""});
-    std::filesystem::create_directory(rig.hiPath + ".new"); // every save fails
     s.ScoreTable[1][20] = 850;
     s.UsedTable[1][20] = 1;
-    g.EndGame();
+    {
+        RefusedWrites full; // every save fails
+        g.EndGame();
+    }
     EXPECT_EQ(readHiscoreFile(rig.hiPath)[1].name, "B");
     ASSERT_EQ(rig.view.hiscoreShown, 1);
     EXPECT_EQ(rig.view.rows[1], "850  Ann");
     EXPECT_EQ(rig.view.rows[4], "600  D");
+    // ... and it is said that the result is not stored.
+    ASSERT_EQ(rig.view.messages.size(), 2u);
+    EXPECT_EQ(rig.view.messages[1], kResultsNotStoredMessage);
+    // The next game's start stores it, once.
+    g.StartGame();
+    EXPECT_EQ(readHiscoreFile(rig.hiPath)[1].name, "Ann");
+    EXPECT_EQ(readHiscoreFile(rig.hiPath)[2].name, "B");
+}
+
+// A hi.dat that is there but cannot be read is said so at the start, once, and left alone by
+// the game's end and by a reset.
+TEST_F(Flow, AnUnreadableHiDatIsToldAndLeftAlone)
+{
+    std::filesystem::create_directory(rig.hiPath); // there, and no file to read
+    start(1);
+    ASSERT_EQ(rig.view.messages, std::vector<std::string>{kHiscoreUnreadableMessage});
+    g.StartGame();
+    EXPECT_EQ(rig.view.messages.size(), 1u) << "told once";
+    g.ConfirmSetup(1, {"Ann", "", "", ""});
+    s.ScoreTable[1][20] = 850;
+    s.UsedTable[1][20] = 1;
+    g.EndGame();
+    EXPECT_EQ(rig.view.messages.back(), kHiscoreUnreadableMessage);
+    EXPECT_TRUE(std::filesystem::is_directory(rig.hiPath));
+    g.ResetHiscores();
+    EXPECT_EQ(rig.view.messages.back(), kHiscoreUnreadableMessage);
+    EXPECT_TRUE(std::filesystem::is_directory(rig.hiPath));
+    // Once hi.dat can be read, the waiting result enters it.
+    std::filesystem::remove(rig.hiPath);
+    g.StartGame();
+    EXPECT_EQ(readHiscoreFile(rig.hiPath)[0].name, "Ann");
 }
 
 TEST_F(Flow, HighlightAndSoundSwitch)

@@ -84,10 +84,15 @@ TEST(HiscoreFile, AFailedSaveLeavesTheOldFileWhole)
     const HiscoreList old = list({{"Old", 9}, abc, abc, abc, abc});
     ASSERT_TRUE(writeHiscoreFile(rig.hiPath, old));
     const std::string before = slurp(rig.hiPath);
-    // The new file cannot be created where a folder of that name stands.
-    std::filesystem::create_directory(rig.hiPath + ".new");
-    EXPECT_FALSE(writeHiscoreFile(rig.hiPath, resetHiscoreList()));
+    {
+        RefusedWrites full; // as on a full disk
+        EXPECT_FALSE(writeHiscoreFile(rig.hiPath, resetHiscoreList()));
+    }
     EXPECT_EQ(slurp(rig.hiPath), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rig.dir),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "the new file that could not be written is gone";
     // Nor can a file be saved into a folder that does not exist.
     EXPECT_FALSE(writeHiscoreFile(rig.dir + "/missing/hi.dat", old));
 }

@@ -265,7 +265,9 @@ TEST_P(BadSaveFile, IsRefusedWholeAndSetAside)
     EXPECT_EQ(loaded.status, SavedGameStatus::SetAside);
     EXPECT_FALSE(loaded.game);
     EXPECT_FALSE(fs::exists(path));
-    EXPECT_EQ(readText(path + ".bad"), bytes) << "the latest bad file is kept";
+    EXPECT_EQ(loaded.asideAs, path + ".bad.2");
+    EXPECT_EQ(readText(path + ".bad.2"), bytes);
+    EXPECT_EQ(readText(path + ".bad"), "an older bad save") << "every bad file is kept";
     EXPECT_EQ(loadSavedGame(path).status, SavedGameStatus::None) << "offered only once";
 }
 
@@ -477,11 +479,12 @@ TEST(SavedGameFile, AFailedWriteLeavesTheOldSaveWhole)
     const std::string path = rig.dir + "/game.json";
     ASSERT_TRUE(writeSavedGame(path, goodGame()));
     const std::string before = readText(path);
-    // The new file cannot be created where a folder of that name stands, root or not.
-    fs::create_directory(path + ".new");
     SavedGame other = goodGame();
     other.soundOff = true;
-    EXPECT_FALSE(writeSavedGame(path, other));
+    {
+        RefusedWrites full; // as on a full disk, root or not
+        EXPECT_FALSE(writeSavedGame(path, other));
+    }
     EXPECT_EQ(readText(path), before);
     EXPECT_FALSE(writeSavedGame(rig.dir + "/no such folder/game.json", other));
 }
@@ -527,23 +530,24 @@ TEST(GameKeeper, AFailedWriteKeepsTheOldSaveAndIsToldOnce)
     const std::string path = rig.dir + "/game.json";
     ASSERT_TRUE(writeSavedGame(path, goodGame()));
     const std::string before = readText(path);
-    fs::create_directory(path + ".new");
 
     GameKeeper keeper(path);
     std::atomic<int> told{0};
     keeper.setFailureHandler([&told] { ++told; });
     SavedGame other = goodGame();
     other.soundOff = true;
-    for (int i = 0; i < 3; ++i) {
-        keeper.save(other);
-        keeper.flush();
+    {
+        RefusedWrites full;
+        for (int i = 0; i < 3; ++i) {
+            keeper.save(other);
+            keeper.flush();
+        }
     }
     EXPECT_TRUE(keeper.writeFailed());
     EXPECT_EQ(told.load(), 1);
     EXPECT_EQ(readText(path), before);
 
-    // Once the folder takes files again, saving goes on.
-    fs::remove(path + ".new");
+    // Once the disk takes bytes again, saving goes on.
     keeper.save(other);
     keeper.flush();
     EXPECT_EQ(readText(path), formatSavedGame(other));

@@ -1,5 +1,7 @@
 // hi.dat under a save that is killed at any moment or refused by the file system: what is
 // left is always one whole list, never a torn or empty file.
+#include "atomic_file.h"
+#include "fakes.h"
 #include "hiscore_store.h"
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -147,9 +150,16 @@ TEST(CrashSave, KilledSaveLeavesOneWholeList)
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": a save failed";
 
-        // The new file is only there between its creation and the rename.
-        if (fs::exists(path + ".new")) {
+        // A new file is only there between its creation and the rename; the next program on
+        // the folder clears it away.
+        bool newFileLeft = false;
+        for (const auto &entry : fs::directory_iterator(dir.path())) {
+            newFileLeft =
+                newFileLeft || entry.path().filename().string().starts_with("hi.dat.new-");
+        }
+        if (newFileLeft) {
             ++killsMidSave;
+            removeLeftoverNewFiles(path);
         }
         const std::optional<std::string> bytes = readBytes(path);
         if (!bytes) {
@@ -180,8 +190,9 @@ struct RefusedSave
 {
     const char *name;
     bool ignoredByRoot; // root writes into read-only folders anyway
-    // Makes the next save of `path` fail; false when this system cannot do that.
-    bool (*refuse)(const fs::path &dir, const fs::path &path);
+    // Makes the next save of `path` fail until the result goes; null when this system cannot
+    // do that.
+    std::shared_ptr<void> (*refuse)(const fs::path &dir, const fs::path &path);
 };
 
 // Test lists show the case by its name.
@@ -190,7 +201,7 @@ void PrintTo(const RefusedSave &refused, std::ostream *out)
     *out << refused.name;
 }
 
-class RefusedSaveTest : public testing::TestWithParam<RefusedSave>
+class RefusedSaveTest : public ::testing::TestWithParam<RefusedSave>
 {
 };
 
@@ -207,25 +218,105 @@ TEST_P(RefusedSaveTest, ReturnsFalseAndKeepsTheOldFile)
     const std::optional<std::string> before = readBytes(path);
     ASSERT_TRUE(before);
 
-    if (!c.refuse(dir.path(), path)) {
+    std::shared_ptr<void> refused = c.refuse(dir.path(), path);
+    if (!refused) {
         GTEST_SKIP() << "not available here";
     }
     EXPECT_FALSE(writeHiscoreFile(path.string(), listB()));
+    refused.reset();
     EXPECT_EQ(readBytes(path), before);
     EXPECT_TRUE(sameList(readHiscoreFile(path.string()), listA()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CrashSave, RefusedSaveTest,
-    testing::Values(RefusedSave{"ReadOnlyFolder", true,
-                                [](const fs::path &dir, const fs::path &) {
-                                    return ::chmod(dir.c_str(), 0555) == 0;
-                                }},
-                    // The new file opens but no byte can be written to it, as on a full disk.
-                    RefusedSave{"FullDisk", false,
-                                [](const fs::path &, const fs::path &path) {
-                                    std::error_code error;
-                                    fs::create_symlink("/dev/full", path.string() + ".new", error);
-                                    return fs::exists("/dev/full") && !error;
-                                }}),
-    [](const testing::TestParamInfo<RefusedSave> &info) { return info.param.name; });
+    ::testing::Values(RefusedSave{"ReadOnlyFolder", true,
+                                  [](const fs::path &dir, const fs::path &) {
+                                      return ::chmod(dir.c_str(), 0555) == 0
+                                                 ? std::shared_ptr<void>(nullptr,
+                                                                         [dir](void *) {
+                                                                             ::chmod(dir.c_str(),
+                                                                                     0755);
+                                                                         })
+                                                 : nullptr;
+                                  }},
+                      // The new file opens but no byte can be written to it, as on a full disk.
+                      RefusedSave{"FullDisk", false,
+                                  [](const fs::path &, const fs::path &) {
+                                      return std::shared_ptr<void>(
+                                          std::make_shared<hexaroll::testing::RefusedWrites>());
+                                  }}),
+    [](const ::testing::TestParamInfo<RefusedSave> &info) { return info.param.name; });
+
+// A program that enters a finished game's results is killed at a random moment; the next one
+// on the folder finishes what it left. The results are then in hi.dat exactly once and the
+// game's save is gone, or (killed before anything was written) they are not in and the game is
+// still there to be continued. Never both in and offered again (they would enter twice), nor
+// neither (they would be lost).
+TEST(CrashSave, KilledWhileEnteringResultsEntersThemExactlyOnce)
+{
+    TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::string hi = (dir.path() / "hi.dat").string();
+    const std::string save = (dir.path() / "game.json").string();
+    const HiscoreList base = listA();
+    const std::vector<HiscoreEntry> results = {{"Newcomer", 350}, {"Second", 301}};
+
+    const unsigned seed = seedForRun();
+    SCOPED_TRACE("seed " + std::to_string(seed) +
+                 " (rerun with HEXAROLL_STRESS_SEED=" + std::to_string(seed) + ")");
+    std::mt19937 random(seed);
+
+    // How long entering results takes here, to spread the kills over it.
+    const auto probeStart = std::chrono::steady_clock::now();
+    {
+        ASSERT_TRUE(writeHiscoreFile(hi, base));
+        std::ofstream(save) << "probe";
+        HiscoreStore store(hi);
+        store.setSavedGame(save, {});
+        HiscoreList shown = base;
+        bool changed = false;
+        ASSERT_EQ(store.storeResults(results, shown, changed), ResultsFate::Stored);
+    }
+    const auto storeTime = std::chrono::steady_clock::now() - probeStart;
+    std::uniform_int_distribution<long> delayNs(0, storeTime.count());
+
+    constexpr int kRounds = 200;
+    int entered = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        ASSERT_TRUE(writeHiscoreFile(hi, base));
+        std::ofstream(save) << "the game's save, round " << round;
+        fs::remove(hi + kPendingResultsSuffix);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            HiscoreStore store(hi);
+            store.setSavedGame(save, {});
+            HiscoreList shown = base;
+            bool changed = false;
+            store.storeResults(results, shown, changed);
+            ::pause(); // waits for the kill
+            ::_exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::nanoseconds(delayNs(random)));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+
+        // The next start on the folder.
+        removeLeftoverNewFiles(hi);
+        removeLeftoverNewFiles(hi + kPendingResultsSuffix);
+        HiscoreStore next(hi);
+        next.setSavedGame(save, {});
+        ASSERT_TRUE(next.finishPending()) << "round " << round;
+        const HiscoreList now = readHiscoreFile(hi);
+        const auto times = std::count_if(
+            now.begin(), now.end(), [](const HiscoreEntry &e) { return e.name == "Newcomer"; });
+        const bool offered = fs::exists(save);
+        ASSERT_TRUE((times == 1 && !offered) || (times == 0 && offered))
+            << "round " << round << ": the results are in " << times << " times and the game is "
+            << (offered ? "" : "not ") << "offered again";
+        entered += times == 1 ? 1 : 0;
+    }
+    std::printf("%d kills: %d after the results were safe, %d before\n", kRounds, entered,
+                kRounds - entered);
+}

@@ -19,6 +19,7 @@
 #include "look.h"
 #include "modal_closer.h"
 #include "saved_game.h"
+#include "score_sheet.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
 
@@ -278,6 +279,12 @@ int childMain(const std::string &dir, unsigned seed)
                     free.push_back(&c);
                 }
             }
+            // The last entry of a game: its save goes as soon as its results are safe, before
+            // the game tells its recorder that it is over.
+            if (s.CurrentPlayer == s.PlayerCount &&
+                entriesOf(s, s.CurrentPlayer) == kCategoriesPerPlayer - 1) {
+                say("closing");
+            }
             click(board, QString::fromLatin1(free[choice() % free.size()]->button));
             if (program.game().inProgress() && chance(15)) {
                 click(board, QStringLiteral("Command3D19"));
@@ -471,6 +478,8 @@ TEST(KillAndResume, EveryRestartGoesOnFromTheLastSavedMove)
                     const std::string text = fromLine(line.substr(tab + 1));
                     pictureOf[text] = line.substr(5, tab - 5);
                     since.emplace_back(text);
+                } else if (line == "closing") {
+                    since.emplace_back(std::nullopt);
                 } else if (line == "closed") {
                     since.emplace_back(std::nullopt);
                     ++closes;

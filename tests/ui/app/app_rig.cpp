@@ -28,11 +28,13 @@ void AppRig::shortenThrowTimers()
     }
 }
 
-void AppRig::restart()
+void AppRig::restart(bool readOnly)
 {
     m_app->finish();
     m_app.reset();
-    m_app = std::make_unique<Composition>(testOptions(random, sound, clock, hiPath));
+    CompositionOptions options = testOptions(random, sound, clock, hiPath);
+    options.readOnly = readOnly;
+    m_app = std::make_unique<Composition>(options);
     shortenThrowTimers();
 }
 

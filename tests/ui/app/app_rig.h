@@ -32,8 +32,9 @@ public:
     // Lets the throw timers run until a throw accepted by the board has rolled and its last
     // frame is on the screen.
     void waitForRoll();
-    // Ends the program as closing it does, and starts it again on the same folder.
-    void restart();
+    // Ends the program as closing it does, and starts it again on the same folder (read-only:
+    // as a second program on a folder that another one holds).
+    void restart(bool readOnly = false);
 
     QTemporaryDir dir;
     std::string hiPath;

@@ -2,6 +2,7 @@
 #include "app_rig.h"
 #include "computer_turns.h"
 #include "die_picture.h"
+#include "hiscore_store.h"
 #include "saved_game.h"
 #include "score_sheet.h"
 #include "setup_window.h"
@@ -253,8 +254,9 @@ TEST_F(Resume, ABadSaveIsSetAsideAndToldOnce)
     std::ofstream(path) << "{\"version\": 1, \"playerCount\": 0}";
     rig.app().start();
     ASSERT_TRUE(QTest::qWaitFor([this] { return rig.closer.count() > 0; }));
-    EXPECT_EQ(rig.closer.last().text,
-              QStringLiteral("The saved game could not be read and was set aside."));
+    EXPECT_EQ(
+        rig.closer.last().text,
+        QStringLiteral("The saved game could not be read and was set aside as game.json.bad."));
     EXPECT_FALSE(rig.control<QWidget>(setup(), QStringLiteral("Command3D2"))->isVisible());
     EXPECT_TRUE(std::filesystem::exists(path + ".bad"));
     EXPECT_FALSE(std::filesystem::exists(path));
@@ -262,6 +264,51 @@ TEST_F(Resume, ABadSaveIsSetAsideAndToldOnce)
     rig.app().start();
     QTest::qWait(50);
     EXPECT_EQ(rig.closer.count(), 1) << "said once";
+
+    // A second bad save is kept beside the first, and the message names it.
+    std::ofstream(path) << "not a save";
+    rig.restart();
+    rig.app().start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return rig.closer.count() > 1; }));
+    EXPECT_EQ(rig.closer.last().text, QStringLiteral("The saved game could not be read and was "
+                                                     "set aside as game.json.bad.2."));
+    EXPECT_TRUE(std::filesystem::exists(path + ".bad"));
+}
+
+// A second program on a folder that another one holds opens it read-only: it offers no saved
+// game (the other program's) and writes nothing there, neither a save nor hi.dat.
+TEST_F(Resume, AProgramOpenedReadOnlyOffersNothingAndWritesNothing)
+{
+    setUpGame();
+    throwDice({1, 2, 3, 4, 5, 6});
+    choose(1);
+    rig.app().finish();
+    const std::string path = rig.app().savePath();
+    const auto bytes = [](const std::string &file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    const std::string save = bytes(path);
+    ASSERT_FALSE(save.empty());
+    const auto folderBefore =
+        std::distance(std::filesystem::directory_iterator(rig.dir.path().toStdString()),
+                      std::filesystem::directory_iterator());
+
+    rig.restart(true);
+    rig.app().start();
+    EXPECT_FALSE(rig.control<QWidget>(setup(), QStringLiteral("Command3D2"))->isVisible())
+        << "the other program's game is not offered";
+    rig.click(setup(), QStringLiteral("Command3D1"));
+    throwDice({6, 6, 6, 6, 6, 6});
+    choose(21);
+    rig.game().ResetHiscores();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return rig.closer.count() > 0; }));
+    EXPECT_EQ(rig.closer.last().text.toStdString(), kHiscoreResetReadOnlyMessage);
+    rig.app().finish();
+    EXPECT_EQ(bytes(path), save);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rig.dir.path().toStdString()),
+                            std::filesystem::directory_iterator()),
+              folderBefore);
 }
 
 // A save the folder refuses: the game goes on, the old save stays whole, and the player hears
@@ -275,16 +322,17 @@ TEST_F(Resume, ASaveThatCannotBeWrittenIsToldOnce)
     std::ifstream before(path, std::ios::binary);
     const std::string old((std::istreambuf_iterator<char>(before)), {});
     ASSERT_FALSE(old.empty());
-    // The new file cannot be made where a folder of its name stands, whoever runs the test.
-    std::filesystem::create_directory(path + ".new");
-
-    choose(1);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return rig.closer.count() > 0; }));
-    EXPECT_EQ(rig.closer.last().text.toStdString(), kSaveFailedMessage);
-    throwDice({6, 6, 6, 6, 6, 6});
-    choose(21);
-    rig.app().finish();
-    QTest::qWait(50);
+    {
+        // No byte can be written, as on a full disk, whoever runs the test.
+        hexaroll::testing::RefusedWrites full;
+        choose(1);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return rig.closer.count() > 0; }));
+        EXPECT_EQ(rig.closer.last().text.toStdString(), kSaveFailedMessage);
+        throwDice({6, 6, 6, 6, 6, 6});
+        choose(21);
+        rig.app().finish();
+        QTest::qWait(50);
+    }
     EXPECT_EQ(rig.closer.count(), 1) << "told once per run";
     EXPECT_EQ(rig.state().UsedTable[2][21], 1) << "the game goes on: Bo entered too";
     std::ifstream after(path, std::ios::binary);

@@ -1,3 +1,4 @@
+#include "fakes.h"
 #include "hiscore_store.h"
 #include "windows_test_rig.h"
 
@@ -71,25 +72,28 @@ TEST_F(HiscoreWindowTest, ResetWritesFiveNeutralEntriesToFileMemoryAndRows)
     EXPECT_EQ(rig.closer.count(), 0); // no question asked
 }
 
-TEST_F(HiscoreWindowTest, ResetThatCannotWriteTheFileShowsTheListTheGameRanksAgainst)
+// A reset that cannot be written is said so, and the window goes on showing the list that
+// hi.dat still holds, which the next game ranks against.
+TEST_F(HiscoreWindowTest, ResetThatCannotWriteTheFileIsToldAndChangesNothing)
 {
     const HiscoreList old{{{"Ann", 312}, {"Bo", 200}, {"Cy", 100}, {"Di", 50}, {"Ed", 10}}};
     writeHiscoreFile(rig.hiPath, old);
     rig.game.StartGame();
     rig.game.ShowHiscores();
-    // hi.dat is replaced through a new file beside it; a folder in that place makes every
-    // write fail, for root as well.
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(rig.hiPath + ".new")));
-
-    click(rig.control(&rig.hiscore, "Command3D2"));
-    EXPECT_EQ(rows(), kResetRows);
-    EXPECT_EQ(rig.state.HiScore[1], 0);
+    const QStringList before = rows();
+    {
+        hexaroll::testing::RefusedWrites full; // as on a full disk, for root as well
+        click(rig.control(&rig.hiscore, "Command3D2"));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([this] { return rig.closer.count() > 0; }));
+    EXPECT_EQ(rig.closer.last().text.toStdString(), kHiscoreResetFailedMessage);
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(rig.state.HiScore[1], 312);
     EXPECT_EQ(fileText(), QByteArray::fromStdString(formatHiscores(old))) << "the file stays whole";
 
-    // Shown again from the menu, the window still shows what the next game ranks against.
     click(rig.control(&rig.hiscore, "Command3D1"));
     rig.game.ShowHiscores();
-    EXPECT_EQ(rows(), kResetRows);
+    EXPECT_EQ(rows(), before);
 }
 
 TEST_F(HiscoreWindowTest, BackAfterResetReturnsToTheGameInPlay)
