@@ -505,6 +505,18 @@ TEST(KillAndResume, EveryRestartGoesOnFromTheLastSavedMove)
                 ASSERT_TRUE(parseSavedGame(*onDisk, &why)) << why;
             }
             EXPECT_FALSE(fs::exists(fs::path(savePath.string() + kBadSaveSuffix)));
+            // A program killed while it entered a finished game's results leaves them pending
+            // beside hi.dat, naming the game's save: the next start finishes the job, and that
+            // save goes with it instead of being offered.
+            if (onDisk) {
+                const std::optional<std::string> pending =
+                    readFile(hiPath.string() + kPendingResultsSuffix);
+                const std::optional<PendingResults> results =
+                    pending ? parsePendingResults(*pending) : std::nullopt;
+                if (results && results->save == textChecksum(*onDisk)) {
+                    onDisk.reset();
+                }
+            }
 
             // hi.dat is always one whole list, as the game writes it.
             if (const std::optional<std::string> hi = readFile(hiPath)) {
