@@ -34,21 +34,31 @@ std::string Coach::describe(const Move &move, const PlayerView &view, const Text
         return fillPattern(lookUp(translate, HEXAROLL_TR_NOOP("Game", "Enter %1")),
                            {caption(move.category, translate)});
     }
-    std::string held;
+    // The dice by their place on the board and by their faces: "dice 1, 3, 4: 5, 3, 3".
+    std::string places;
+    std::string faces;
+    int count = 0;
     for (int k = 0; k < kDice; ++k) {
         if (move.hold[k]) {
             // Appended piece by piece: "" + to_string() draws a false -Wrestrict from GCC 12 at
             // -O3.
-            if (!held.empty()) {
-                held += ' ';
+            if (count > 0) {
+                places += ", ";
+                faces += ", ";
             }
-            held += std::to_string(view.dice[k]);
+            places += std::to_string(k + 1);
+            faces += std::to_string(view.dice[k]);
+            ++count;
         }
     }
-    return held.empty()
-               ? lookUp(translate, HEXAROLL_TR_NOOP("Game", "Throw all dice"))
-               : fillPattern(lookUp(translate, HEXAROLL_TR_NOOP("Game", "Hold %1 and throw")),
-                             {held});
+    if (count == 0) {
+        return lookUp(translate, HEXAROLL_TR_NOOP("Game", "Throw all dice"));
+    }
+    const std::string held =
+        fillPattern(lookUp(translate, count == 1 ? HEXAROLL_TR_NOOP("Game", "die %1: %2")
+                                                 : HEXAROLL_TR_NOOP("Game", "dice %1: %2")),
+                    {places, faces});
+    return fillPattern(lookUp(translate, HEXAROLL_TR_NOOP("Game", "Hold %1 and throw")), {held});
 }
 
 CoachAdvice Coach::advise(const GameState &s)
@@ -61,7 +71,11 @@ CoachAdvice Coach::advise(const GameState &s)
         if (std::popcount(added) == 1 && (now.usedMask & m_used) == m_used) {
             const int category = std::countr_zero(added);
             for (const Move &m : m_moves) {
-                if (m.kind == Move::Kind::Enter && m.category == category) {
+                // Only a person is told what an entry cost; a computer's entry leaves the
+                // person's line in place until that person throws again.
+                const bool person = s.ComputerLevel[static_cast<std::size_t>(m_player)] == 0;
+                if (person && m.kind == Move::Kind::Enter && m.category == category) {
+                    m_costPlayer = m_player;
                     const double cost = m_moves.front().expected - m.expected;
                     const std::string entered = caption(category, m_translate);
                     m_cost =
@@ -80,6 +94,7 @@ CoachAdvice Coach::advise(const GameState &s)
         } else if (now.usedMask != m_used) {
             m_moves.clear(); // an undo, or a game begun anew
             m_cost.clear();
+            m_costPlayer = 0;
         }
     }
     const int p = s.CurrentPlayer;
@@ -91,7 +106,10 @@ CoachAdvice Coach::advise(const GameState &s)
             m_used = view.usedMask;
             m_view = view;
             m_moves = moves;
-            m_cost.clear();
+            if (p == m_costPlayer) {
+                m_cost.clear(); // that player's next throw
+                m_costPlayer = 0;
+            }
             for (std::size_t i = 0; i < moves.size() && i < 3; ++i) {
                 advice.moves.push_back(describe(moves[i], view, m_translate) + ": " +
                                        points(moves[i].expected));

@@ -13,7 +13,9 @@ namespace hexaroll::strategy {
 struct CoachAdvice
 {
     std::vector<std::string> moves; // up to three, best first: "Enter Grand: 412.3"
-    std::string cost;               // after an entry: "Chance cost 3.1 points against ..."
+    // After a person's entry, until that person's next throw: "Chance cost 3.1 points against
+    // ...".
+    std::string cost;
 };
 
 class Coach
@@ -37,6 +39,7 @@ private:
     PlayerView m_view;
     std::vector<Move> m_moves; // of the last throw seen
     std::string m_cost;
+    int m_costPlayer = 0; // the person whose entry m_cost is about; kept until their next throw
     TextLookup m_translate;
 };
 

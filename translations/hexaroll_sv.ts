@@ -431,6 +431,14 @@
         <source>The saved game %1 could not be read. It could not be set aside either, and is left as it is.</source>
         <translation>Det sparade spelet %1 kunde inte läsas. Det kunde inte heller läggas undan, och lämnas som det är.</translation>
     </message>
+    <message>
+        <source>die %1: %2</source>
+        <translation>tärning %1: %2</translation>
+    </message>
+    <message>
+        <source>dice %1: %2</source>
+        <translation>tärningarna %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>hexaroll::AboutWindow</name>
@@ -472,6 +480,14 @@
     <message>
         <source>The coach has no advice yet</source>
         <translation>Tränaren har inga råd än</translation>
+    </message>
+    <message>
+        <source>The best moves, each with the final score it is expected to give:</source>
+        <translation>De bästa dragen, vart och ett med den slutsumma det väntas ge:</translation>
+    </message>
+    <message>
+        <source>Throw the dice to get advice</source>
+        <translation>Kasta tärningarna för att få råd</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -37,14 +38,22 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Puts the whole window, title bar included, on the board's screen to the right of the
+    // board, or to its left when the right has no room.
+    void placeBeside(QWidget *board);
+
     const Game &m_game;
     std::unique_ptr<strategy::Coach> m_coach; // made at the first show: its tables are large
     std::array<QLabel *, 3> m_moves{};
     QLabel *m_cost = nullptr;
     QTimer m_poll;
     std::string m_seen; // the part of the state the advice was made from
+    bool m_hasAdvice = false;
+    QPointer<QWidget> m_board;      // the board it stands beside and hides with
+    bool m_hiddenWithBoard = false; // hidden because the board was
 };
 
 } // namespace hexaroll

@@ -322,6 +322,27 @@ TEST(Engine, HardPlaysWholeGamesToTheEnd)
     }
 }
 
+// A hold names the dice by their places and their faces, so a player finds them on the board.
+TEST(Coach, NamesTheDiceToHoldByPlaceAndFace)
+{
+    PlayerView view;
+    view.dice = {5, 1, 3, 3, 6, 2};
+    const struct
+    {
+        std::array<bool, 6> hold;
+        const char *said;
+    } cases[] = {
+        {{true, false, true, true, false, false}, "Hold dice 1, 3, 4: 5, 3, 3 and throw"},
+        {{false, false, false, false, true, false}, "Hold die 5: 6 and throw"},
+        {{}, "Throw all dice"},
+    };
+    for (const auto &c : cases) {
+        Move move;
+        move.hold = c.hold;
+        EXPECT_EQ(Coach::describe(move, view), c.said);
+    }
+}
+
 TEST(Coach, ListsTheThreeBestMovesAfterAThrowAndTheCostOfTheEntry)
 {
     SystemDiceRandom dice(1);

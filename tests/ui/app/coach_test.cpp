@@ -2,11 +2,13 @@
 // a throw and says what an entry cost against the best one.
 #include "app_rig.h"
 #include "coach_window.h"
+#include "help_window.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -37,7 +39,8 @@ TEST(Coach, ShowsTheThreeBestMovesAfterAThrowAndTheCostOfAnEntry)
         auto *label = coach->findChild<QLabel *>(QLatin1String(name));
         return label ? label->text() : QStringLiteral("<missing>");
     };
-    EXPECT_EQ(text("Advice1"), QString()) << "nothing to advise before the first throw";
+    EXPECT_EQ(text("Advice1"), "Throw the dice to get advice") << "before the first throw";
+    EXPECT_EQ(text("Heading"), "The best moves, each with the final score it is expected to give:");
 
     scriptThrow(rig.random, rig.state(), {4, 4, 4, 4, 4, 4});
     rig.click(board, QStringLiteral("Command3D24"));
@@ -53,9 +56,96 @@ TEST(Coach, ShowsTheThreeBestMovesAfterAThrowAndTheCostOfAnEntry)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !text("Cost").isEmpty(); }));
     EXPECT_TRUE(text("Cost").startsWith(QStringLiteral("Chance cost ")))
         << text("Cost").toStdString();
-    EXPECT_TRUE(text("Advice1").isEmpty()) << "no advice until the next throw";
+    EXPECT_EQ(text("Advice1"), "Throw the dice to get advice") << "until the next throw";
 
     // Closing the coach unticks the menu item; the game never changed through it.
     coach->close();
     EXPECT_FALSE(item->isChecked());
+}
+
+namespace {
+
+// Starts a game of Ann and Bo, both persons, with the coach open.
+CoachWindow *openCoachOnTwoPlayers(AppRig &rig)
+{
+    rig.app().start();
+    QWidget *setup = &rig.app().setup();
+    if (!QTest::qWaitFor([&] { return setup->isVisible(); })) {
+        return nullptr;
+    }
+    rig.click(setup, QStringLiteral("Option3D2"));
+    rig.click(setup, QStringLiteral("Command3D1"));
+    rig.app().board().findChild<QAction *>(QStringLiteral("coach"))->trigger();
+    CoachWindow *coach = &rig.app().coach();
+    return QTest::qWaitFor([&] { return coach->isVisible(); }) ? coach : nullptr;
+}
+
+QString labelText(CoachWindow *coach, const char *name)
+{
+    auto *label = coach->findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<missing>");
+}
+
+} // namespace
+
+// The coach stands wholly on the screen beside the board, in the board's fonts.
+TEST(Coach, StandsOnTheScreenBesideTheBoardInTheBoardsFonts)
+{
+    AppRig rig;
+    CoachWindow *coach = openCoachOnTwoPlayers(rig);
+    ASSERT_NE(coach, nullptr);
+    QWidget *board = &rig.app().board();
+    const QRect room = board->screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(coach->frameGeometry()))
+        << coach->frameGeometry().x() << "," << coach->frameGeometry().y();
+    EXPECT_FALSE(coach->frameGeometry().intersects(board->frameGeometry()));
+    for (const char *name : {"Heading", "Advice1", "Cost"}) {
+        EXPECT_EQ(coach->findChild<QLabel *>(QLatin1String(name))->font().family(),
+                  board->findChild<QWidget *>(QStringLiteral("Text1"))->font().family())
+            << name;
+    }
+
+    // With the board where the coach has no room on its right, it stands on the left.
+    board->move(room.right() - board->frameGeometry().width(), room.top() + 40);
+    coach->hide();
+    coach->showBeside(board);
+    EXPECT_TRUE(room.contains(coach->frameGeometry()));
+    EXPECT_LE(coach->frameGeometry().right(), board->frameGeometry().left());
+}
+
+// A person's cost line stays while the other player plays, until that person throws again;
+// the coach hides and shows with the board.
+TEST(Coach, KeepsTheCostLineUntilThatPersonThrowsAndFollowsTheBoard)
+{
+    AppRig rig;
+    CoachWindow *coach = openCoachOnTwoPlayers(rig);
+    ASSERT_NE(coach, nullptr);
+    QWidget *board = &rig.app().board();
+    const auto throwDice = [&](const std::array<int, 6> &faces) {
+        scriptThrow(rig.random, rig.state(), faces);
+        rig.click(board, QStringLiteral("Command3D24"));
+        rig.waitForRoll();
+        coach->refresh();
+    };
+    throwDice({4, 4, 4, 4, 4, 4});
+    rig.click(board, QStringLiteral("Command3D28")); // Ann's Chance instead of Grand
+    coach->refresh();
+    ASSERT_TRUE(labelText(coach, "Cost").startsWith("Chance cost "))
+        << labelText(coach, "Cost").toStdString();
+    const QString annsCost = labelText(coach, "Cost");
+    throwDice({1, 2, 3, 4, 5, 6}); // Bo
+    EXPECT_EQ(labelText(coach, "Cost"), annsCost) << "kept through Bo's throw";
+    EXPECT_NE(labelText(coach, "Advice1"), "Throw the dice to get advice");
+
+    rig.app().openHelp();
+    EXPECT_FALSE(coach->isVisible()) << "hidden with the board";
+    rig.click(&rig.app().help(), QStringLiteral("Command3D19")); // << Back
+    ASSERT_TRUE(board->isVisible());
+    EXPECT_TRUE(coach->isVisible()) << "back with the board";
+    EXPECT_TRUE(board->findChild<QAction *>(QStringLiteral("coach"))->isChecked());
+
+    rig.click(board, QStringLiteral("Command3D15")); // Bo's 1-6, the best move
+    coach->refresh();
+    throwDice({2, 2, 3, 3, 5, 6}); // Ann again
+    EXPECT_NE(labelText(coach, "Cost"), annsCost) << "gone with Ann's next throw";
 }
