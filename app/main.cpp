@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "composition.h"
 #include "data_folder.h"
+#include "font_warm_up.h"
 #include "fonts.h"
 #include "game_text.h"
 #include "history.h"
@@ -45,6 +46,9 @@ int main(int argc, char *argv[])
     if (request.exit) {
         return request.exitStatus;
     }
+    // The font configuration is read beside the application's start (the connection to the
+    // display, the platform plugins), not after it inside the first window's first text.
+    hexaroll::FontConfigurationWarmUp fontWarmUp;
     // The folder's name as the bytes the system gave, not as text read in the locale.
     const std::optional<std::string> dataDir =
         request.dataDirGiven ? hexaroll::dataDirArgument(argc, argv) : std::nullopt;
@@ -75,6 +79,7 @@ int main(int argc, char *argv[])
     hexaroll::applyGameLook(app);
     hexaroll::installAccessibility();
 
+    fontWarmUp.wait();
     hexaroll::CompositionOptions options;
     // Held until the program ends: one program at a time writes into the folder.
     const hexaroll::DataFolderLock lock(dataFolder);

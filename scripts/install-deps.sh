@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config nlohmann-json3-dev qt6-charts-dev
-  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libgl-dev
+  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libgl-dev libfontconfig-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # The faces the game maps its design fonts to, DejaVu being the last fallback of each.
   fonts-liberation fonts-croscore fonts-kaushanscript fonts-dejavu-core
