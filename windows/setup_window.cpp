@@ -109,13 +109,19 @@ SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidg
         for (const char *caption : kLevelCaptions) {
             m_levels[k]->addItem(tr(caption));
         }
-        // On Linux a screen reader names a combo box by its value and finds what it is for in
-        // the label that names it as its buddy; the row's name box says whose row it is on
-        // screen, so the label is there for the reader alone.
-        auto *label = new QLabel(playsAs, frame);
+        // On Linux a combo box is named by its value, and a screen reader finds what it is for
+        // in the label that names it as its buddy; the row's name box says whose row it is on
+        // screen, so the label is there for the reader alone. The label holds the value too:
+        // Orca speaks the label on the focus, and of a closed combo box no value.
+        auto *label = new QLabel(frame);
         label->setObjectName(QStringLiteral("LevelLabel%1").arg(k + 1));
         label->setBuddy(m_levels[k]);
         label->hide();
+        const auto nameLabel = [label, playsAs, box = m_levels[k]] {
+            label->setText(playsAs + QLatin1Char(' ') + box->currentText());
+        };
+        nameLabel();
+        connect(m_levels[k], &QComboBox::currentIndexChanged, label, nameLabel);
         // A change made with the arrow keys is spoken, with whose it is.
         connect(m_levels[k], &QComboBox::activated, this, [this, k, playsAs](int index) {
             m_news->announce(playsAs + QLatin1Char(' ') + m_levels[k]->itemText(index));

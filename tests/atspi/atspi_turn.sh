@@ -67,6 +67,17 @@ if command -v openbox >/dev/null; then
   sleep 0.3
 fi
 
+# A screen reader listening, where a run asks for one: Orca with its speech off, writing what it
+# would say to the file HEXAROLL_ORCA_LOG.
+if [[ -n ${HEXAROLL_ORCA_LOG:-} ]]; then
+  command -v orca >/dev/null || skip "orca is missing"
+  mkdir -p "$work/orca"
+  GSETTINGS_BACKEND=memory orca -d speech -d braille -u "$work/orca" \
+    --debug-file "$HEXAROLL_ORCA_LOG" >"$work/orca.log" 2>&1 &
+  pids+=($!)
+  sleep 4
+fi
+
 cd "$work" || exit 1
 # Under AddressSanitizer: libxkbcommon-x11 reads a string past its end when it connects to the
 # X server, which strict string checks stop; that is the library's, not the game's.
@@ -78,7 +89,7 @@ pids+=($!)
 # The setup's title: the name and version the program itself prints.
 HEXAROLL_TITLE=$("$game" --version) || exit 1
 export HEXAROLL_TITLE
-timeout 120 "$python" "${HEXAROLL_ATSPI_SCRIPT:-$here/play_turn.py}"
+timeout "${HEXAROLL_ATSPI_TIMEOUT:-120}" "$python" "${HEXAROLL_ATSPI_SCRIPT:-$here/play_turn.py}" ${HEXAROLL_ATSPI_ARGS:-}
 status=$?
 if [[ $status -ne 0 ]]; then
   echo "--- game output"

@@ -109,15 +109,12 @@ def totals_are(app, match_ann, match_hal):
 def person_throw(app, throw, count, throws_left):
     before = len(renames)
     do_action(throw, "Press")
-    faces = wait_for("the roll", lambda: (lambda d: d if d and all(
-        style in ("free", "held") for _, style, _ in d) else None)(dice(app)))
     left = "%d throw%s left" % (throws_left, "" if throws_left == 1 else "s")
     if throws_left == 0:
         left = "no throws left"
     text = next_news(count, "the roll's news")
-    wait_for("the dice settled", lambda: text.startswith("Ann: ") and all(
-        style != "neutral" for _, style, _ in dice(app)))
-    faces = dice(app)
+    faces = wait_for("the dice settled", lambda: (lambda d: d if d and all(
+        style != "neutral" for _, style, _ in d) else None)(dice(app)))
     expected = "Ann: %s; %s" % (", ".join(str(v) for v, _, _ in faces), left)
     if text != expected:
         fail("roll news %r, expected %r" % (text, expected))
@@ -150,7 +147,8 @@ def main():
     level = wait_for("player 2's level box", lambda: pyatspi.findDescendant(
         setup, lambda n: n is not None and n.getRole() == pyatspi.ROLE_COMBO_BOX and any(
             r.getRelationType() == pyatspi.RELATION_LABELLED_BY
-            and r.getTarget(0).name == "Player 2 plays as" for r in n.getRelationSet()), True))
+            and r.getTarget(0).name == "Player 2 plays as Person" for r in n.getRelationSet()),
+        True))
     choices = level.getChildAtIndex(0)
     index = [choices.getChildAtIndex(i).name for i in range(choices.childCount)].index(args.level)
     do_action(wait_for("the option 2 Players", lambda: find(setup, "2 Players")), "Toggle")
@@ -216,12 +214,13 @@ def main():
         hal_start = len(renames)
         match = expect(count, "Hal's turn in one piece",
                        r"Hal threw (once|(\d+) times) and entered (\d+) in ([^;]+); "
-                       r"Ann's turn, (\d+) throws?\. Ann (\d+), Hal (\d+)")
+                       r"(?:Ann's turn, (\d+) throws?|Game over: \w+ wins with \d+ points)\. "
+                       r"Ann (\d+), Hal (\d+)")
         count += 1
         hal_throws = 1 if match.group(1) == "once" else int(match.group(2))
         if int(match.group(3)) != cell(app, "Hal", match.group(4)):
             fail("Hal's %s told %s" % (match.group(4), match.group(3)))
-        if int(match.group(5)) != throws:
+        if match.group(5) is not None and int(match.group(5)) != throws:
             fail("Ann's throws told %s, expected %d" % (match.group(5), throws))
         totals_are(app, match.group(6), match.group(7))
         hal_total = int(match.group(7))

@@ -287,7 +287,7 @@ TEST_F(Reader, TheSetupTellsWhatToDoAndWhoPlaysAs)
     auto *label = rig.control<QLabel>(&setup, QStringLiteral("LevelLabel2"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->buddy(), level);
-    EXPECT_EQ(nameOf(label), "Player 2 plays as");
+    EXPECT_EQ(nameOf(label), "Player 2 plays as Person");
     const auto labels = reader(level)->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels[0].first->object(), label);
@@ -297,6 +297,7 @@ TEST_F(Reader, TheSetupTellsWhatToDoAndWhoPlaysAs)
     QTest::keyClick(level, Qt::Key_Down);
     EXPECT_EQ(level->currentIndex(), 1);
     EXPECT_EQ(news->text().toStdString(), "Player 2 plays as Easy");
+    EXPECT_EQ(nameOf(label), "Player 2 plays as Easy");
     level->setCurrentIndex(0);
 
     // A fresh setup with no number chosen.
