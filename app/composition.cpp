@@ -11,6 +11,7 @@
 #include "history_keeper.h"
 #include "hiscore_window.h"
 #include "message_box.h"
+#include "score_sheet.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
 #include "ss_command.h"
@@ -147,18 +148,18 @@ void Composition::start()
         hiscores.finishPending();
         loaded = loadSavedGame(m_keeper->path());
     }
-    m_game->StartGame();
     if (loaded.status == SavedGameStatus::Loaded) {
-        m_offered = loaded.game;
+        m_saved = loaded.game;
+    }
+    m_game->StartGame();
+    if (m_saved) {
         std::array<QString, 4> names;
         std::array<int, 4> levels{};
-        for (int k = 0; k < loaded.game->playerCount; ++k) {
-            names[k] = QString::fromStdString(loaded.game->players[k].name);
-            levels[k] = loaded.game->players[k].level;
+        for (int k = 0; k < m_saved->playerCount; ++k) {
+            names[k] = QString::fromStdString(m_saved->players[k].name);
+            levels[k] = m_saved->players[k].level;
         }
-        m_setup->offerSavedGame(
-            QString::fromStdString(continueCaption(*loaded.game, translatedText)),
-            loaded.game->playerCount, names, levels);
+        m_setup->offerSavedGame(continueCaptionOf(*m_saved), m_saved->playerCount, names, levels);
     } else if (loaded.status == SavedGameStatus::SetAside) {
         tellPath(kBadSaveMessage, std::filesystem::path(loaded.asideAs).filename().string());
     } else if (loaded.status == SavedGameStatus::LeftInPlace) {
@@ -173,6 +174,11 @@ void Composition::tellPath(const char *pattern, const std::string &name)
         parent = m_board->isVisible() ? m_board.get() : nullptr;
     }
     hexaroll::messageBox(parent, gameText(pattern).arg(QString::fromLocal8Bit(name)));
+}
+
+QString Composition::continueCaptionOf(const SavedGame &game) const
+{
+    return QString::fromStdString(continueCaption(game, translatedText));
 }
 
 void Composition::finish()
@@ -203,8 +209,22 @@ SavedGame Composition::currentSave()
 
 void Composition::gameMoved()
 {
+    // A new game that has no entry yet is not worth the game it left behind: the save keeps
+    // that one until the new game's first entry replaces it.
+    if (m_leftBehind) {
+        int entries = 0;
+        for (int p = 1; p <= kMaxPlayers; ++p) {
+            entries += entriesOf(m_state, p);
+        }
+        if (entries == 0) {
+            return;
+        }
+    }
+    m_saved = currentSave();
+    m_leftBehind = false;
+    m_setup->withdrawSavedGame();
     if (!m_readOnly) {
-        m_keeper->save(currentSave());
+        m_keeper->save(*m_saved);
     }
 }
 
@@ -240,7 +260,14 @@ void Composition::gameClosed()
     } else {
         m_log.begin(m_state, newGameId());
     }
-    m_offered.reset();
+    if (!gameOver(m_state)) {
+        // A new game was confirmed: the game it left behind stays on disk and on offer until
+        // the new game's first entry.
+        return;
+    }
+    m_saved.reset();
+    m_leftBehind = false;
+    m_setup->withdrawSavedGame();
     if (!m_readOnly) {
         m_keeper->remove();
     }
@@ -291,14 +318,16 @@ void Composition::rememberOptions()
 
 void Composition::resumeSavedGame()
 {
-    if (!m_offered) {
+    if (!m_saved) {
         return;
     }
-    const SavedGame game = *m_offered;
-    m_offered.reset();
+    const SavedGame game = *m_saved;
+    m_leftBehind = false;
     showWindow(m_board.get());
     m_game->ResumeGame(game);
     m_log.resume(m_state, game.decisions);
+    // The saved game brings its own sound state, which both of the board's views show.
+    m_board->showSoundState();
 }
 
 void Composition::messageBox(const std::string &text)
@@ -315,6 +344,13 @@ void Composition::messageBox(const std::string &text)
 
 void Composition::showSetup()
 {
+    // A new game leaves the game in play behind (its last save); a finished game left none.
+    m_leftBehind = m_saved.has_value();
+    if (m_saved) {
+        m_setup->offerContinue(continueCaptionOf(*m_saved));
+    } else {
+        m_setup->withdrawSavedGame();
+    }
     m_setup->showForNewGame();
 }
 

@@ -121,6 +121,7 @@ private:
     void recordFinishedGame();
     // A message whose %1 is a file's name.
     void tellPath(const char *pattern, const std::string &name);
+    QString continueCaptionOf(const SavedGame &game) const;
     GameState m_state;
     std::unique_ptr<SystemDiceRandom> m_ownRandom;
     std::unique_ptr<SoundPlayer> m_ownSound;
@@ -133,13 +134,17 @@ private:
     std::unique_ptr<AboutWindow> m_about;
     std::unique_ptr<CoachWindow> m_coach;
     std::unique_ptr<ComputerTurns> m_computers;
-    std::optional<SavedGame> m_offered; // the saved game the setup window offers
     std::unique_ptr<QSettings> m_settings;
     GameLog m_log;
     std::optional<GameRecord> m_lastGame;
     bool m_historyRefusalTold = false;
     std::unique_ptr<HistoryKeeper> m_history;
     bool m_readOnly = false;
+    // The game the save file holds, as last written or found at the start.
+    std::optional<SavedGame> m_saved;
+    // m_saved is not the game in play but one a new game left behind: it stays on offer in the
+    // setup window, and the file keeps it, until the new game has its first entry.
+    bool m_leftBehind = false;
     // Last, so that it goes first: its thread finishes before the windows it may report to.
     std::unique_ptr<GameKeeper> m_keeper;
 };

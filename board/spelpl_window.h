@@ -40,6 +40,10 @@ public:
     SpelplWindow(GameState &state, FrameClock &clock, QWidget *parent = nullptr);
     ~SpelplWindow() override;
 
+    // Both views of the sound switch, the menu's check mark and the button, show the game's
+    // sound state; also after something other than the switch set it (a resumed game).
+    void showSoundState();
+
     // Hands the buttons, dice, keys, menus and timer ticks to the game. Called once, after the
     // game exists (the game itself needs the board first).
     void attach(Game &game);
@@ -90,7 +94,6 @@ private:
     void runHeldInput();
     void keyPreviewed(QChar character);
     void dieFocused(int k);
-    void showSoundState();
     void tellSoundState();
     void markCurrentPlayer();
     // Shows `text` in the status line for a few seconds, then what was there before, unless

@@ -86,7 +86,8 @@ public:
     virtual ~GameRecorder() = default;
     // A throw, a hold, an entry, an undo, a name or the sound switch changed the game.
     virtual void gameMoved() = 0;
-    // The game is over, or a new one was confirmed: there is nothing to go on with.
+    // The game is over, or a new one was confirmed. A game over leaves nothing to go on with; a
+    // new game may leave the one before it to be kept until its own first move is.
     virtual void gameClosed() = 0;
 };
 

@@ -177,11 +177,7 @@ void SetupWindow::offerSavedGame(const QString &caption, int players,
                                  const std::array<QString, 4> &names,
                                  const std::array<int, 4> &levels)
 {
-    m_continue->setText(caption);
-    m_continue->setAccessibleName(caption);
-    m_continue->show();
-    m_continue->setDefault(true);
-    m_ok->setDefault(false);
+    offerContinue(caption);
     if (players >= 1 && players <= 4) {
         m_options[players - 1]->setValue(true);
     }
@@ -191,6 +187,19 @@ void SetupWindow::offerSavedGame(const QString &caption, int players,
             m_levels[k]->setCurrentIndex(levels[k]);
         }
     }
+}
+
+void SetupWindow::offerContinue(const QString &caption)
+{
+    // The caption holds the players' names as typed: an '&' in one is shown, not taken for an
+    // access key.
+    QString shown = caption;
+    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+    m_continue->setText(shown);
+    m_continue->setAccessibleName(caption);
+    m_continue->show();
+    m_continue->setDefault(true);
+    m_ok->setDefault(false);
     placeWindow(true);
     if (isVisible()) {
         setFocusTo(m_continue);
@@ -276,14 +285,16 @@ void SetupWindow::confirm()
 void SetupWindow::keyPressEvent(QKeyEvent *event)
 {
     // The name boxes and the options leave Return to the window, as a dialog's default button
-    // expects; "Ok" itself takes it as its own press.
+    // expects; "Ok" and "Continue" take it as their own press when they have the focus.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         event->accept();
-        if (focusWidget() == m_continue) {
-            m_continue->click();
-        } else if (m_ok->isEnabled()) {
-            m_ok->click();
+        SSCommand *pressed = offersSavedGame() ? m_continue : m_ok;
+        if (focusWidget() == m_ok || focusWidget() == m_continue) {
+            pressed = static_cast<SSCommand *>(focusWidget());
+        }
+        if (pressed->isEnabled() && pressed->isVisible()) {
+            pressed->click();
         } else {
             // Nothing to start yet: say why, as the greyed "Ok" shows it on screen.
             QApplication::beep();
@@ -304,6 +315,11 @@ void SetupWindow::closeEvent(QCloseEvent *event)
     if (!m_setUpBefore) {
         // At the first start nothing else is on the screen: closing the setup ends the game.
         endProgram();
+        return;
+    }
+    // Nothing new was confirmed: the game left behind, still on offer, goes on.
+    if (offersSavedGame()) {
+        resume();
         return;
     }
     // On a new game the board, shown or hidden behind the help, about or hi-score window, has

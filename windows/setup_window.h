@@ -36,6 +36,9 @@ public:
     // so a new game set up from here starts with them.
     void offerSavedGame(const QString &caption, int players, const std::array<QString, 4> &names,
                         const std::array<int, 4> &levels = {});
+    // Offers a saved game by its caption alone, the options and names left as they are: the game
+    // a new game leaves behind.
+    void offerContinue(const QString &caption);
     // Takes the offer back: the window as it is without a saved game.
     void withdrawSavedGame();
     bool offersSavedGame() const;
@@ -45,10 +48,11 @@ signals:
     void continueRequested();
 
 protected:
-    // Closing from the title bar ends the program at the first start and acts as "Ok" once a
-    // game has been set up.
+    // Closing from the title bar ends the program at the first start. Once a game has been set
+    // up it goes back to the saved game on offer, and acts as "Ok" when there is none.
     void closeEvent(QCloseEvent *event) override;
-    // Return and Enter press "Ok" while it is enabled, wherever the focus is in the window.
+    // Return and Enter press the button that has the focus, elsewhere the default button:
+    // "Continue" while a saved game is on offer, else "Ok" while it is enabled.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -7,8 +7,12 @@
 #include "score_sheet.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
+#include "ss_command.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QCloseEvent>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -233,9 +237,9 @@ INSTANTIATE_TEST_SUITE_P(Cuts, ResumeAt,
                                                "Continue: Ann, Bo \u2014 round 1, Bo to throw",
                                                3}));
 
-// "Ok" with a saved game on offer starts a new game and drops the old save; the new game is
-// the one kept from then on.
-TEST_F(Resume, OkStartsANewGameAndDropsTheSave)
+// "Ok" with a saved game on offer starts a new game; the new game is the one kept from its
+// first entry on.
+TEST_F(Resume, OkStartsANewGameKeptFromItsFirstEntry)
 {
     setUpGame();
     throwDice({1, 1, 1, 1, 1, 1});
@@ -243,8 +247,12 @@ TEST_F(Resume, OkStartsANewGameAndDropsTheSave)
     restartToOffer();
     rig.click(setup(), QStringLiteral("Command3D1"));
     EXPECT_EQ(picture().cells[0], " ") << "a new game";
+    throwDice({2, 2, 2, 2, 2, 2});
+    choose(2);
+    throwDice({3, 3, 3, 3, 3, 3});
+    choose(3);
     const QAbstractButton *resume = restartToOffer();
-    EXPECT_EQ(resume->text(), QStringLiteral("Continue: Ann, Bo \u2014 round 1, Ann to throw"));
+    EXPECT_EQ(resume->text(), QStringLiteral("Continue: Ann, Bo \u2014 round 2, Ann to throw"));
     EXPECT_EQ(rig.closer.count(), 0);
 }
 
@@ -337,4 +345,144 @@ TEST_F(Resume, ASaveThatCannotBeWrittenIsToldOnce)
     EXPECT_EQ(rig.state().UsedTable[2][21], 1) << "the game goes on: Bo entered too";
     std::ifstream after(path, std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), {}), old);
+}
+
+namespace {
+
+// What a 3-D button shows of its caption: "&&" is one '&', a single '&' only underlines the
+// letter after it.
+QString shownCaption(const QString &text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
+// The title-bar close of a window, as the window system sends it.
+void closeFromTitleBar(QWidget *window)
+{
+    QCloseEvent event;
+    QCoreApplication::sendEvent(window->windowHandle(), &event);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// The game left behind by a new game stays the one to go on with until the new game has its
+// first entry: Return in a name box presses the default "Continue", "Ok" and a new game that
+// is never confirmed leave the save alone, and the new game's first entry replaces it.
+TEST_F(Resume, NoSingleKeyOrClickThrowsAwayTheGameInProgress)
+{
+    setUpGame();
+    throwDice({6, 6, 6, 6, 2, 2});
+    choose(6);
+    const QString annEntered = QStringLiteral("Continue: Ann, Bo \u2014 round 1, Bo to throw");
+
+    // Return in a name box, with the saved game on offer: it goes on.
+    restartToOffer();
+    auto *name = rig.control<QLineEdit>(setup(), QStringLiteral("Text1"));
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_TRUE(board()->isVisible());
+    EXPECT_EQ(rig.state().UsedTable[1][6], 1) << "Return continued the saved game";
+    EXPECT_EQ(rig.state().CurrentPlayer, 2);
+
+    // "Ok" starts a new game; until its first entry the old one is kept and offered.
+    QAbstractButton *resume = restartToOffer();
+    rig.click(setup(), QStringLiteral("Command3D1"));
+    ASSERT_TRUE(board()->isVisible());
+    EXPECT_EQ(rig.state().UsedTable[1][6], 0) << "a new game";
+    throwDice({1, 2, 3, 4, 5, 5});
+    resume = restartToOffer();
+    EXPECT_EQ(resume->text().toStdString(), annEntered.toStdString()) << "a throw of the new game does not replace the save";
+
+    // The new-game button mid-game offers the game it leaves; closing the setup goes back to it.
+    rig.click(setup(), QStringLiteral("Command3D2"));
+    ASSERT_EQ(rig.state().UsedTable[1][6], 1);
+    rig.click(board(), QStringLiteral("Command3D25"));
+    ASSERT_TRUE(setup()->isVisible());
+    EXPECT_TRUE(resume->isVisible()) << "the game just left is on offer";
+    EXPECT_EQ(resume->text().toStdString(), annEntered.toStdString());
+    EXPECT_EQ(setup()->focusWidget(), resume);
+    closeFromTitleBar(setup());
+    EXPECT_FALSE(setup()->isVisible());
+    EXPECT_TRUE(board()->isVisible());
+    EXPECT_EQ(rig.state().UsedTable[1][6], 1) << "closing the setup went back to the game";
+    EXPECT_EQ(rig.state().CurrentPlayer, 2);
+
+    // A new game confirmed from there; the program ends before its first entry.
+    rig.click(board(), QStringLiteral("Command3D25"));
+    rig.click(setup(), QStringLiteral("Command3D1"));
+    ASSERT_TRUE(board()->isVisible());
+    rig.click(board(), QStringLiteral("Command3D25"));
+    EXPECT_TRUE(resume->isVisible()) << "still on offer before the new game's first entry";
+    rig.click(setup(), QStringLiteral("Command3D1"));
+    resume = restartToOffer();
+    EXPECT_EQ(resume->text().toStdString(), annEntered.toStdString());
+
+    // The new game's first entry is its first save: from then on it is the game kept.
+    rig.click(setup(), QStringLiteral("Command3D1"));
+    throwDice({3, 3, 3, 1, 2, 4});
+    choose(3);
+    rig.click(board(), QStringLiteral("Command3D25"));
+    EXPECT_TRUE(resume->isVisible());
+    EXPECT_EQ(resume->text().toStdString(), annEntered.toStdString()) << "the new game, now kept, is the one left behind";
+    rig.click(setup(), QStringLiteral("Command3D1"));
+    resume = restartToOffer();
+    EXPECT_EQ(resume->text().toStdString(), annEntered.toStdString());
+    rig.click(setup(), QStringLiteral("Command3D2"));
+    EXPECT_EQ(rig.state().UsedTable[1][3], 1) << "the new game's entry is the one kept";
+    EXPECT_EQ(rig.state().UsedTable[1][6], 0);
+    EXPECT_EQ(rig.closer.count(), 0);
+}
+
+// Sound off, the program closed, the game continued: the menu's check mark and the button say
+// so, and the first switch turns the sound on.
+TEST_F(Resume, TheSoundSwitchShowsTheResumedGamesSound)
+{
+    setUpGame();
+    auto *item = board()->findChild<QAction *>(QStringLiteral("ljud"));
+    auto *button = rig.control<QAbstractButton>(board(), QStringLiteral("GroupPush3D1"));
+    item->trigger();
+    ASSERT_EQ(rig.state().SoundOff, 1);
+    throwDice({1, 2, 3, 4, 5, 6});
+    restartToOffer();
+    rig.click(setup(), QStringLiteral("Command3D2"));
+    ASSERT_EQ(rig.state().SoundOff, 1);
+    item = board()->findChild<QAction *>(QStringLiteral("ljud"));
+    button = rig.control<QAbstractButton>(board(), QStringLiteral("GroupPush3D1"));
+    EXPECT_FALSE(item->isChecked()) << "no check mark while the sound is off";
+    EXPECT_TRUE(button->isChecked()) << "the button pressed while the sound is off";
+    item->trigger();
+    EXPECT_EQ(rig.state().SoundOff, 0);
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_FALSE(button->isChecked());
+}
+
+// A name shows as it was typed, on the Continue button too, and makes no access key there.
+TEST_F(Resume, AnAmpersandInANameShowsAsTyped)
+{
+    rig.app().start();
+    rig.control<QLineEdit>(setup(), QStringLiteral("Text1"))->setText(QStringLiteral("Tom & Jo"));
+    rig.click(setup(), QStringLiteral("Option3D1"));
+    rig.click(setup(), QStringLiteral("Command3D1"));
+    throwDice({1, 2, 3, 4, 5, 6});
+    restartToOffer();
+    auto *resume = rig.control<SSCommand>(setup(), QStringLiteral("Command3D2"));
+    const QString caption = QStringLiteral("Continue: Tom & Jo \u2014 round 1, Tom & Jo to choose");
+    EXPECT_EQ(shownCaption(resume->text()).toStdString(), caption.toStdString());
+    EXPECT_TRUE(resume->shortcut().isEmpty()) << "no access key from the name";
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(resume);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->text(QAccessible::Name).toStdString(), caption.toStdString());
+    EXPECT_EQ(rig.control<QLineEdit>(setup(), QStringLiteral("Text1"))->text(),
+              QStringLiteral("Tom & Jo"));
+    rig.click(setup(), QStringLiteral("Command3D2"));
+    EXPECT_EQ(rig.control<QLineEdit>(board(), QStringLiteral("Text1"))->text(),
+              QStringLiteral("Tom & Jo"));
 }
