@@ -6,7 +6,9 @@
 #include "ss_ribbon.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QHash>
+#include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 #include <map>
@@ -378,6 +380,286 @@ private:
     QPointer<QWidget> m_table;
 };
 
+// A one-line text box: the name boxes and the remaining-throws box. Qt's own interface asks
+// its base class for the text around an offset, and that loops for ever when a screen reader
+// asks for the line at the end of the text (where the caret of a typed name is); a box has one
+// line, so the answers are its own.
+class LineEditInterface : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface
+{
+public:
+    explicit LineEditInterface(QLineEdit *box) : QAccessibleWidget(box, QAccessible::EditableText)
+    {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+
+    QLineEdit *box() const { return static_cast<QLineEdit *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface *>(this);
+        }
+        if (t == QAccessible::EditableTextInterface) {
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        }
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value && box()->echoMode() == QLineEdit::Normal) {
+            return box()->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString &text) override
+    {
+        if (t == QAccessible::Value) {
+            setBoxText(text);
+            return;
+        }
+        QAccessibleWidget::setText(t, text);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (box()->isReadOnly()) {
+            s.readOnly = true;
+        } else {
+            s.editable = true;
+        }
+        s.selectableText = true;
+        return s;
+    }
+
+    // QAccessibleTextInterface
+    void selection(int index, int *start, int *end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && box()->hasSelectedText()) {
+            *start = box()->selectionStart();
+            *end = *start + int(box()->selectedText().size());
+        }
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index == 0) {
+            box()->deselect();
+        }
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index == 0) {
+            box()->setSelection(start, end - start);
+        }
+    }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    QString text(int start, int end) const override
+    {
+        if (start > end || box()->echoMode() != QLineEdit::Normal) {
+            return {};
+        }
+        return box()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return int(box()->text().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QString all = box()->text();
+        if (offset < 0 || offset >= all.size()) {
+            return {};
+        }
+        // Measured from the caret, which is where the box has scrolled its text to; moving the
+        // caret to measure would tell a screen reader of a caret move.
+        QLineEdit *edit = box();
+        const QFontMetrics metrics(edit->font());
+        const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int caretAt = edit->cursorPosition();
+        const int x =
+            offset >= caretAt
+                ? caret.left() + metrics.horizontalAdvance(all.mid(caretAt, offset - caretAt))
+                : caret.left() - metrics.horizontalAdvance(all.mid(offset, caretAt - offset));
+        QRect r(x, caret.top(), metrics.horizontalAdvance(all.mid(offset, 1)), caret.height());
+        r.moveTo(edit->mapToGlobal(r.topLeft()));
+        return r;
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int end) override
+    {
+        box()->setCursorPosition(end);
+        box()->setCursorPosition(start);
+    }
+    QString attributes(int offset, int *start, int *end) const override
+    {
+        *start = *end = offset;
+        return {};
+    }
+
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *start,
+                         int *end) const override
+    {
+        return around(offset, boundary, 0, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *start,
+                             int *end) const override
+    {
+        return around(offset, boundary, -1, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *start,
+                            int *end) const override
+    {
+        return around(offset, boundary, 1, start, end);
+    }
+
+    // QAccessibleEditableTextInterface
+    void deleteText(int start, int end) override
+    {
+        setBoxText(box()->text().remove(start, end - start));
+    }
+    void insertText(int offset, const QString &text) override
+    {
+        setBoxText(box()->text().insert(offset, text));
+    }
+    void replaceText(int start, int end, const QString &text) override
+    {
+        setBoxText(box()->text().replace(start, end - start, text));
+    }
+
+private:
+    // Text set by a screen reader counts as typed: the box reports it as an edit, which the
+    // game takes as the player's own.
+    void setBoxText(const QString &text)
+    {
+        QLineEdit *edit = box();
+        if (edit->isReadOnly()) {
+            return;
+        }
+        edit->selectAll();
+        edit->insert(text);
+    }
+
+    // The piece of text at (step 0), before (-1) or after (1) `offset` by `boundary`, with its
+    // place in [*start, *end). A piece is a character, a word (a run of non-blanks), or the
+    // whole one-line text for every longer boundary.
+    QString around(int offset, QAccessible::TextBoundaryType boundary, int step, int *start,
+                   int *end) const
+    {
+        const QString all = box()->echoMode() == QLineEdit::Normal ? box()->text() : QString();
+        const int n = int(all.size());
+        if (offset == -2) {
+            offset = box()->cursorPosition();
+        } else if (offset == -1) {
+            offset = n;
+        }
+        *start = *end = -1;
+        if (offset < 0 || offset > n) {
+            return {};
+        }
+        int from = offset;
+        int to = offset;
+        switch (boundary) {
+        case QAccessible::CharBoundary: {
+            if (step < 0) {
+                from = offset - 1;
+                if (from > 0 && all[from].isLowSurrogate() && all[from - 1].isHighSurrogate()) {
+                    --from;
+                }
+                to = offset;
+            } else {
+                from = offset;
+                if (step > 0 && from < n) {
+                    from += all[from].isHighSurrogate() && from + 1 < n ? 2 : 1;
+                }
+                to = from;
+                if (to < n) {
+                    to += all[to].isHighSurrogate() && to + 1 < n ? 2 : 1;
+                }
+            }
+            if (from < 0) {
+                from = to = 0;
+            }
+            break;
+        }
+        case QAccessible::WordBoundary: {
+            const auto blank = [&all](int i) { return all[i].isSpace(); };
+            // The word the offset is in, or that ends at it, else the next one.
+            int at = offset;
+            if (at == n || blank(at)) {
+                if (at > 0 && !blank(at - 1)) {
+                    --at;
+                } else {
+                    while (at < n && blank(at)) {
+                        ++at;
+                    }
+                }
+            }
+            const auto wordAt = [&](int i, int *wordStart, int *wordEnd) {
+                int a = i;
+                int b = i;
+                while (a > 0 && !blank(a - 1)) {
+                    --a;
+                }
+                while (b < n && !blank(b)) {
+                    ++b;
+                }
+                *wordStart = a;
+                *wordEnd = b;
+            };
+            if (at >= n) {
+                from = to = n; // blanks alone: no word
+                break;
+            }
+            wordAt(at, &from, &to);
+            if (step < 0) {
+                int i = from;
+                while (i > 0 && blank(i - 1)) {
+                    --i;
+                }
+                if (i == 0) {
+                    from = to = 0;
+                } else {
+                    wordAt(i - 1, &from, &to);
+                }
+            } else if (step > 0) {
+                int i = to;
+                while (i < n && blank(i)) {
+                    ++i;
+                }
+                if (i >= n) {
+                    from = to = n;
+                } else {
+                    wordAt(i, &from, &to);
+                }
+            }
+            break;
+        }
+        case QAccessible::SentenceBoundary:
+        case QAccessible::ParagraphBoundary:
+        case QAccessible::LineBoundary:
+        case QAccessible::NoBoundary:
+            // One line: the whole text, with nothing before or after it.
+            if (step == 0) {
+                from = 0;
+                to = n;
+            } else {
+                from = to = step < 0 ? 0 : n;
+            }
+            break;
+        }
+        *start = from;
+        *end = to;
+        return all.mid(from, to - from);
+    }
+};
+
 QAccessibleInterface *gameInterface(const QString &className, QObject *object)
 {
     auto *w = qobject_cast<QWidget *>(object);
@@ -400,6 +682,9 @@ QAccessibleInterface *gameInterface(const QString &className, QObject *object)
     }
     if (w->parentWidget() != nullptr && tables().contains(w->parentWidget())) {
         return new CellInterface(w, w->parentWidget());
+    }
+    if (className == QLatin1String("QLineEdit")) {
+        return new LineEditInterface(static_cast<QLineEdit *>(w));
     }
     const QVariant role = w->property(kRoleProperty);
     if (role.isValid()) {

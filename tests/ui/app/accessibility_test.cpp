@@ -19,9 +19,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <set>
+#include <thread>
 
 using namespace hexaroll;
 using namespace hexaroll::testing;
@@ -528,4 +534,98 @@ TEST_F(Reader, TheFocusRingIsSolidAndClearOfTheCaption)
     undo->setFocus();
     QTest::keyClick(undo, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), on("GroupPush3D1"));
+}
+
+// A screen reader asks a name box for its text around an offset, by character, word and line,
+// also at the end of the text (where it reads the line the caret is on): each answer comes at
+// once and holds what a one-line box holds there.
+TEST_F(Reader, ANameBoxAnswersForItsTextAtEveryOffset)
+{
+    // A question that loops for ever ends the run with a message instead of hanging it.
+    std::mutex lock;
+    std::condition_variable answered;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> held(lock);
+        if (!answered.wait_for(held, std::chrono::seconds(20), [&] { return done; })) {
+            std::fprintf(stderr, "a name box did not answer a screen reader's question\n");
+            std::abort();
+        }
+    });
+    const auto release = qScopeGuard([&] {
+        {
+            const std::lock_guard<std::mutex> held(lock);
+            done = true;
+        }
+        answered.notify_one();
+        watchdog.join();
+    });
+    struct Ask
+    {
+        int offset;
+        QAccessible::TextBoundaryType boundary;
+        const char *at;
+        int start;
+        int end;
+    };
+    const Ask asks[] = {
+        {7, QAccessible::LineBoundary, "Tom & Jo", 0, 8},
+        {8, QAccessible::LineBoundary, "Tom & Jo", 0, 8},
+        {-2, QAccessible::LineBoundary, "Tom & Jo", 0, 8}, // at the caret, which is at the end
+        {8, QAccessible::ParagraphBoundary, "Tom & Jo", 0, 8},
+        {8, QAccessible::SentenceBoundary, "Tom & Jo", 0, 8},
+        {3, QAccessible::NoBoundary, "Tom & Jo", 0, 8},
+        {0, QAccessible::CharBoundary, "T", 0, 1},
+        {7, QAccessible::CharBoundary, "o", 7, 8},
+        {8, QAccessible::CharBoundary, "", 8, 8},
+        {1, QAccessible::WordBoundary, "Tom", 0, 3},
+        {6, QAccessible::WordBoundary, "Jo", 6, 8},
+        {8, QAccessible::WordBoundary, "Jo", 6, 8},
+    };
+    for (const char *window : {"setup", "board"}) {
+        QWidget *w =
+            window == std::string("setup") ? static_cast<QWidget *>(&rig.app().setup()) : board();
+        auto *box = rig.control<QLineEdit>(w, QStringLiteral("Text1"));
+        box->setText(QStringLiteral("Tom & Jo"));
+        QAccessibleInterface *i = reader(box);
+        ASSERT_NE(i, nullptr);
+        EXPECT_EQ(i->role(), QAccessible::EditableText);
+        EXPECT_TRUE(i->state().editable);
+        EXPECT_EQ(i->text(QAccessible::Value).toStdString(), "Tom & Jo");
+        QAccessibleTextInterface *text = i->textInterface();
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(i->editableTextInterface(), nullptr);
+        EXPECT_EQ(text->characterCount(), 8);
+        for (const Ask &ask : asks) {
+            SCOPED_TRACE(std::string(window) + " offset " + std::to_string(ask.offset) +
+                         " boundary " + std::to_string(int(ask.boundary)));
+            int start = -9;
+            int end = -9;
+            EXPECT_EQ(text->textAtOffset(ask.offset, ask.boundary, &start, &end).toStdString(),
+                      ask.at);
+            EXPECT_EQ(start, ask.start);
+            EXPECT_EQ(end, ask.end);
+        }
+        int start = -9;
+        int end = -9;
+        EXPECT_EQ(text->textBeforeOffset(8, QAccessible::LineBoundary, &start, &end).toStdString(),
+                  "");
+        EXPECT_EQ(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end).toStdString(),
+                  "");
+        EXPECT_EQ(text->textBeforeOffset(8, QAccessible::CharBoundary, &start, &end).toStdString(),
+                  "o");
+        EXPECT_EQ(start, 7);
+        EXPECT_EQ(text->textAfterOffset(0, QAccessible::WordBoundary, &start, &end).toStdString(),
+                  "&");
+        EXPECT_EQ(text->textBeforeOffset(6, QAccessible::WordBoundary, &start, &end).toStdString(),
+                  "&");
+        // Edits through the reader reach the box, and the game through it.
+        i->editableTextInterface()->replaceText(0, 3, QStringLiteral("Ann"));
+        EXPECT_EQ(box->text().toStdString(), "Ann & Jo");
+        text->setSelection(0, 0, 3);
+        EXPECT_EQ(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, 3);
+    }
 }

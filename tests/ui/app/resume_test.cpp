@@ -12,8 +12,8 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
-#include <QCloseEvent>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -399,7 +399,8 @@ TEST_F(Resume, NoSingleKeyOrClickThrowsAwayTheGameInProgress)
     EXPECT_EQ(rig.state().UsedTable[1][6], 0) << "a new game";
     throwDice({1, 2, 3, 4, 5, 5});
     resume = restartToOffer();
-    EXPECT_EQ(resume->text().toStdString(), annEntered.toStdString()) << "a throw of the new game does not replace the save";
+    EXPECT_EQ(resume->text().toStdString(), annEntered.toStdString())
+        << "a throw of the new game does not replace the save";
 
     // The new-game button mid-game offers the game it leaves; closing the setup goes back to it.
     rig.click(setup(), QStringLiteral("Command3D2"));
@@ -431,7 +432,8 @@ TEST_F(Resume, NoSingleKeyOrClickThrowsAwayTheGameInProgress)
     choose(3);
     rig.click(board(), QStringLiteral("Command3D25"));
     EXPECT_TRUE(resume->isVisible());
-    EXPECT_EQ(resume->text().toStdString(), annEntered.toStdString()) << "the new game, now kept, is the one left behind";
+    EXPECT_EQ(resume->text().toStdString(), annEntered.toStdString())
+        << "the new game, now kept, is the one left behind";
     rig.click(setup(), QStringLiteral("Command3D1"));
     resume = restartToOffer();
     EXPECT_EQ(resume->text().toStdString(), annEntered.toStdString());

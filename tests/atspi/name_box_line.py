@@ -1,0 +1,86 @@
+#!/usr/bin/python3
+"""Asks the running game's name boxes for the text around every offset through AT-SPI, as a
+screen reader does when it reads the line the caret is on: at the end of a typed name, by line,
+character and word. Every answer must come at once (the game must not freeze) and hold what a
+one-line box holds there.
+Exits 0 when every answer was right, 1 with a message when one was not or did not come.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import pyatspi  # noqa: E402
+from gi.repository import Atspi  # noqa: E402
+
+from play_turn import do_action, fail, find, find_app, pump, wait_for  # noqa: E402
+
+NAME = "Tom & Jo"
+
+
+def ask(box, offset, boundary):
+    try:
+        return box.queryText().getTextAtOffset(offset, boundary)
+    except Exception as e:  # a timeout: the game did not answer
+        fail("no answer for offset %d, boundary %s: %s" % (offset, boundary, e))
+
+
+def check_box(box, where):
+    text = box.queryText()
+    if text.characterCount != len(NAME):
+        fail("%s: %d characters, expected %d" % (where, text.characterCount, len(NAME)))
+    end = len(NAME)
+    # Every kind of question at the end of the text and just before it, first of all: each
+    # must be answered.
+    for offset in (end, end - 1, 0):
+        for boundary in (pyatspi.TEXT_BOUNDARY_LINE_START, pyatspi.TEXT_BOUNDARY_LINE_END,
+                         pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+                         pyatspi.TEXT_BOUNDARY_SENTENCE_END, pyatspi.TEXT_BOUNDARY_WORD_START,
+                         pyatspi.TEXT_BOUNDARY_WORD_END, pyatspi.TEXT_BOUNDARY_CHAR):
+            ask(box, offset, boundary)
+    cases = [
+        (end, pyatspi.TEXT_BOUNDARY_LINE_START, (NAME, 0, end)),
+        (end, pyatspi.TEXT_BOUNDARY_LINE_END, (NAME, 0, end)),
+        (end - 1, pyatspi.TEXT_BOUNDARY_LINE_START, (NAME, 0, end)),
+        (0, pyatspi.TEXT_BOUNDARY_CHAR, ("T", 0, 1)),
+        (end, pyatspi.TEXT_BOUNDARY_CHAR, ("", end, end)),
+    ]
+    for offset, boundary, expected in cases:
+        got = ask(box, offset, boundary)
+        got = (got[0], got[1], got[2])
+        print("%s: offset %d %s -> %r" % (where, offset, boundary, got), flush=True)
+        if got != expected:
+            fail("%s: offset %d %s gave %r, expected %r" % (where, offset, boundary, got,
+                                                           expected))
+
+
+def main():
+    # A freeze shows as a call that gets no answer within a few seconds.
+    Atspi.set_timeout(5000, 20000)
+    app = wait_for("the game on the accessibility bus", find_app)
+    setup = wait_for("the setup dialog", lambda: find(app, "Hexaroll 1.31", pyatspi.ROLE_DIALOG))
+    box = wait_for("the first name box", lambda: find(setup, "Name of player 1"))
+    box.queryEditableText().setTextContents(NAME)
+    wait_for("the name in the box", lambda: box.queryText().getText(0, -1) == NAME)
+    box.queryText().setCaretOffset(len(NAME))
+    check_box(box, "setup")
+
+    # The board's name box, once the game has started with the name.
+    do_action(wait_for("the option 1 Player", lambda: find(setup, "1 Player")), "Toggle")
+    do_action(wait_for("the Ok button", lambda: find(setup, "Ok", pyatspi.ROLE_PUSH_BUTTON)),
+              "Press")
+    board = wait_for("the board's first name box", lambda: (
+        lambda b: b if b is not None and b.queryText().getText(0, -1) == NAME else None)(
+            find(app, "Player 1 name")))
+    board.queryText().setCaretOffset(len(NAME))
+    check_box(board, "board")
+
+    # Still answering: the game is alive.
+    pump(0.2)
+    wait_for("the throw button", lambda: find(app, "Throw the dice", pyatspi.ROLE_PUSH_BUTTON),
+             seconds=5)
+    print("PASS", flush=True)
+
+
+if __name__ == "__main__":
+    main()
