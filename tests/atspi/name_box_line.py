@@ -58,7 +58,7 @@ def main():
     # A freeze shows as a call that gets no answer within a few seconds.
     Atspi.set_timeout(5000, 20000)
     app = wait_for("the game on the accessibility bus", find_app)
-    setup = wait_for("the setup dialog", lambda: find(app, "Hexaroll 1.31", pyatspi.ROLE_DIALOG))
+    setup = wait_for("the setup dialog", lambda: find(app, os.environ["HEXAROLL_TITLE"], pyatspi.ROLE_DIALOG))
     box = wait_for("the first name box", lambda: find(setup, "Name of player 1"))
     box.queryEditableText().setTextContents(NAME)
     wait_for("the name in the box", lambda: box.queryText().getText(0, -1) == NAME)
