@@ -25,7 +25,11 @@ say() { echo "bench: $*" >&2; }
 
 work="$(mktemp -d)"
 xvfb_pid=""
+side_pids=()
 cleanup() {
+  for pid in "${side_pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
@@ -39,12 +43,13 @@ trap cleanup EXIT
 say "building in $build"
 if ! { cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release &&
   cmake --build "$build" -j"${HEXAROLL_BENCH_JOBS:-2}" \
-    --target hexaroll bench_scoring bench_save bench_roll_pacing bench_throw map_timer; } >"$work/build.log" 2>&1; then
+    --target hexaroll bench_scoring bench_save bench_roll_pacing bench_throw map_timer floor_window; } >"$work/build.log" 2>&1; then
   tail -n 30 "$work/build.log" >&2
   say "build failed (map_timer needs libx11-dev and libxtst-dev)"
   exit 1
 fi
 game="$build/app/hexaroll"
+floor="$build/bench/floor_window"
 # The windows' title: the name and version the program itself prints.
 title="$("$game" --version)"
 map_timer="$build/bench/map_timer"
@@ -115,6 +120,91 @@ for run in $(seq 0 "$runs"); do
 done
 start_game="$(median <"$work/start.game")"
 start_tali="$(median <"$work/start.tali")"
+
+# ---- start-up and peak memory against the floor, with and without a session bus ------------
+# The floor is the least a Qt Widgets program with sound does before its first window is up
+# (bench/floor_window.cpp). Absolute times wander on a shared machine, so the game is read as
+# its ratio to the floor, the two (and tali) taking turns within one run. Each program has a
+# PulseAudio server to talk to, as on a desktop, and runs in three conditions: a private
+# session bus; DBUS_SESSION_BUS_ADDRESS naming a socket that does not exist; no bus variable at
+# all (libdbus may then try to launch a bus). The peak memory is read 3 s after the first
+# window is mapped.
+say "start-up and memory against the floor, $runs runs in each of three bus conditions"
+pulse_runtime="$work/pulse-runtime"
+mkdir -p "$pulse_runtime"
+chmod 700 "$pulse_runtime"
+if command -v pulseaudio >/dev/null 2>&1; then
+  XDG_RUNTIME_DIR="$pulse_runtime" HOME="$pulse_runtime" pulseaudio -n --daemonize=no \
+    --use-pid-file=no --exit-idle-time=-1 --disallow-exit --log-level=error \
+    --load="module-native-protocol-unix auth-anonymous=1 socket=$pulse_runtime/native" \
+    --load="module-null-sink sink_name=bench" >"$work/pulse.log" 2>&1 &
+  side_pids+=($!)
+  for _ in $(seq 100); do
+    [ -S "$pulse_runtime/native" ] && break
+    sleep 0.05
+  done
+fi
+bus="$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 \
+  --address="unix:path=$work/runtime/bench-bus")"
+bus_address="$(sed -n 1p <<<"$bus")"
+side_pids+=("$(sed -n 2p <<<"$bus")")
+in_condition() {
+  local condition=$1
+  shift
+  case $condition in
+  bus) DBUS_SESSION_BUS_ADDRESS="$bus_address" PULSE_SERVER="unix:$pulse_runtime/native" "$@" ;;
+  missing) PULSE_SERVER="unix:$pulse_runtime/native" "$@" ;;
+  unset) env -u DBUS_SESSION_BUS_ADDRESS PULSE_SERVER="unix:$pulse_runtime/native" "$@" ;;
+  esac
+}
+cp "$repo/sounds/tern2.wav" "$work/home/"
+floor_rows=""
+for condition in bus missing unset; do
+  for program in floor game tali; do
+    : >"$work/$condition.$program.ms"
+    : >"$work/$condition.$program.kb"
+  done
+  for run in $(seq 0 "$runs"); do
+    for program in floor game tali; do
+      case $program in
+      floor) args=(--title "Floor" --dir "$work/home" --settle 3000 -- "$floor") ;;
+      game) args=(--title "$title" --dir "$work/game" --settle 3000 -- "$game") ;;
+      tali)
+        [ -n "$tali" ] || continue
+        args=(--title "Tali" --dir "$work/home" --settle 3000 -- "$tali")
+        ;;
+      esac
+      out="$(in_condition "$condition" "$map_timer" "${args[@]}" 2>>"$log")" ||
+        { say "map_timer ${args[*]} failed in condition $condition"; tail -n 20 "$log" >&2; exit 1; }
+      if [ "$run" -gt 0 ]; then
+        field map_ms <<<"$out" >>"$work/$condition.$program.ms"
+        field vmhwm_kb <<<"$out" >>"$work/$condition.$program.kb"
+      fi
+    done
+  done
+  f_ms="$(median <"$work/$condition.floor.ms")"
+  g_ms="$(median <"$work/$condition.game.ms")"
+  f_kb="$(median <"$work/$condition.floor.kb")"
+  g_kb="$(median <"$work/$condition.game.kb")"
+  ratio="$(awk -v g="$g_ms" -v f="$f_ms" 'BEGIN { printf "%.2f", g / f }')"
+  extra="$(awk -v g="$g_kb" -v f="$f_kb" 'BEGIN { printf "%.1f", (g - f) / 1024 }')"
+  tali_text="not installed"
+  if [ -n "$tali" ]; then
+    t_ms="$(median <"$work/$condition.tali.ms")"
+    tali_text="$(awk -v g="$g_ms" -v t="$t_ms" 'BEGIN { printf "%.1f ms; game %.2fx", t, g / t }')"
+  fi
+  case $condition in
+  bus) name="a private session bus" ;;
+  missing) name="DBUS_SESSION_BUS_ADDRESS naming a missing socket" ;;
+  unset) name="no bus variable" ;;
+  esac
+  floor_rows+="| $name | $(awk -v v="$f_ms" 'BEGIN { printf "%.1f", v }') ms | $(awk -v v="$g_ms" 'BEGIN { printf "%.1f", v }') ms | ${ratio}x: $(awk -v r="$ratio" 'BEGIN { print (r <= 1.2) ? "met" : "missed" }') | $(awk -v v="$f_kb" 'BEGIN { printf "%.1f", v / 1024 }') MiB | $(awk -v v="$g_kb" 'BEGIN { printf "%.1f", v / 1024 }') MiB | +$extra MiB: $(awk -v e="$extra" 'BEGIN { print (e <= 6) ? "met" : "missed" }') | $tali_text |
+"
+done
+for pid in "${side_pids[@]}"; do
+  kill "$pid" 2>/dev/null || true
+done
+side_pids=()
 
 # ---- memory and idle, with the board shown ----------------------------------------------------
 # The setup window's client area is at (162, 129); the centres of "1 Player" (Option3D1) and
@@ -219,6 +309,12 @@ cat <<EOF
 | Scoring: all 46,656 throws with all 20 rules (bench_scoring, median of $runs) | at most 3 ms | $(fmt "$scoring_ms" 2) ms: $(verdict "$scoring_ms" 3) |
 | Saving the game after a move: the board's thread (bench_save saveOnGuiThread, median of $runs) | under 1 ms | $(fmt "$save_gui_us" 1) µs: $(verdict "$save_gui_ms" 1); the write, flushes and rename on the keeper's thread take $(fmt "$save_write_us" 0) µs (writeAndFlush); reading a save at the start $(fmt "$save_read_us" 1) µs |
 EOF
+echo
+echo "Against the floor (medians of $runs, the programs taking turns in one run; goals: start-up at most 1.2 times the floor's, peak memory at most 6 MiB above it):"
+echo
+echo "| condition | floor start | game start | ratio | floor peak | game peak | above the floor | tali |"
+echo "|---|---|---|---|---|---|---|---|"
+printf "%s" "$floor_rows"
 cpu="$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)"
 echo
 echo "Xvfb 1024x768x24 at 96 dpi, no window manager, no session bus; ${cpu:-unknown CPU}, $(nproc) threads, Linux $(uname -r)."
