@@ -1,11 +1,16 @@
 // The game's command line as a player types it, and the folder it keeps hi.dat in.
 #include "command_line.h"
+#include "data_folder.h"
+#include "modal_closer.h"
 #include "version.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -301,8 +306,8 @@ TEST(CommandLine, ExportHistoryWritesCsvAndEndsWithoutAWindow)
                                     QDir(data).filePath(QStringLiteral("history.jsonl"))));
         }
         const QString csv = root.filePath(QStringLiteral("out%1.csv").arg(n));
-        const GameRun run = runGame({QStringLiteral("--data-dir"), data,
-                                     QStringLiteral("--export-history"), csv});
+        const GameRun run =
+            runGame({QStringLiteral("--data-dir"), data, QStringLiteral("--export-history"), csv});
         ASSERT_FALSE(run.crashed) << qPrintable(run.err);
         EXPECT_EQ(run.status, c.status) << qPrintable(run.err);
         EXPECT_EQ(run.out, QString());
@@ -328,9 +333,97 @@ TEST(CommandLine, ExportHistoryWritesCsvAndEndsWithoutAWindow)
         }
     }
     // A file that cannot be written.
-    const GameRun refused = runGame({QStringLiteral("--data-dir"), root.path(),
-                                     QStringLiteral("--export-history"),
-                                     root.filePath(QStringLiteral("no/such/folder/out.csv"))});
+    const GameRun refused =
+        runGame({QStringLiteral("--data-dir"), root.path(), QStringLiteral("--export-history"),
+                 root.filePath(QStringLiteral("no/such/folder/out.csv"))});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_TRUE(refused.err.contains(QLatin1String("cannot be written"))) << qPrintable(refused.err);
+    EXPECT_TRUE(refused.err.contains(QLatin1String("cannot be written")))
+        << qPrintable(refused.err);
 }
+
+namespace {
+
+// A second game on a folder that another one holds asks whether to open it read-only or to
+// quit; quitting is the default, and what Escape chooses.
+TEST(CommandLine, ASecondGameOnTheFolderAsksToOpenReadOnlyOrQuit)
+{
+    {
+        ModalCloser closer; // presses the first button
+        EXPECT_TRUE(askToOpenReadOnly("/some/games"));
+        ASSERT_EQ(closer.count(), 1);
+        EXPECT_TRUE(closer.last().text.contains(QLatin1String("/some/games")));
+        EXPECT_EQ(closer.last().buttons,
+                  (QStringList{QStringLiteral("Open &read-only"), QStringLiteral("&Quit")}));
+        EXPECT_EQ(closer.last().title, QStringLiteral("HEXAROLL"));
+    }
+    QTimer escape;
+    QObject::connect(&escape, &QTimer::timeout, [] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+    });
+    escape.start(10);
+    EXPECT_FALSE(askToOpenReadOnly("/some/games"));
+    QTimer enter;
+    QObject::connect(&enter, &QTimer::timeout, [] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    escape.stop();
+    enter.start(10);
+    EXPECT_FALSE(askToOpenReadOnly("/some/games")) << "Return presses Quit";
+}
+
+// The game takes its data folder's lock as it starts, and holds it while it runs.
+TEST_F(DataFolder, TheRunningGameHoldsItsLock)
+{
+    const QString folder = path("games");
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(HEXAROLL_BINARY), {QStringLiteral("--data-dir"), folder});
+    ASSERT_TRUE(game.waitForStarted());
+    const std::string bytes = QFile::encodeName(folder).toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return DataFolderLock(bytes).state() == DataFolderLock::State::HeldElsewhere; },
+        15000));
+    game.kill();
+    game.waitForFinished();
+    EXPECT_EQ(DataFolderLock(bytes).state(), DataFolderLock::State::Held)
+        << "the lock goes with the program";
+}
+
+} // namespace
+
+namespace {
+
+// FIFOs named hi.dat and game.json (which a blocking open would wait on for ever) do not hold
+// up the start: the save is set aside at once, hi.dat is left where it is.
+TEST_F(DataFolder, FifosInItDoNotHoldUpTheStart)
+{
+    const QString folder = path("fifos");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::string bytes = QFile::encodeName(folder).toStdString();
+    ASSERT_EQ(::mkfifo((bytes + "/hi.dat").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((bytes + "/game.json").c_str(), 0644), 0);
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(HEXAROLL_BINARY), {QStringLiteral("--data-dir"), folder});
+    ASSERT_TRUE(game.waitForStarted());
+    struct stat info
+    {
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ::stat((bytes + "/game.json.bad").c_str(), &info) == 0; }, 15000));
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(::stat((bytes + "/hi.dat").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "hi.dat is left alone";
+    game.kill();
+    game.waitForFinished();
+}
+
+} // namespace
