@@ -317,6 +317,8 @@ TEST(CrashSave, KilledWhileEnteringResultsEntersThemExactlyOnce)
             << (offered ? "" : "not ") << "offered again";
         entered += times == 1 ? 1 : 0;
     }
-    std::printf("%d kills: %d after the results were safe, %d before\n", kRounds, entered,
-                kRounds - entered);
+    std::printf("%d kills: %d after the results were safe, %d before; entering them took %lld us\n",
+                kRounds, entered, kRounds - entered,
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::microseconds>(storeTime).count()));
 }
