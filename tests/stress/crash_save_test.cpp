@@ -185,6 +185,14 @@ TEST(CrashSave, KilledSaveLeavesOneWholeList)
     ::munmap(shared, sizeof(std::atomic<long>));
 }
 
+// Makes a folder writable again when it goes.
+struct WritableAgain
+{
+    explicit WritableAgain(fs::path folder) : dir(std::move(folder)) {}
+    ~WritableAgain() { ::chmod(dir.c_str(), 0755); }
+    fs::path dir;
+};
+
 // A save the file system refuses returns false and leaves the previous hi.dat as it was.
 struct RefusedSave
 {
@@ -208,9 +216,6 @@ class RefusedSaveTest : public ::testing::TestWithParam<RefusedSave>
 TEST_P(RefusedSaveTest, ReturnsFalseAndKeepsTheOldFile)
 {
     const RefusedSave &c = GetParam();
-    if (c.ignoredByRoot && ::geteuid() == 0) {
-        GTEST_SKIP() << "running as root, whom a read-only folder does not stop";
-    }
     TempDir dir;
     ASSERT_FALSE(dir.path().empty());
     const fs::path path = dir.path() / "hi.dat";
@@ -222,7 +227,14 @@ TEST_P(RefusedSaveTest, ReturnsFalseAndKeepsTheOldFile)
     if (!refused) {
         GTEST_SKIP() << "not available here";
     }
-    EXPECT_FALSE(writeHiscoreFile(path.string(), listB()));
+    if (c.ignoredByRoot) {
+        // Root writes into read-only folders anyway: the save runs as another user.
+        EXPECT_EQ(hexaroll::testing::inChildAsAnotherUser(
+                      [&] { return writeHiscoreFile(path.string(), listB()) ? 1 : 0; }),
+                  0);
+    } else {
+        EXPECT_FALSE(writeHiscoreFile(path.string(), listB()));
+    }
     refused.reset();
     EXPECT_EQ(readBytes(path), before);
     EXPECT_TRUE(sameList(readHiscoreFile(path.string()), listA()));
@@ -233,11 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedSave{"ReadOnlyFolder", true,
                                   [](const fs::path &dir, const fs::path &) {
                                       return ::chmod(dir.c_str(), 0555) == 0
-                                                 ? std::shared_ptr<void>(nullptr,
-                                                                         [dir](void *) {
-                                                                             ::chmod(dir.c_str(),
-                                                                                     0755);
-                                                                         })
+                                                 ? std::shared_ptr<void>(
+                                                       std::make_shared<WritableAgain>(dir))
                                                  : nullptr;
                                   }},
                       // The new file opens but no byte can be written to it, as on a full disk.
