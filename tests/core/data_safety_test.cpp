@@ -116,7 +116,8 @@ TEST(DataFiles, AnUnreadableHiDatIsLeftAloneAndTheResultsWait)
         if (shown[0].name != "Ann" || !changed) {
             return 3;
         }
-        return store.reset() == kHiscoreUnreadableMessage ? 0 : 4;
+        const char *refused = store.reset();
+        return refused && std::string_view(refused) == kHiscoreUnreadableMessage ? 0 : 4;
     });
     ASSERT_EQ(status, 0);
     EXPECT_EQ(readText(rig.hiPath), before) << "hi.dat is left alone";
@@ -269,7 +270,7 @@ TEST(DataFiles, AReadOnlyStoreWritesNothing)
     bool changed = false;
     EXPECT_EQ(store.storeResults(kAnn, shown, changed), ResultsFate::ReadOnly);
     EXPECT_TRUE(changed);
-    EXPECT_EQ(store.reset(), kHiscoreResetReadOnlyMessage);
+    EXPECT_STREQ(store.reset(), kHiscoreResetReadOnlyMessage);
     EXPECT_EQ(readText(rig.hiPath), before);
     EXPECT_FALSE(fs::exists(rig.hiPath + kPendingResultsSuffix));
 }
