@@ -23,6 +23,24 @@ void ComputerTurns::setPace(std::chrono::milliseconds pace)
     m_timer.setInterval(pace);
 }
 
+bool ComputerTurns::undoChanceOpen()
+{
+    const GameState &s = m_game.state();
+    const int undo = s.UndoPlayer;
+    if (s.MayChoose != 0 || undo < 1 || undo > kMaxPlayers || s.ComputerLevel[undo] != 0) {
+        return false;
+    }
+    // A new entry, or the same state come back another way (a resumed game), starts the
+    // chance afresh.
+    const std::string now = decisionSnapshot(s);
+    if (!m_chanceClock.isValid() || m_chanceEntry != m_game.entriesMade() || m_chanceState != now) {
+        m_chanceEntry = m_game.entriesMade();
+        m_chanceState = now;
+        m_chanceClock.start();
+    }
+    return m_chanceClock.elapsed() < m_undoChance.count();
+}
+
 bool ComputerTurns::paused() const
 {
     if (!m_board || !m_board->isVisible() || QApplication::activeModalWidget() ||
@@ -67,8 +85,13 @@ void ComputerTurns::step()
         m_sawRoll = false;
         m_diceShown.start();
     }
-    if (!m_game.computerToMove() || rolling || paused()) {
+    if (!m_game.computerToMove()) {
         m_plan.reset();
+        m_chanceClock.invalidate();
+        return;
+    }
+    // The plan is kept through a pause: asked again, Medium would draw another move.
+    if (rolling || undoChanceOpen() || paused()) {
         return;
     }
     const strategy::PlayerView view = strategy::viewOf(s, p);
@@ -91,10 +114,11 @@ void ComputerTurns::step()
                               Mover::Computer);
         return;
     }
-    // The holds one die a step, so that they are on the screen before the throw.
+    // The holds one die a step, so that they are on the screen before the throw. A hold the
+    // game refuses stays as it is, and the throw follows: the turn never waits for a step
+    // that cannot be made.
     for (int k = 1; k <= kDice; ++k) {
-        if ((s.DieHeld[k] != 0) != m_plan->hold[k - 1]) {
-            m_game.ToggleHold(k, Mover::Computer);
+        if ((s.DieHeld[k] != 0) != m_plan->hold[k - 1] && m_game.ToggleHold(k, Mover::Computer)) {
             return;
         }
     }

@@ -216,6 +216,15 @@ std::string refusedUndoNews(const TextLookup &translate)
     return lookUp(translate, HEXAROLL_TR_NOOP("Game", "Nothing to undo"));
 }
 
+std::string computerEntryStandsNews(const GameState &s, int player, const TextLookup &translate)
+{
+    if (!isPlayer(s, player)) {
+        return {};
+    }
+    return say(translate, HEXAROLL_TR_NOOP("Game", "%1's entry cannot be taken back"),
+               {playerLabel(s, player, translate)});
+}
+
 std::string gameOverLine(const GameState &s, const TextLookup &translate)
 {
     const int winner = winnerOf(s);

@@ -43,6 +43,10 @@ std::string refusedThrowNews(const GameState &s, bool rollPending,
 
 // Why the life buoy did nothing: "Nothing to undo" (no entry yet, or a throw came after it).
 std::string refusedUndoNews(const TextLookup &translate = {});
+// Why the undo did nothing although there is a latest entry: "Hal's entry cannot be taken
+// back", as a computer's entry stands.
+std::string computerEntryStandsNews(const GameState &s, int player,
+                                    const TextLookup &translate = {});
 // The status line at the end of a game: "Ann wins with 312 points. Ctrl+N starts a new game."
 std::string gameOverLine(const GameState &s, const TextLookup &translate = {});
 

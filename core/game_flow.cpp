@@ -41,6 +41,7 @@ void Game::resetBoardDice()
     m_flags.Rolling = 0;
     ++m_roll;
     m_turnThrows = 0;
+    m_s.Thrown = 0;
     ResetBoardDice(m_s, m_dice);
 }
 
@@ -49,11 +50,6 @@ void Game::StartGame()
     // The game in play is dropped; its save stays until the new game is confirmed, so a new
     // game begun by mistake and never confirmed leaves the old one to go on with.
     m_inProgress = false;
-    m_s.UndoPlayer = -1;
-    m_s.MayChoose = 0;
-    // A throw accepted just before the restart must not roll the dice of the new game.
-    m_flags.RollPending = 0;
-    m_flags.SoundPending = 0;
     {
         const bool toldBefore = m_hiscores.unreadable();
         const HiscoreRead read = m_hiscores.load();
@@ -63,6 +59,19 @@ void Game::StartGame()
             m_windows.messageBox(kHiscoreUnreadableMessage);
         }
     }
+    resetGame();
+    m_windows.showSetup();
+    m_board.scoresChanged();
+    m_board.throwsChanged();
+}
+
+void Game::resetGame()
+{
+    m_s.UndoPlayer = -1;
+    m_s.MayChoose = 0;
+    // A throw accepted just before the restart must not roll the dice of the new game.
+    m_flags.RollPending = 0;
+    m_flags.SoundPending = 0;
     resetBoardDice();
     for (int k = 1; k <= 6; ++k) {
         m_s.ThrowsLeft[k] = kThrowsPerTurn;
@@ -74,9 +83,6 @@ void Game::StartGame()
     for (auto &column : m_s.UsedTable) {
         column.fill(0);
     }
-    m_windows.showSetup();
-    m_board.scoresChanged();
-    m_board.throwsChanged();
 }
 
 void Game::ConfirmSetup(int chosen, const std::array<std::string, 4> &names)
@@ -90,16 +96,14 @@ void Game::ConfirmSetup(int chosen, const std::array<std::string, 4> &names)
         }
     }
     m_board.namesChanged();
+    // The board stays usable behind the setup of a new game, so moves may have been made there
+    // since StartGame, also in columns the new count leaves out. The game confirmed now starts
+    // with blank columns, player 1 to throw, so nobody's score comes from before it.
+    resetGame();
+    m_board.scoresChanged();
+    m_board.throwsChanged();
+    m_board.focusThrowButton();
     m_board.announce(turnNews(m_s, m_translate));
-    // The board stays usable behind the setup of a new game, so turns may already have passed
-    // to a player the new count leaves out: the turn then goes round to player 1 and starts
-    // afresh, as after the last player's turn, so player 1 cannot enter dice not thrown.
-    if (m_s.PlayerCount >= 1 && m_s.CurrentPlayer > m_s.PlayerCount) {
-        // A throw of the left-out player that has not rolled yet is dropped with the turn.
-        m_flags.RollPending = 0;
-        m_flags.SoundPending = 0;
-        startTurn(1);
-    }
     if (m_s.PlayerCount >= 1) {
         m_inProgress = true;
         if (m_recorder) {
@@ -190,6 +194,7 @@ bool Game::ThrowCommand(Mover by)
     }
     m_s.UndoPlayer = -1;
     m_s.MayChoose = 1;
+    m_s.Thrown = 1;
     m_flags.SoundPending = 1;
     m_flags.RollPending = 1;
     --m_s.ThrowsLeft[p];
@@ -290,6 +295,7 @@ bool Game::ChooseCategory(int row, Mover by)
             m_s, row, m_flags.RollPending != 0 || m_flags.Rolling != 0, m_translate));
         return false;
     }
+    ++m_entriesMade;
     m_s.UsedTable[p][row] = 1;
     m_s.UndoRow = row;
     m_s.UndoCell = category->cell;
@@ -346,10 +352,11 @@ void Game::EndGame()
     m_board.throwsChanged();
     play(Sound::Winner);
     m_windows.messageBox(fillPattern(lookUp(m_translate, kWinsPattern), {names[winner - 1]}));
-    // The computer players' results stay out of the hi-score list.
+    // Only the persons who played reach the hi-score list: the computer players' results stay
+    // out, and so do the columns nobody played.
     std::vector<HiscoreEntry> results;
     for (int k = 1; k <= kMaxPlayers; ++k) {
-        if (m_s.ComputerLevel[k] == 0) {
+        if (m_s.ComputerLevel[k] == 0 && k <= m_s.PlayerCount) {
             results.push_back({names[k - 1], totals[k - 1]});
         }
     }
@@ -390,6 +397,12 @@ void Game::UndoChoice()
     const int p = m_s.UndoPlayer;
     if (p < 1 || p > kMaxPlayers) {
         m_board.refuse(refusedUndoNews(m_translate));
+        return;
+    }
+    // The undo takes back a person's own entry only: a computer's entry stands, or a person
+    // could make the computer play its turn again until it drew a move to their liking.
+    if (m_s.ComputerLevel[p] != 0) {
+        m_board.refuse(computerEntryStandsNews(m_s, p, m_translate));
         return;
     }
     m_s.CurrentPlayer = p;

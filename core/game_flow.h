@@ -79,13 +79,16 @@ public:
     // True while a game is in progress and the player whose turn it is is played by the
     // computer: the dice, the throw and the categories then take no person's move.
     bool computerToMove() const;
+    // Counts the entries made since the program started, undone ones too: a watcher tells by
+    // it a new entry from an earlier one that left the same state.
+    unsigned entriesMade() const { return m_entriesMade; }
 
     void StartGame();
     // Goes on with a saved game where it stopped: the state as saved, the board showing it.
     void ResumeGame(const SavedGame &game);
-    // The "Ok" of the player setup: sets PlayerCount when `chosen` is 1..4 and takes the names
-    // of the players taking part (player 1's always). When the new count leaves out the player
-    // whose turn it is, player 1's turn starts afresh.
+    // The "Ok" of the player setup: sets PlayerCount when `chosen` is 1..4, takes the names
+    // of the players taking part (player 1's always) and starts the game with blank columns,
+    // whatever was played on the board behind the setup.
     void ConfirmSetup(int chosen, const std::array<std::string, 4> &names);
     // A name edited in the board's name box k (1..4).
     void SetPlayerName(int k, const std::string &name);
@@ -137,6 +140,9 @@ public:
 
 private:
     void play(Sound sound);
+    // The state of a game before its first throw: blank columns, three throws each, player 1
+    // to throw, nothing to undo, the dice reset. The board is not told.
+    void resetGame();
     // False, with the reason told, when the current player is not played by `by`.
     bool movesFor(Mover by);
     void recordMove();
@@ -165,6 +171,7 @@ private:
     bool m_inProgress = false;
     // The throws made in the turn in play, for the news of a computer's turn.
     int m_turnThrows = 0;
+    unsigned m_entriesMade = 0;
 };
 
 } // namespace hexaroll

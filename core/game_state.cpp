@@ -80,6 +80,7 @@ std::string decisionSnapshot(const GameState &s)
     };
     add(s.CurrentPlayer);
     add(s.MayChoose);
+    add(s.Thrown);
     add(s.DieValue);
     add(s.DieWork);
     add(s.ThrowsLeft);

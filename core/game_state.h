@@ -54,6 +54,10 @@ struct GameState
     std::array<int, 7> DieHeld{};                             // [1..6] 0 or 1
     std::array<DieLook, 7> DieShown{};                        // [1..6] what the board shows
     int MayChoose = 0;
+    // 1 once the current player has thrown in this turn; 0 at a turn's start and after an undo.
+    // DieWork tells the same until the help window clears it: the dice then stay thrown, but
+    // can no longer be held or released before the next throw.
+    int Thrown = 0;
     int UndoPlayer = 0; // -1 = nothing to undo
     int UndoRow = 0;
     int UndoCell = 0;

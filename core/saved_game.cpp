@@ -519,6 +519,7 @@ std::string formatSavedGame(const SavedGame &g)
     }
     out += "],\n";
     out += std::string("  \"thrown\": ") + boolText(g.thrown) + ",\n";
+    out += std::string("  \"canHold\": ") + boolText(g.canHold) + ",\n";
     out += std::string("  \"mayChoose\": ") + boolText(g.mayChoose) + ",\n";
     out += "  \"dice\": [";
     for (std::size_t k = 0; k < g.dice.size(); ++k) {
@@ -585,6 +586,7 @@ std::optional<SavedGame> parseSavedGame(std::string_view text, std::string *why)
             g.players[std::size_t(g.playerCount) + i].name = absent.items[i].text;
         }
         g.thrown = top.boolean("thrown");
+        g.canHold = version >= 3 ? top.boolean("canHold") : g.thrown;
         g.mayChoose = top.boolean("mayChoose");
         const Json &dice = top.array("dice", kDice);
         for (std::size_t k = 0; k < dice.items.size(); ++k) {
@@ -635,8 +637,9 @@ SavedGame captureGame(const GameState &s)
             }
         }
     }
+    g.thrown = s.Thrown != 0;
     // Every die is thrown by the first throw of a turn, so one of them tells for all.
-    g.thrown = s.DieWork[1] != 0;
+    g.canHold = g.thrown && s.DieWork[1] != 0;
     g.mayChoose = s.MayChoose != 0;
     for (int k = 1; k <= kDice; ++k) {
         g.dice[k - 1] = {s.DieValue[k], s.DieHeld[k] != 0};
@@ -679,10 +682,11 @@ void restoreGame(const SavedGame &g, GameState &s)
     s.ThrowsLeft[5] = s.ThrowsLeft[6] = kThrowsPerTurn;
     for (int k = 1; k <= kDice; ++k) {
         s.DieValue[k] = g.dice[k - 1].face;
-        s.DieWork[k] = g.thrown ? g.dice[k - 1].face : 0;
+        s.DieWork[k] = g.canHold ? g.dice[k - 1].face : 0;
         s.DieHeld[k] = g.dice[k - 1].held ? 1 : 0;
     }
     s.MayChoose = g.mayChoose ? 1 : 0;
+    s.Thrown = g.thrown ? 1 : 0;
     s.UndoPlayer = g.undoPlayer;
     s.UndoRow = g.undoRow;
     const int undoIndex = categoryIndexOfRow(g.undoRow);

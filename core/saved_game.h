@@ -16,8 +16,9 @@ inline constexpr const char *kSavedGameFile = "game.json";
 // A file set aside because it could not be read: game.json.bad, then game.json.bad.2 ...
 inline constexpr const char *kBadSaveSuffix = ".bad";
 // The version this program writes and the newest it reads. Version 1 knew no computer players:
-// its games are read with a person in every seat.
-inline constexpr int kSavedGameVersion = 2;
+// its games are read with a person in every seat. Versions 1 and 2 knew no dice that stay
+// thrown but cannot be held: their dice can be held whenever they are thrown.
+inline constexpr int kSavedGameVersion = 3;
 
 struct SavedPlayer
 {
@@ -47,6 +48,7 @@ struct SavedGame
     // Players 1..playerCount; of the others only the name (what their name box holds).
     std::array<SavedPlayer, kMaxPlayers> players{};
     bool thrown = false;    // the current player has thrown in this turn
+    bool canHold = false;   // the thrown dice can be held and released (not after the help)
     bool mayChoose = false; // a category may be chosen (after a throw, or after an undo)
     std::array<SavedDie, kDice> dice{};
     int undoPlayer = -1; // whose latest entry the undo takes back; -1 = nothing

@@ -93,6 +93,9 @@ std::string diceInconsistency(const SavedGame &g)
     if (g.thrown && !g.mayChoose) {
         return "thrown but no choice allowed";
     }
+    if (g.canHold && !g.thrown) {
+        return "dice to hold before the throw";
+    }
     return {};
 }
 

@@ -24,11 +24,12 @@ constexpr double kMediumHighPair = 0.05;
 // with this chance when it has saved three or six.
 constexpr int kEasyThrows = 3;
 constexpr double kEasyExtraThrow = 0.7;
-// What Easy takes for a category's usual score, board order (about what a fair game gives it), and the score at which it enters a pattern as soon as it is made.
+// What Easy takes for a category's usual score, board order (about what a fair game gives it), and
+// the score at which it enters a pattern as soon as it is made.
 constexpr std::array<double, kCategoriesPerPlayer> kEasyUsual{
     4, 8, 12, 16, 20, 24, 10, 17, 18, 14, 17, 18, 14, 18, 16, 18, 20, 22, 25, 20};
-constexpr std::array<int, kCategoriesPerPlayer> kEasyKeep{
-    99, 99, 99, 16, 20, 24, 99, 99, 22, 99, 20, 20, 15, 20, 25, 20, 22, 99, 99, 50};
+constexpr std::array<int, kCategoriesPerPlayer> kEasyKeep{99, 99, 99, 16, 20, 24, 99, 99, 22, 99,
+                                                          20, 20, 15, 20, 25, 20, 22, 99, 99, 50};
 // How far off its judgement of a category is (points, one sd), how much it wants the bonus,
 // and how often it just takes the highest score.
 constexpr double kEasyMisjudge = 2.0;
@@ -179,18 +180,24 @@ Move ComputerPlayer::chooseMedium(const PlayerView &view)
 Move ComputerPlayer::chooseEasy(const PlayerView &view)
 {
     Move m;
-    if (!view.thrown) {
-        m_throwsThisTurn = 1;
+    // The turn's plan is made once, at its start: asked again (after a pause, or for a plan
+    // dropped), Easy neither draws its throws anew nor counts a throw twice, as it counts them
+    // from its account. A turn first seen after its throw (a resumed game) counts from there.
+    if (view.usedMask != m_turnUsed || (view.thrown && view.throwsLeft >= m_turnThrows)) {
+        m_turnUsed = view.usedMask;
+        m_turnThrows = view.throwsLeft + (view.thrown ? 1 : 0);
         m_easyBudget = kEasyThrows;
         const int free = kCategoriesPerPlayer - std::popcount(view.usedMask & kAllUsed);
         std::uniform_real_distribution<double> chance(0.0, 1.0);
         if (free <= 2) {
-            m_easyBudget = view.throwsLeft; // the throws are no use after the game
-        } else if (view.throwsLeft >= 9 && chance(m_random) < kEasyExtraThrow) {
+            m_easyBudget = m_turnThrows; // the throws are no use after the game
+        } else if (m_turnThrows >= 9 && chance(m_random) < kEasyExtraThrow) {
             m_easyBudget += 2;
-        } else if (view.throwsLeft >= 6 && chance(m_random) < kEasyExtraThrow) {
+        } else if (m_turnThrows >= 6 && chance(m_random) < kEasyExtraThrow) {
             m_easyBudget += 1;
         }
+    }
+    if (!view.thrown) {
         return m;
     }
     std::array<int, 7> dieValue{};
@@ -218,7 +225,7 @@ Move ComputerPlayer::chooseEasy(const PlayerView &view)
     if (made >= 0) {
         return enter(made);
     }
-    const bool mayThrow = view.throwsLeft > 0 && m_throwsThisTurn < m_easyBudget;
+    const bool mayThrow = view.throwsLeft > 0 && m_turnThrows - view.throwsLeft < m_easyBudget;
     if (mayThrow) {
         // A straight with four or more of its faces on show: keep one die of each.
         int bestStraight = -1;
@@ -280,15 +287,15 @@ Move ComputerPlayer::chooseEasy(const PlayerView &view)
         }
         int held = 0;
         for (int k = 0; k < kDice; ++k) {
+            // While the holds cannot change, the dice held stay held.
             const int f = view.dice[k];
-            m.hold[k] = view.canHold && keepCount[f] > 0;
+            m.hold[k] = view.canHold ? keepCount[f] > 0 : view.held[k];
             if (m.hold[k]) {
-                --keepCount[f];
+                keepCount[f] = keepCount[f] > 0 ? keepCount[f] - 1 : 0;
                 ++held;
             }
         }
         if (held < kDice) {
-            ++m_throwsThisTurn;
             return m;
         }
         m.hold = {};

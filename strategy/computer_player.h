@@ -33,7 +33,8 @@ public:
                    const ValueFunction &values = FittedValues::shipped());
 
     // The move for `view`; the view must have a move (a category free). `rivals` are the
-    // other players of the game (none in solitaire), each between turns.
+    // other players of the game (none in solitaire), each between turns. Asked again in the
+    // same state, Hard gives the same move and Easy the same throw.
     Move choose(const PlayerView &view, std::span<const PlayerView> rivals = {});
     Level level() const { return m_level; }
 
@@ -44,8 +45,11 @@ private:
     Level m_level;
     Engine m_engine;
     std::mt19937_64 m_random;
-    int m_throwsThisTurn = 0;
-    int m_easyBudget = 0; // the throws Easy means to make in this turn
+    // Easy's turn: the categories used when it began (which no other turn of the game has),
+    // the throws in the account before its first throw, and the throws it means to make.
+    std::uint32_t m_turnUsed = ~0U;
+    int m_turnThrows = 0;
+    int m_easyBudget = 0;
 };
 
 } // namespace hexaroll::strategy

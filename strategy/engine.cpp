@@ -24,8 +24,9 @@ int categoryIndexOfRow(int row)
 // that, with the bonus still open and with it settled.
 constexpr std::array<double, 21> kShortOpen{0,   0.0, 0.0, 1.6, 2.0, 2.8, 3.8, 5.1, 6.3, 7.2, 8.0,
                                             8.5, 8.9, 8.9, 8.8, 8.7, 8.1, 7.5, 6.9, 6.3, 5.7};
-constexpr std::array<double, 21> kShortDecided{0,   0.2, 0.3, 0.4, 0.8, 1.4, 2.0, 1.8, 2.5, 4.9, 6.5,
-                                               7.1, 7.1, 7.1, 7.1, 7.1, 7.1, 7.1, 7.1, 7.1, 7.1};
+constexpr std::array<double, 21> kShortDecided{0,   0.2, 0.3, 0.4, 0.8, 1.4, 2.0,
+                                               1.8, 2.5, 4.9, 6.5, 7.1, 7.1, 7.1,
+                                               7.1, 7.1, 7.1, 7.1, 7.1, 7.1, 7.1};
 constexpr std::array<double, 21> kSpreadOpen{0,    24.2, 25.8, 28.2, 31.2, 34.1, 36.4,
                                              38.4, 40.2, 41.7, 42.9, 44.1, 45.1, 45.9,
                                              46.6, 47.3, 47.7, 48.2, 48.6, 49.2, 49.6};
@@ -108,8 +109,8 @@ double chanceAhead(const Forecast &me, std::span<const Forecast> rivals)
     const double meLow = me.mean - kBonus * me.bonusChance;
     for (const Forecast &r : rivals) {
         const double rivalLow = r.mean - kBonus * r.bonusChance;
-        double ahead = (1 - me.bonusChance) * (1 - r.bonusChance) *
-                       bellAhead(meLow, me.sd, rivalLow, r.sd);
+        double ahead =
+            (1 - me.bonusChance) * (1 - r.bonusChance) * bellAhead(meLow, me.sd, rivalLow, r.sd);
         if (me.bonusChance > 0) {
             ahead += me.bonusChance * (1 - r.bonusChance) *
                      bellAhead(meLow + kBonus, me.sd, rivalLow, r.sd);
@@ -147,6 +148,7 @@ PlayerView viewOf(const GameState &s, int player)
     v.thrown = s.MayChoose == 1;
     for (int k = 1; k <= kDice; ++k) {
         v.dice[k - 1] = s.DieValue[k];
+        v.held[k - 1] = s.DieHeld[k] != 0;
         v.canHold = v.canHold || s.DieWork[k] != 0;
     }
     return v;
@@ -217,10 +219,24 @@ void forEachMove(const PlayerView &view, std::uint32_t freeMask, int left, Enter
     if (left <= 0) {
         return;
     }
-    // Without the right to hold, only the throw of all six. Holding all six and throwing
-    // only spends a throw: a throw in the account is never worth less than none, so that is
-    // never a move.
+    // Without the right to hold, the holds stay as they are until the throw: only the throw
+    // with the dice held now. Holding all six and throwing only spends a throw: a throw in the
+    // account is never worth less than none, so that is never a move.
     std::array<std::uint8_t, 7> keep{};
+    if (!view.canHold) {
+        Move m;
+        for (int k = 0; k < kDice; ++k) {
+            const int f = view.dice[k];
+            if (view.held[k] && f >= 1 && f <= 6) {
+                ++keep[f];
+                m.hold[k] = true;
+            }
+        }
+        if (keep[1] + keep[2] + keep[3] + keep[4] + keep[5] + keep[6] < kDice) {
+            hold(m, sets.indexOf(keep));
+        }
+        return;
+    }
     auto visit = [&](auto &self, int face) -> void {
         if (face > 6) {
             if (keep[1] + keep[2] + keep[3] + keep[4] + keep[5] + keep[6] == kDice) {
@@ -238,8 +254,7 @@ void forEachMove(const PlayerView &view, std::uint32_t freeMask, int left, Enter
             hold(m, sets.indexOf(keep));
             return;
         }
-        const int most = view.canHold ? counts[face] : 0;
-        for (int n = 0; n <= most; ++n) {
+        for (int n = 0; n <= counts[face]; ++n) {
             keep[face] = static_cast<std::uint8_t>(n);
             self(self, face + 1);
         }

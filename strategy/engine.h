@@ -19,8 +19,11 @@ struct PlayerView
     int banked = 0;             // the player's total so far, the bonus included once earned
     int throwsLeft = 0;         // throws in the account
     bool thrown = false;        // the dice were thrown in this turn: entries are open
-    bool canHold = false;       // the dice may be held (they were thrown in this turn)
+    // The holds may be changed: the dice were thrown in this turn and the help window has not
+    // been opened since. Without it the next throw keeps exactly the dice held now.
+    bool canHold = false;
     std::array<int, 6> dice{};  // the faces on show, die 1 first
+    std::array<bool, 6> held{}; // the dice held now, die 1 first
 };
 
 // The view of `player` (1..4) in a game's state.
@@ -65,7 +68,8 @@ public:
     explicit Engine(const ValueFunction &values = FittedValues::shipped());
 
     // Every move open in `view`, best first. Before the turn's first throw the only move is
-    // the throw with nothing held; with no throw left only entries remain; none once every
+    // the throw with nothing held; while the holds cannot change, the only throw is the one
+    // with the dice held now; with no throw left only entries remain; none once every
     // category is used.
     std::vector<Move> moves(const PlayerView &view);
     Move best(const PlayerView &view);

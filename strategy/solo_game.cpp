@@ -28,8 +28,10 @@ bool SoloGame::throwDice(const std::array<bool, 6> &hold)
         thrownThisTurn = thrownThisTurn || m_s.DieWork[k] != 0;
     }
     for (int k = 1; k <= kDice; ++k) {
-        if (hold[k - 1] && !thrownThisTurn) {
-            return false; // nothing can be held before the turn's first throw
+        // As on the board, no hold changes before the turn's first throw, nor after the help
+        // window until the next throw.
+        if (hold[k - 1] != (m_s.DieHeld[k] != 0) && !thrownThisTurn) {
+            return false;
         }
     }
     for (int k = 1; k <= kDice; ++k) {

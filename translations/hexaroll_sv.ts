@@ -439,6 +439,10 @@
         <source>dice %1: %2</source>
         <translation>tärningarna %1: %2</translation>
     </message>
+    <message>
+        <source>%1&apos;s entry cannot be taken back</source>
+        <translation>%1s inskrivning kan inte tas tillbaka</translation>
+    </message>
 </context>
 <context>
     <name>hexaroll::AboutWindow</name>

@@ -79,28 +79,35 @@ TEST_F(Flow, SetupCopiesOnlyTheNamesOfThePlayersTakingPart)
     EXPECT_EQ(rig.view.names[2], "Bea");
 }
 
-TEST_F(Flow, FewerPlayersChosenBehindANewGameStartPlayerOnesTurnAfresh)
+// The board stays usable behind the setup of a new game. Whatever is played there, the game
+// confirmed starts with blank columns, player 1 to throw; and at its end only the players in it
+// reach the hi-score list.
+TEST_F(Flow, ANewGameStartsWithBlankColumnsWhateverWasPlayedBehindTheSetup)
 {
-    // Turns played on the board behind the setup of a new game, player 3 has thrown, then
-    // fewer players are chosen.
     start(3);
     g.StartGame();
-    rig.throwDice({1, 2, 3, 4, 5, 6});
-    ASSERT_TRUE(g.ChooseCategory(1));
-    rig.throwDice({1, 2, 3, 4, 5, 6});
-    ASSERT_TRUE(g.ChooseCategory(1));
-    ASSERT_EQ(s.CurrentPlayer, 3);
+    for (int p = 1; p <= 3; ++p) {
+        turn(20, {6, 6, 6, 6, 6, 2}); // Chance 32 in every column
+    }
     rig.throwDice({6, 6, 6, 6, 6, 6});
     ASSERT_TRUE(g.ToggleHold(2));
     rig.view.focus = {};
 
-    g.ConfirmSetup(2, {"a", "b", "", ""});
+    g.ConfirmSetup(2, {"Ann", "Bob", "", ""});
     EXPECT_EQ(s.CurrentPlayer, 1);
-    EXPECT_EQ(rig.view.throwsText, " 5");
+    EXPECT_EQ(rig.view.throwsText, " 3");
+    EXPECT_EQ(s.ThrowsLeft[1], 3);
+    EXPECT_EQ(s.ThrowsLeft[3], 3);
     EXPECT_EQ(s.MayChoose, 0);
     EXPECT_EQ(s.UndoPlayer, -1);
     EXPECT_EQ(s.DieHeld, (std::array<int, 7>{}));
     EXPECT_EQ(s.DieWork, (std::array<int, 7>{}));
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        EXPECT_EQ(entriesOf(s, p), 0) << "player " << p;
+        for (int c = 0; c < kCellCount; ++c) {
+            EXPECT_EQ(cell(p, c), " ") << "column " << p << ", cell " << c;
+        }
+    }
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(rig.shown(k).face, k);
         EXPECT_EQ(rig.shown(k).style, DieStyle::Neutral);
@@ -109,22 +116,39 @@ TEST_F(Flow, FewerPlayersChosenBehindANewGameStartPlayerOnesTurnAfresh)
     EXPECT_FALSE(g.ChooseCategory(2)) << "player 1 has not thrown in this turn";
     EXPECT_FALSE(g.ToggleHold(1));
     g.UndoChoice();
-    EXPECT_EQ(s.CurrentPlayer, 1) << "player 2's entry is no longer undoable";
+    EXPECT_EQ(s.CurrentPlayer, 1) << "nothing of before the game can be undone";
 
-    // The same with a throw that has not rolled yet: it goes with player 3's turn.
+    // Played to the end, the two players' results are the list's; the third column's never.
+    ASSERT_TRUE(writeHiscoreFile(rig.hiPath, resetHiscoreList()));
+    start(3);
+    g.StartGame();
+    for (int p = 1; p <= 3; ++p) {
+        turn(20, {6, 6, 6, 6, 6, 2});
+    }
+    g.ConfirmSetup(2, {"Ann", "Bob", "Cid", ""});
+    ASSERT_EQ(s.PlayerName[3], "Cid") << "the name box of the column left out";
+    for (const int row : kRows) {
+        for (int p = 1; p <= 2; ++p) {
+            turn(row, {1, 1, 1, 1, 1, 1});
+        }
+    }
+    ASSERT_FALSE(g.inProgress());
+    for (const HiscoreEntry &entry : readHiscoreFile(rig.hiPath)) {
+        EXPECT_NE(entry.name, "Cid") << "a player left out of the game has no result";
+    }
+    EXPECT_EQ(readHiscoreFile(rig.hiPath)[0].name, "Ann");
+    EXPECT_EQ(readHiscoreFile(rig.hiPath)[1].name, "Bob");
+
+    // A throw accepted behind the setup and not yet rolled goes with the game before.
     GameRig other;
     other.game.StartGame();
     other.game.ConfirmSetup(3, {"a", "b", "c", ""});
     other.game.StartGame();
-    for (int p = 1; p <= 2; ++p) {
-        other.throwDice({1, 2, 3, 4, 5, 6});
-        ASSERT_TRUE(other.game.ChooseCategory(1));
-    }
     ASSERT_TRUE(other.game.ThrowCommand());
     other.game.ConfirmSetup(1, {"a", "", "", ""});
     other.game.Timer1Tick();
     EXPECT_FALSE(other.game.Timer2Tick());
-    EXPECT_EQ(other.state.ThrowsLeft[1], 5);
+    EXPECT_EQ(other.state.ThrowsLeft[1], 3);
     EXPECT_FALSE(other.game.ChooseCategory(2));
 }
 
@@ -592,6 +616,45 @@ TEST_F(Flow, EachPlayersMovesComeOnlyFromWhoPlaysForThem)
     s.ComputerLevel[1] = 1;
     EXPECT_FALSE(g.computerToMove());
     EXPECT_TRUE(g.ThrowCommand());
+}
+
+// The undo takes back a person's own latest entry, also while the computer is to play next;
+// a computer's entry stands, and the refusal says why.
+TEST_F(Flow, TheUndoTakesBackOnlyAPersonsOwnEntry)
+{
+    s.ComputerLevel[2] = 2;
+    start(3, {"Ann", "Hal", "Cid", ""});
+    turn(20, {6, 6, 6, 6, 6, 2});
+    ASSERT_TRUE(g.computerToMove());
+    g.UndoChoice();
+    EXPECT_EQ(s.CurrentPlayer, 1) << "Ann's entry, undone in Hal's turn before its throw";
+    EXPECT_EQ(s.UsedTable[1][20], 0);
+    EXPECT_EQ(rig.view.messages.back(), "Make a new choice!");
+    ASSERT_TRUE(g.ChooseCategory(21));
+
+    rig.throwDice({3, 3, 3, 1, 1, 1}, Mover::Computer);
+    ASSERT_TRUE(g.ChooseCategory(17, Mover::Computer)); // Hal's House
+    ASSERT_EQ(s.CurrentPlayer, 3);
+    const GameState before = s;
+    const std::size_t messages = rig.view.messages.size();
+    rig.view.sound.played.clear();
+    g.UndoChoice();
+    EXPECT_EQ(s.CurrentPlayer, 3);
+    EXPECT_EQ(s.UsedTable, before.UsedTable);
+    EXPECT_EQ(s.ScoreTable, before.ScoreTable);
+    EXPECT_EQ(s.ThrowsLeft, before.ThrowsLeft);
+    EXPECT_EQ(s.MayChoose, 0);
+    EXPECT_EQ(rig.view.messages.size(), messages) << "no \"Make a new choice!\"";
+    ASSERT_FALSE(rig.view.refusals.empty());
+    EXPECT_EQ(rig.view.refusals.back(), "Hal's entry cannot be taken back");
+    EXPECT_EQ(rig.view.sound.played, (std::vector<Sound>{Sound::Undo}))
+        << "the life buoy sounds as ever";
+
+    // Cid's own entry can be taken back by Cid as ever.
+    turn(1);
+    EXPECT_EQ(s.CurrentPlayer, 1);
+    g.UndoChoice();
+    EXPECT_EQ(s.CurrentPlayer, 3);
 }
 
 TEST_F(Flow, AListThatCouldNotBeSavedIsTheListShown)

@@ -120,6 +120,12 @@ const Moment kMoments[] = {
          rig.throwDice({6, 2, 6, 1, 6, 5}, Mover::Computer);
          ASSERT_TRUE(rig.game.ToggleHold(3, Mover::Computer));
      }},
+    {"after the help window, a die held", 2,
+     [](GameRig &rig) {
+         rig.throwDice({6, 2, 6, 1, 6, 5});
+         rig.game.ToggleHold(1);
+         rig.game.OpenHelp();
+     }},
     {"at the last entry before the end", 2,
      [](GameRig &rig) {
          playTurns(rig, kCategoriesPerPlayer - 1);
@@ -183,6 +189,7 @@ SavedGame goodGame()
     g.players[1].level = 2;   // a computer of medium level
     g.players[2].name = "Cy"; // a name box of an earlier game's third player
     g.thrown = true;
+    g.canHold = true;
     g.mayChoose = true;
     g.dice = {{{6, true}, {2, false}, {6, true}, {1, false}, {6, true}, {5, false}}};
     return g;
@@ -221,7 +228,7 @@ TEST(SavedGameText, AFirstVersionSaveHasAPersonInEverySeat)
     SavedGame persons = goodGame();
     persons.players[1].level = 0;
     EXPECT_EQ(*g, persons);
-    EXPECT_NE(formatSavedGame(*g).find("\"version\": 2"), std::string::npos);
+    EXPECT_NE(formatSavedGame(*g).find("\"version\": 3"), std::string::npos);
     // The level is a key of the current version only, and the current version needs it.
     std::string withLevel = text;
     withLevel.replace(withLevel.find("\"throwsLeft\""), 0, "\"level\": 0, ");
@@ -231,6 +238,21 @@ TEST(SavedGameText, AFirstVersionSaveHasAPersonInEverySeat)
     noLevel.erase(noLevel.find("\"level\": 2, "), std::string_view("\"level\": 2, ").size());
     EXPECT_FALSE(parseSavedGame(noLevel, &why));
     EXPECT_NE(why.find("player 2.level is missing"), std::string::npos) << why;
+}
+
+// A save from before the dice that stay thrown after the help window: thrown dice can be held.
+TEST(SavedGameText, ASecondVersionSaveHoldsWhateverIsThrown)
+{
+    const std::string text = readText(fs::path(HEXAROLL_FIXTURES) / "saves" / "good_v2.json");
+    std::string why;
+    const std::optional<SavedGame> g = parseSavedGame(text, &why);
+    ASSERT_TRUE(g) << why;
+    EXPECT_EQ(*g, goodGame());
+    std::string noCanHold = formatSavedGame(goodGame());
+    noCanHold.erase(noCanHold.find("  \"canHold\": true,\n"),
+                    std::string_view("  \"canHold\": true,\n").size());
+    EXPECT_FALSE(parseSavedGame(noCanHold, &why)) << "the current version needs the key";
+    EXPECT_NE(why.find("canHold is missing"), std::string::npos) << why;
 }
 
 // Each bad fixture is the good one with one fault; `why` names the fault found.
@@ -320,6 +342,13 @@ TEST(SavedGameText, InconsistentGamesFromCode)
              g.undoRow = 1;
          }},
         {"thrown but no choice", [](SavedGame &g) { g.mayChoose = false; }},
+        {"dice to hold before the throw",
+         [](SavedGame &g) {
+             g.thrown = false;
+             for (SavedDie &d : g.dice) {
+                 d.held = false;
+             }
+         }},
         {"without a face", [](SavedGame &g) { g.dice[0].face = 0; }},
         {"\"Grand\" cannot give", [](SavedGame &g) { g.players[0].entries[19] = 30; }},
         {"\"Threefold\" cannot give", [](SavedGame &g) { g.players[0].entries[9] = 16; }},
@@ -421,6 +450,7 @@ TEST(SavedGameText, EveryColumnIsCheckedAgainstTheTurnOrder)
     // The undo belongs to the player before the one to play, whose entry is the latest.
     SavedGame g = goodGame();
     g.thrown = false;
+    g.canHold = false;
     g.mayChoose = false;
     for (SavedDie &d : g.dice) {
         d.held = false;
@@ -441,6 +471,7 @@ TEST(SavedGameText, ContinueCaptionNamesPlayersRoundAndTurn)
     SavedGame g = goodGame();
     g.currentPlayer = 2;
     g.thrown = false;
+    g.canHold = false;
     g.mayChoose = false;
     for (SavedDie &d : g.dice) {
         d.held = false;
@@ -456,6 +487,7 @@ TEST(SavedGameText, ContinueCaptionNamesPlayersRoundAndTurn)
     ASSERT_EQ(inconsistencyOf(g), "");
     EXPECT_EQ(continueCaption(g), "Continue: Ann, Bo \u2014 round 6, Bo to throw");
     g.thrown = true;
+    g.canHold = true;
     g.mayChoose = true;
     g.players[1].name = "";
     EXPECT_EQ(continueCaption(g), "Continue: Ann, Player 2 \u2014 round 6, Player 2 to choose");
@@ -665,6 +697,44 @@ TEST(KeptGame, EveryMoveIsKeptAndResumesTheSameBoard)
     EXPECT_EQ(recorder.closes, 2);
     EXPECT_FALSE(fs::exists(path)) << "a finished game leaves no save";
     EXPECT_GT(checked, 10);
+}
+
+// The help window leaves the dice thrown but no longer holdable. A save then, with a die held
+// or none, reads back to the same board, which goes on as it would have: no hold changes
+// before the next throw, and the next throw keeps the held die.
+TEST(KeptGame, AfterTheHelpWindowTheSaveResumesTheSameBoard)
+{
+    for (const bool hold : {true, false}) {
+        SCOPED_TRACE(hold ? "a die held" : "no die held");
+        GameRig rig;
+        rig.game.StartGame();
+        rig.game.ConfirmSetup(2, {"Ann", "Bo", "", ""});
+        rig.throwDice({6, 2, 6, 1, 6, 5});
+        if (hold) {
+            ASSERT_TRUE(rig.game.ToggleHold(1));
+        }
+        rig.game.OpenHelp();
+        ASSERT_FALSE(rig.game.ToggleHold(2)) << "no hold after the help until the next throw";
+
+        const SavedGame saved = captureGame(rig.state);
+        ASSERT_EQ(inconsistencyOf(saved), "");
+        std::string why;
+        const std::optional<SavedGame> read = parseSavedGame(formatSavedGame(saved), &why);
+        ASSERT_TRUE(read) << why;
+        EXPECT_EQ(*read, saved);
+        GameRig other;
+        other.game.StartGame();
+        other.game.ResumeGame(*read);
+        expectSameGame(rig.state, other.state);
+        EXPECT_EQ(other.state.Thrown, 1);
+        expectSameBoard(rig.view, other.view);
+        EXPECT_EQ(other.shown(3).style, DieStyle::Free) << "thrown dice, not an undo's";
+        EXPECT_EQ(other.view.focus, "Command3D24");
+        EXPECT_FALSE(other.game.ToggleHold(2));
+        other.throwDice({4, 4, 4, 4, 4, 4});
+        EXPECT_EQ(other.state.DieValue[1], hold ? 6 : 4);
+        EXPECT_TRUE(other.game.ToggleHold(2)) << "held and released again after a throw";
+    }
 }
 
 // A game resumed from its save and played on ends as the game it was cut from.

@@ -278,6 +278,11 @@ TEST(Engine, EveryLevelPlaysOnlyLegalMovesFromRandomStates)
                     s.DieHeld[k] = int(random() % 2);
                 }
                 s.MayChoose = 1;
+                // The help window opened since: the dice stay thrown, holds and all, but no
+                // hold can change before the next throw.
+                if (random() % 3 == 0) {
+                    s.DieWork.fill(0);
+                }
             }
             if (!s.MayChoose && s.ThrowsLeft[1] == 0) {
                 s.ThrowsLeft[1] = 1; // a turn always begins with a throw to make
@@ -364,4 +369,68 @@ TEST(Coach, ListsTheThreeBestMovesAfterAThrowAndTheCostOfTheEntry)
     EXPECT_TRUE(after.moves.empty());
     EXPECT_EQ(after.cost.rfind("Chance cost ", 0), 0U) << after.cost;
     EXPECT_NE(after.cost.find("against Enter Grand."), std::string::npos) << after.cost;
+}
+
+// After the help window a held die stays held until the next throw: every throw the coach
+// advises keeps it, as the player cannot release it.
+TEST(Coach, AdvisesOnlyMovesThePlayerCanMakeAfterTheHelpWindow)
+{
+    SystemDiceRandom dice(1);
+    SoloGame game(dice);
+    Coach coach;
+    GameState &s = game.state();
+    // 1 Pair, Fourfold and Chance used: the best moves are throws.
+    for (const int row : {8, 12, 20}) {
+        s.UsedTable[1][row] = 1;
+    }
+    s.DieValue = {0, 6, 2, 3, 1, 4, 6};
+    s.DieHeld = {0, 1, 0, 0, 0, 0, 0};
+    s.ThrowsLeft[1] = 4;
+    s.MayChoose = 1;
+    const std::vector<Move> moves = Engine().moves(viewOf(s, 1));
+    std::size_t throws = 0;
+    for (const Move &m : moves) {
+        if (m.kind == Move::Kind::Throw) {
+            ++throws;
+            EXPECT_EQ(m.hold, (std::array<bool, 6>{true, false, false, false, false, false}));
+        }
+    }
+    EXPECT_EQ(throws, 1U) << "the one throw there is";
+    const CoachAdvice advice = coach.advise(s);
+    ASSERT_FALSE(advice.moves.empty());
+    for (const std::string &move : advice.moves) {
+        EXPECT_EQ(move.find("Throw all dice"), std::string::npos) << move;
+        if (move.find("throw") != std::string::npos) {
+            EXPECT_EQ(move.rfind("Hold 6 and throw: ", 0), 0U) << move;
+        }
+    }
+}
+
+// A move asked for again in the same state (after a pause, or a plan dropped) is the same: Hard
+// gives the same move, Easy the same throw (its entries draw from its misjudgement), and Easy
+// counts no throw twice, so a turn asked again and again throws as a turn asked once.
+TEST(Engine, EasyAndHardGiveTheSameMoveWhenAskedAgain)
+{
+    for (Level level : {Level::Easy, Level::Hard}) {
+        SystemDiceRandom dice(9);
+        std::mt19937 asks(4);
+        ComputerPlayer player(level, 2);
+        SoloGame game(dice);
+        int moves = 0;
+        while (!game.over()) {
+            const PlayerView v = game.view();
+            const Move m = player.choose(v);
+            for (unsigned again = asks() % 3; again > 0; --again) {
+                const Move repeat = player.choose(v);
+                if (level == Level::Easy && m.kind == Move::Kind::Enter) {
+                    continue;
+                }
+                EXPECT_EQ(repeat.kind, m.kind) << levelName(level) << " move " << moves;
+                EXPECT_EQ(repeat.hold, m.hold) << levelName(level) << " move " << moves;
+                EXPECT_EQ(repeat.category, m.category) << levelName(level) << " move " << moves;
+            }
+            ASSERT_TRUE(game.play(m));
+            ASSERT_LT(++moves, 1000);
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include "app_rig.h"
 
 #include "app_options.h"
+#include "computer_turns.h"
 #include "spelpl_window.h"
 
 #include <QTest>
@@ -26,6 +27,9 @@ void AppRig::shortenThrowTimers()
             timer->setInterval(2);
         }
     }
+    // The computers throw as soon as their pace lets them; the test of the time left to undo
+    // a person's entry sets the program's own.
+    m_app->computerTurns().setUndoChance(std::chrono::milliseconds(0));
 }
 
 void AppRig::restart(bool readOnly)

@@ -45,7 +45,7 @@ public:
     ModalCloser closer;
 
 private:
-    void shortenThrowTimers();
+    void shortenThrowTimers(); // and no undo chance before a computer's throw
 
     std::unique_ptr<Composition> m_app;
 };

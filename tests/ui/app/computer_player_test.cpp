@@ -3,14 +3,18 @@
 // winner's message with the computer's result left out of the hi-score list.
 #include "app_rig.h"
 #include "computer_turns.h"
+#include "help_window.h"
 #include "hiscore_store.h"
+#include "hiscore_window.h"
 #include "score_sheet.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -128,4 +132,167 @@ TEST(ComputerPlayer, APersonsInputInTheComputersTurnChangesNothing)
     EXPECT_EQ(rig.state().CurrentPlayer, 1) << "the computer's turn completed";
     EXPECT_EQ(entriesOf(rig.state(), 2), 1);
     EXPECT_EQ(entriesOf(rig.state(), 1), 1);
+}
+
+namespace {
+
+// Ann against a computer named Hal of `level` (1 easy .. 3 hard), which moves only when the
+// test steps it. Ann's first turn is played: a throw and her Chance.
+void setUpAgainstHal(AppRig &rig, int level)
+{
+    // Ann's throw, then throws of a pair of sixes that every level keeps.
+    for (int face : {1, 2, 3, 4, 5, 6}) {
+        rig.random.push(face);
+    }
+    for (int i = 0; i < 60; ++i) {
+        for (int face : {6, 6, 3, 1, 2, 4}) {
+            rig.random.push(face);
+        }
+    }
+    rig.app().computerTurns().setPace(std::chrono::hours(1));
+    rig.app().computerTurns().setDwell(std::chrono::milliseconds(0));
+    rig.app().start();
+    QWidget *setup = &rig.app().setup();
+    rig.control<QComboBox>(setup, QStringLiteral("Level2"))->setCurrentIndex(level);
+    rig.control<QLineEdit>(setup, QStringLiteral("Text1"))->setText(QStringLiteral("Ann"));
+    rig.control<QLineEdit>(setup, QStringLiteral("Text2"))->setText(QStringLiteral("Hal"));
+    rig.click(setup, QStringLiteral("Option3D2"));
+    rig.click(setup, QStringLiteral("Command3D1"));
+    QWidget *board = &rig.app().board();
+    ASSERT_TRUE(board->isVisible());
+    rig.click(board, QStringLiteral("Command3D24"));
+    rig.waitForRoll();
+    rig.click(board, QStringLiteral("Command3D28"));
+    ASSERT_EQ(rig.state().CurrentPlayer, 2);
+}
+
+// Steps the computer until its turn is over; false when it is still Hal's after `steps`.
+bool stepHalsTurn(AppRig &rig, int steps = 100)
+{
+    for (int i = 0; i < steps && rig.state().CurrentPlayer == 2; ++i) {
+        rig.app().computerTurns().step();
+        rig.waitForRoll();
+    }
+    return rig.state().CurrentPlayer == 1;
+}
+
+} // namespace
+
+// The help window opened in the computer's turn, after the computer held a die: back on the
+// board the dice cannot be held or released before the next throw, and the computer goes on
+// from there to its entry, at every level.
+TEST(ComputerPlayer, HelpInTheComputersTurnDoesNotStopIt)
+{
+    for (int level = 1; level <= kComputerLevels; ++level) {
+        SCOPED_TRACE(level);
+        AppRig rig;
+        setUpAgainstHal(rig, level);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        ComputerTurns &computer = rig.app().computerTurns();
+        QWidget *board = &rig.app().board();
+        const auto &held = rig.state().DieHeld;
+        const auto holds = [&held] { return std::count(held.begin(), held.end(), 1); };
+        // Medium draws its moves: a turn of its may hold nothing, and then Ann plays again.
+        bool helped = false;
+        for (int turn = 1; turn < 10 && !helped; ++turn) {
+            for (int i = 0; i < 20 && rig.state().CurrentPlayer == 2 && holds() == 0; ++i) {
+                computer.step();
+                rig.waitForRoll();
+            }
+            if (rig.state().CurrentPlayer == 2) {
+                QTest::keyClick(board, Qt::Key_F1);
+                QWidget *help = &rig.app().help();
+                ASSERT_TRUE(help->isVisible());
+                rig.click(help, QStringLiteral("Command3D19"));
+                ASSERT_TRUE(board->isVisible());
+                EXPECT_TRUE(stepHalsTurn(rig)) << "the computer's turn did not end after the help";
+                helped = true;
+            }
+            ASSERT_EQ(rig.state().CurrentPlayer, 1);
+            EXPECT_EQ(entriesOf(rig.state(), 2), turn);
+            rig.click(board, QStringLiteral("Command3D24"));
+            rig.waitForRoll();
+            rig.click(board, QString::fromLatin1(categories()[std::size_t(turn)].button));
+            ASSERT_EQ(rig.state().CurrentPlayer, 2);
+        }
+        EXPECT_TRUE(helped) << "the computer never held a die";
+    }
+}
+
+// A pause in the middle of Easy's holds (the hi-score list shown and closed) costs it no throw:
+// it throws three times in the turn and its account stays at 3.
+TEST(ComputerPlayer, APauseInTheComputersTurnChangesNothingOfIt)
+{
+    AppRig rig;
+    setUpAgainstHal(rig, 1);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ComputerTurns &computer = rig.app().computerTurns();
+    QWidget *board = &rig.app().board();
+    QWidget *hiscores = &rig.app().hiscores();
+    for (int i = 0; i < 100 && rig.state().CurrentPlayer == 2; ++i) {
+        computer.step();
+        rig.waitForRoll();
+        // Every other step in the middle of its turn, the list comes up and goes.
+        if (i % 2 == 1 && rig.state().MayChoose == 1) {
+            rig.game().ShowHiscores();
+            ASSERT_TRUE(hiscores->isVisible());
+            computer.step();
+            rig.click(hiscores, QStringLiteral("Command3D1"));
+            ASSERT_TRUE(board->isVisible());
+        }
+    }
+    ASSERT_EQ(rig.state().CurrentPlayer, 1);
+    EXPECT_EQ(rig.state().ThrowsLeft[2], 3) << "Easy used its three throws";
+}
+
+// The undo takes back Ann's own entry, and the computer's first throw waits long enough for it;
+// the computer's entry cannot be taken back, and the board says so.
+TEST(ComputerPlayer, OnlyAPersonsOwnEntryCanBeUndoneAndTheComputerWaitsForIt)
+{
+    AppRig rig;
+    setUpAgainstHal(rig, 2);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ComputerTurns &computer = rig.app().computerTurns();
+    computer.setUndoChance(ComputerTurns::kUndoChance);
+    ASSERT_GE(ComputerTurns::kUndoChance, std::chrono::milliseconds(1500));
+    QWidget *board = &rig.app().board();
+    rig.game().UndoChoice(); // Ann's Chance, at once: her turn again
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.closer.count() > 0; }));
+    ASSERT_EQ(rig.state().CurrentPlayer, 1);
+
+    computer.setPace(std::chrono::milliseconds(1));
+    rig.click(board, QStringLiteral("Command3D29")); // Grand instead
+    QElapsedTimer sinceEntry;
+    sinceEntry.start();
+    ASSERT_EQ(rig.state().CurrentPlayer, 2);
+    // Most of the chance gone, the computer has not thrown, and the undo still works.
+    QTest::qWait(1200);
+    EXPECT_EQ(rig.state().ThrowsLeft[2], 3);
+    EXPECT_EQ(rig.state().MayChoose, 0);
+    const int boxes = rig.closer.count();
+    rig.click(board, QStringLiteral("Command3D19"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.closer.count() > boxes; }));
+    EXPECT_EQ(rig.closer.last().text, QStringLiteral("Make a new choice!"));
+    ASSERT_EQ(rig.state().CurrentPlayer, 1);
+
+    rig.click(board, QStringLiteral("Command3D10")); // Threefold instead
+    sinceEntry.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.state().ThrowsLeft[2] < 3; }, 5000));
+    EXPECT_GE(sinceEntry.elapsed(), 1500) << "the computer's first throw came too soon";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return rig.state().CurrentPlayer == 1 && !rig.game().rolling(); }, 20000));
+    computer.setPace(std::chrono::hours(1));
+
+    // Hal's entry stands: the undo says why, on the board and to a screen reader.
+    const GameState before = rig.state();
+    const int boxesBefore = rig.closer.count();
+    rig.click(board, QStringLiteral("Command3D19"));
+    EXPECT_EQ(rig.state().CurrentPlayer, 1);
+    EXPECT_EQ(rig.state().UsedTable, before.UsedTable);
+    EXPECT_EQ(rig.state().ThrowsLeft, before.ThrowsLeft);
+    EXPECT_EQ(rig.state().MayChoose, 0);
+    QTest::qWait(20);
+    EXPECT_EQ(rig.closer.count(), boxesBefore) << "no \"Make a new choice!\"";
+    EXPECT_EQ(rig.control<QWidget>(board, QStringLiteral("Panel1"))->property("text").toString(),
+              QStringLiteral("Hal's entry cannot be taken back"));
 }

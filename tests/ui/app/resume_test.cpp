@@ -2,6 +2,7 @@
 #include "app_rig.h"
 #include "computer_turns.h"
 #include "die_picture.h"
+#include "help_window.h"
 #include "hiscore_store.h"
 #include "saved_game.h"
 #include "score_sheet.h"
@@ -148,6 +149,14 @@ public:
         ASSERT_TRUE(QTest::qWaitFor([this] { return rig.closer.count() > 0; }));
     }
     void holdDie(int k) { rig.click(board(), QStringLiteral("Die%1").arg(k)); }
+    // F1 and the help window's "<< Back".
+    void helpAndBack()
+    {
+        QTest::keyClick(board(), Qt::Key_F1);
+        ASSERT_TRUE(rig.app().help().isVisible());
+        rig.click(&rig.app().help(), QStringLiteral("Command3D19"));
+        ASSERT_TRUE(board()->isVisible());
+    }
 };
 
 void PrintTo(const Cut &c, std::ostream *out)
@@ -209,6 +218,21 @@ INSTANTIATE_TEST_SUITE_P(Cuts, ResumeAt,
                                                    t.holdDie(1);
                                                    t.holdDie(4);
                                                    t.throwDice({5, 3, 2, 5, 4, 6});
+                                               },
+                                               "Continue: Ann, Bo \u2014 round 1, Ann to choose"},
+                                           Cut{"after the help window, a die held",
+                                               [](Resume &r) {
+                                                   auto &t = static_cast<ResumeAt &>(r);
+                                                   t.throwDice({5, 5, 2, 5, 1, 6});
+                                                   t.holdDie(1);
+                                                   t.helpAndBack();
+                                               },
+                                               "Continue: Ann, Bo \u2014 round 1, Ann to choose"},
+                                           Cut{"after the help window, no die held",
+                                               [](Resume &r) {
+                                                   auto &t = static_cast<ResumeAt &>(r);
+                                                   t.throwDice({5, 5, 2, 5, 1, 6});
+                                                   t.helpAndBack();
                                                },
                                                "Continue: Ann, Bo \u2014 round 1, Ann to choose"},
                                            Cut{"after an entry that can still be undone",
