@@ -401,7 +401,7 @@ TEST(Coach, AdvisesOnlyMovesThePlayerCanMakeAfterTheHelpWindow)
     for (const std::string &move : advice.moves) {
         EXPECT_EQ(move.find("Throw all dice"), std::string::npos) << move;
         if (move.find("throw") != std::string::npos) {
-            EXPECT_EQ(move.rfind("Hold 6 and throw: ", 0), 0U) << move;
+            EXPECT_EQ(move.rfind("Hold die 1: 6 and throw: ", 0), 0U) << move;
         }
     }
 }
