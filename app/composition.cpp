@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QTimer>
 #include <chrono>
 #include <filesystem>
 
@@ -27,12 +28,36 @@ namespace hexaroll {
 
 namespace {
 
-// A machine without an audio output plays nothing and makes no sound object.
-class NoSound : public SoundPlayer
+// The machine's audio output, looked up a moment after the first window is shown: asking the
+// sound server is a round trip on the GUI thread that the first window need not wait for. A
+// sound asked for earlier looks it up at once. A machine without an output plays nothing.
+class DeferredSound : public SoundPlayer
 {
 public:
-    void play(Sound) override {}
+    void play(Sound sound) override
+    {
+        lookUp();
+        if (m_player) {
+            m_player->play(sound);
+        }
+    }
+
+    void lookUp()
+    {
+        if (!m_lookedUp) {
+            m_lookedUp = true;
+            m_player = AudioSoundPlayer::create();
+        }
+    }
+
+private:
+    bool m_lookedUp = false;
+    std::unique_ptr<AudioSoundPlayer> m_player;
 };
+
+// Long enough for the first window's map and first paint to reach the display, far shorter
+// than a person takes to set up a game and throw.
+constexpr int kSoundLookUpDelayMs = 100;
 
 } // namespace
 
@@ -45,10 +70,7 @@ Composition::Composition(CompositionOptions options)
     }
     SoundPlayer *sound = options.sound;
     if (!sound) {
-        m_ownSound = AudioSoundPlayer::create();
-        if (!m_ownSound) {
-            m_ownSound = std::make_unique<NoSound>();
-        }
+        m_ownSound = std::make_unique<DeferredSound>();
         sound = m_ownSound.get();
     }
     m_readOnly = options.readOnly;
@@ -135,6 +157,9 @@ Composition::~Composition()
 
 void Composition::start()
 {
+    if (auto *deferred = dynamic_cast<DeferredSound *>(m_ownSound.get())) {
+        QTimer::singleShot(kSoundLookUpDelayMs, m_board.get(), [deferred] { deferred->lookUp(); });
+    }
     LoadedGame loaded;
     if (!m_readOnly) {
         // The folder is this program's: what a program that died there left half done goes.
