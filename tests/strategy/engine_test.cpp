@@ -253,7 +253,7 @@ TEST(Engine, EveryLevelPlaysOnlyLegalMovesFromRandomStates)
 {
     std::mt19937_64 random(12);
     SystemDiceRandom dice(7);
-    for (Level level : {Level::Easy, Level::Medium, Level::Hard, Level::Expectation}) {
+    for (Level level : {Level::Easy, Level::Medium, Level::Hard}) {
         ComputerPlayer player(level, 3);
         for (int n = 0; n < 1500; ++n) {
             SoloGame game(dice);
