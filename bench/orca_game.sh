@@ -7,8 +7,14 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 game=$(realpath "$1")
 rounds=${2:-20}
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+# HEXAROLL_ORCA_KEEP=DIR keeps Orca's log and the news there.
+if [[ -n ${HEXAROLL_ORCA_KEEP:-} ]]; then
+  out=$HEXAROLL_ORCA_KEEP
+  mkdir -p "$out"
+else
+  out=$(mktemp -d)
+  trap 'rm -rf "$out"' EXIT
+fi
 
 HEXAROLL_ORCA_LOG=$out/orca.log HEXAROLL_ATSPI_NEEDS_WM=1 HEXAROLL_ATSPI_TIMEOUT=1800 \
   HEXAROLL_ATSPI_SCRIPT=$here/../tests/atspi/play_against_computer.py \

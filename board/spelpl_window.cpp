@@ -263,6 +263,12 @@ SpelplWindow::SpelplWindow(GameState &state, FrameClock &clock, QWidget *parent)
 
 SpelplWindow::~SpelplWindow()
 {
+    // The describers read this window's state.
+    for (const Category &category : categories()) {
+        setAccessibleDescriber(
+            qobject_cast<QAbstractButton *>(m_controls.value(QLatin1String(category.button))),
+            nullptr);
+    }
     // The table's model goes before the cells.
     setAccessibleTable(findChild<SSPanel *>(QStringLiteral("Panel3D1")), nullptr);
 }
@@ -722,9 +728,11 @@ void SpelplWindow::describeNameBoxes()
 
 void SpelplWindow::describeCategories()
 {
+    // Made when a reader asks, not pushed: the descriptions change at every throw.
     for (const Category &category : categories()) {
-        updateAccessibleDescription(m_controls.value(QLatin1String(category.button)),
-                                    categoryDescription(category));
+        auto *button = qobject_cast<QAbstractButton *>(
+            m_controls.value(QLatin1String(category.button)));
+        setAccessibleDescriber(button, [this, &category] { return categoryDescription(category); });
     }
 }
 

@@ -5,6 +5,7 @@
 #include "ss_panel.h"
 #include "ss_ribbon.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QHash>
@@ -660,6 +661,55 @@ private:
     }
 };
 
+QHash<const QWidget *, std::function<QString()>> &describers()
+{
+    static QHash<const QWidget *, std::function<QString()>> known;
+    return known;
+}
+
+// A push button whose description is made when it is asked for.
+class DescribedButtonInterface : public QAccessibleWidget
+{
+public:
+    explicit DescribedButtonInterface(QAbstractButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {}
+
+    QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description) {
+            const auto describe = describers().value(widget());
+            return describe ? describe() : QString();
+        }
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return button()->text().remove(QLatin1Char('&')).trimmed();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = button()->isDown();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction()) {
+            if (button()->isEnabled()) {
+                button()->click();
+            }
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+};
+
 QAccessibleInterface *gameInterface(const QString &className, QObject *object)
 {
     auto *w = qobject_cast<QWidget *>(object);
@@ -676,6 +726,11 @@ QAccessibleInterface *gameInterface(const QString &className, QObject *object)
     }
     if (auto *ribbon = qobject_cast<SSRibbon *>(w)) {
         return new RibbonInterface(ribbon);
+    }
+    if (describers().contains(w)) {
+        if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            return new DescribedButtonInterface(button);
+        }
     }
     if (const AccessibleTable *model = tables().value(w)) {
         return new TableInterface(w, model);
@@ -740,6 +795,24 @@ void setAccessibleTable(QWidget *table, const AccessibleTable *model)
         if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(o)) {
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
         }
+    }
+}
+
+void setAccessibleDescriber(QAbstractButton *w, std::function<QString()> describe)
+{
+    if (!describe) {
+        describers().remove(w);
+        return;
+    }
+    const bool known = describers().contains(w);
+    describers().insert(w, std::move(describe));
+    if (known) {
+        return;
+    }
+    QObject::connect(w, &QObject::destroyed, [w] { describers().remove(w); });
+    // An interface made before would keep its old kind.
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(w)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
 }
 

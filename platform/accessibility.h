@@ -5,6 +5,9 @@
 #include <QAccessible>
 #include <QString>
 
+#include <functional>
+
+class QAbstractButton;
 class QWidget;
 
 namespace hexaroll {
@@ -42,6 +45,12 @@ public:
 // children that are no cell of it (a player not in the game) are left out. `model` must
 // outlive the widget, or be taken back first by a null model.
 void setAccessibleTable(QWidget *table, const AccessibleTable *model);
+
+// Gives the button w a description made by `describe` whenever a screen reader asks, never
+// reported as a change. For descriptions that follow every throw (what a category would
+// score): twenty buttons reporting a change at every throw flood a reader's event queue, which
+// then drops the news. `describe` must outlive w or be taken back with a null function.
+void setAccessibleDescriber(QAbstractButton *w, std::function<QString()> describe);
 
 // Installs the game's QAccessible interface factory, once per program, before the first
 // window is shown: 3-D frames and panels are groupings named by their caption, dice are check

@@ -240,6 +240,8 @@ def main():
     if len(set(objects)) != len(objects):
         fail("a notification showed twice")
     if args.record:
+        # A screen reader listening gets the time to read the last news before all ends.
+        pump(5)
         with open(args.record, "w") as out:
             out.writelines(text + "\n" for _, text in news)
     print("%d news, each once and in order; die renames %d" % (len(news), len(renames)),
