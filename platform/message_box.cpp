@@ -2,10 +2,35 @@
 
 #include "fonts.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <algorithm>
 
 namespace hexaroll {
+
+namespace {
+
+// A short text makes a narrow box, whose title a window manager cuts down to a dot; a spacer
+// across the box's grid keeps it wide enough for the title to be read.
+void keepTitleReadable(QMessageBox &box)
+{
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int wanted =
+        QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarButtonsWidth;
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        const int margins = grid->contentsMargins().left() + grid->contentsMargins().right();
+        grid->addItem(new QSpacerItem(std::max(0, wanted - margins), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
+} // namespace
 
 void messageBox(QWidget *parent, const QString &text)
 {
@@ -21,6 +46,7 @@ void messageBox(QWidget *parent, const QString &text)
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    keepTitleReadable(box);
     box.exec();
 }
 
@@ -40,6 +66,7 @@ bool choiceBox(QWidget *parent, const QString &text, const QString &accept, cons
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     box.setWindowModality(Qt::ApplicationModal);
+    keepTitleReadable(box);
     box.exec();
     return box.clickedButton() == yes;
 }

@@ -10,6 +10,9 @@ namespace hexaroll {
 inline constexpr char kMessageBoxTitle[] = "HEXAROLL";
 // The object name of the box while it is up, so tests can find it.
 inline constexpr char kMessageBoxName[] = "MessageBox";
+// What a window manager's title bar takes besides the title: the icon and three buttons, with
+// some room. A box is at least this much wider than its title.
+inline constexpr int kTitleBarButtonsWidth = 120;
 
 // Shows text, as plain text, in a modal box captioned "HEXAROLL" with one OK button and
 // returns when it is closed.

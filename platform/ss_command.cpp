@@ -2,6 +2,7 @@
 
 #include "bevel.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -53,6 +54,14 @@ QSize SSCommand::sizeHint() const
     return m_pictureSize + QSize(2 * kFrameWidth + 4, 2 * kFrameWidth + 4);
 }
 
+int SSCommand::heightForCaption() const
+{
+    const QRect lines = QFontMetrics(font()).boundingRect(
+        QRect(0, 0, width() - 2 * kFrameWidth, 100000),
+        Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, text());
+    return lines.height() + 2 * kFrameWidth + 2;
+}
+
 void SSCommand::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -91,7 +100,18 @@ void SSCommand::paintEvent(QPaintEvent *)
         p.setFont(font());
         p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : kEdgeDark);
         // A caption wider than the button breaks between words rather than being cut off.
-        p.drawText(content, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, text());
+        // On a button lower than a line of its font, such as a category's, the line is
+        // centred on the whole button and may reach into the bevel, so that descenders
+        // ("Cottage", "Fyror") are drawn, not cut off at the face's edge.
+        const int line = QFontMetrics(font()).height();
+        QRect textArea = content;
+        if (line > textArea.height()) {
+            textArea.setTop(content.center().y() - line / 2);
+            textArea.setHeight(line);
+        }
+        p.drawText(textArea,
+                   Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap | Qt::TextDontClip,
+                   text());
     }
 
     if (hasFocus()) {

@@ -27,6 +27,8 @@ public:
     QSize pictureSize() const { return m_pictureSize; }
 
     QSize sizeHint() const override;
+    // The height that shows the whole caption, broken into lines at the button's width.
+    int heightForCaption() const;
 
 signals:
     // The pointer moved over the button (with or without a mouse button held).

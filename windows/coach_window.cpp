@@ -34,13 +34,17 @@ CoachWindow::CoachWindow(const Game &game, QWidget *parent)
     for (int i = 0; i < 3; ++i) {
         m_moves[i] = new QLabel(this);
         m_moves[i]->setObjectName(QStringLiteral("Advice%1").arg(i + 1));
+        m_moves[i]->setWordWrap(true);
         layout->addWidget(m_moves[i]);
     }
     m_cost = new QLabel(this);
     m_cost->setObjectName(QStringLiteral("Cost"));
     m_cost->setWordWrap(true);
     layout->addWidget(m_cost);
-    setMinimumWidth(260);
+    // Wide enough for most advice on one line; longer lines wrap, and the window grows in
+    // height to show them whole.
+    setFixedWidth(380);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     // The game tells no one of its moves but its recorder; the coach looks at it ten times a
     // second while it is shown, and only works when something changed.
     m_poll.setObjectName(QStringLiteral("CoachTimer"));
@@ -144,6 +148,7 @@ void CoachWindow::refresh()
         m_moves[0]->setText(tr("Throw the dice to get advice"));
     }
     m_cost->setText(QString::fromStdString(advice.cost));
+    adjustSize();
 }
 
 QString CoachWindow::bestMove()

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace hexaroll {
 
@@ -32,17 +33,26 @@ constexpr TwipsPlace kFrame{"Frame3D1", 120, 0, 3375 + kLevelColumn, 3735};
 constexpr int kContinueRow = 735;
 constexpr TwipsPlace kFrameWithContinue{"Frame3D1", 120, 0, 3375 + kLevelColumn,
                                         3735 + kContinueRow};
-constexpr TwipsPlace kContinue{"Command3D2", 120, 3600, 3135, 615};
+// Across the whole frame, so that the names of four players have room.
+constexpr TwipsPlace kContinue{"Command3D2", 120, 3600, 3375 + kLevelColumn - 240, 615};
 
 // Within Frame3D1.
 constexpr TwipsPlace kLayout[] = {
-    {"Label1", 360, 240, 2775, 615},      {"Text1", 480, 960, 1155, 285},
-    {"Text2", 480, 1320, 1155, 285},      {"Text3", 480, 1680, 1155, 285},
-    {"Text4", 480, 2040, 1155, 285},      {"Option3D1", 1785, 930, 1335, 375},
-    {"Option3D2", 1785, 1290, 1335, 375}, {"Option3D3", 1785, 1650, 1335, 375},
-    {"Option3D4", 1785, 2010, 1335, 375}, {"Label2", 120, 2640, 3135, 375},
-    {"Command3D1", 840, 3000, 1695, 495}, {"Level1", 3240, 930, 1215, 375},
-    {"Level2", 3240, 1290, 1215, 375},    {"Level3", 3240, 1650, 1215, 375},
+    // The title, the credit and "Ok" stand in the middle of the frame, widened for the levels.
+    {"Label1", (3375 + kLevelColumn - 2775) / 2, 240, 2775, 615},
+    {"Text1", 480, 960, 1155, 285},
+    {"Text2", 480, 1320, 1155, 285},
+    {"Text3", 480, 1680, 1155, 285},
+    {"Text4", 480, 2040, 1155, 285},
+    {"Option3D1", 1785, 930, 1335, 375},
+    {"Option3D2", 1785, 1290, 1335, 375},
+    {"Option3D3", 1785, 1650, 1335, 375},
+    {"Option3D4", 1785, 2010, 1335, 375},
+    {"Label2", 120 + kLevelColumn / 2, 2640, 3135, 375},
+    {"Command3D1", 840 + kLevelColumn / 2, 3000, 1695, 495},
+    {"Level1", 3240, 930, 1215, 375},
+    {"Level2", 3240, 1290, 1215, 375},
+    {"Level3", 3240, 1650, 1215, 375},
     {"Level4", 3240, 2010, 1215, 375},
 };
 
@@ -99,6 +109,11 @@ SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidg
         m_names[k] = new QLineEdit(frame);
         m_names[k]->setObjectName(QStringLiteral("Text%1").arg(k + 1));
         m_names[k]->setAccessibleName(tr("Name of player %1").arg(k + 1));
+        // A name longer than its box shows its beginning once typed; the tooltip has all of it.
+        QLineEdit *box = m_names[k];
+        connect(box, &QLineEdit::textChanged, box,
+                [box](const QString &name) { box->setToolTip(name); });
+        connect(box, &QLineEdit::editingFinished, box, [box] { box->setCursorPosition(0); });
     }
 
     for (int k = 0; k < 4; ++k) {
@@ -171,6 +186,20 @@ void SetupWindow::placeWindow(bool withContinue)
     placeWindowTwips(this, 2430, 1935, 3615 + kLevelColumn,
                      3855 + (withContinue ? kContinueRow : 0));
     placeControls(this, std::span(withContinue ? &kFrameWithContinue : &kFrame, 1));
+    if (!withContinue) {
+        return;
+    }
+    // A caption with four long names takes more lines than the row has: the button, the frame
+    // and the window grow by what it needs, so that no name is cut off.
+    placeControls(findChild<QWidget *>(QLatin1String(kFrame.name)), std::span(&kContinue, 1));
+    const int needed = m_continue->heightForCaption();
+    const int extra = std::max(0, needed - m_continue->height());
+    if (extra > 0) {
+        QWidget *frame = m_continue->parentWidget();
+        m_continue->resize(m_continue->width(), m_continue->height() + extra);
+        frame->resize(frame->width(), frame->height() + extra);
+        setFixedSize(width(), height() + extra);
+    }
 }
 
 void SetupWindow::offerSavedGame(const QString &caption, int players,
@@ -183,6 +212,7 @@ void SetupWindow::offerSavedGame(const QString &caption, int players,
     }
     for (int k = 0; k < 4; ++k) {
         m_names[k]->setText(names[k]);
+        m_names[k]->setCursorPosition(0);
         if (levels[k] >= 0 && levels[k] < m_levels[k]->count()) {
             m_levels[k]->setCurrentIndex(levels[k]);
         }

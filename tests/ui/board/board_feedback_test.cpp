@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -288,6 +289,34 @@ TEST(BoardFocus, AFocusedCategoryButtonIsLitUp)
     }
     EXPECT_GT(changed, after.width() * after.height() / 2);
     EXPECT_EQ(after.pixelColor(6, after.height() / 2), kFocusFace);
+}
+
+} // namespace
+
+namespace {
+
+// A category button is lower than a line of its font: the descenders of its caption are drawn
+// all the same, below the face, where the bevel is otherwise only grey.
+TEST(BoardCaptions, DescendersAreDrawn)
+{
+    BoardRig rig(1);
+    for (const char *name : {"Command3D1", "Command3D4"}) { // "Cottage", "Four" (no descender)
+        QWidget *button = rig.find(QLatin1String(name));
+        const QImage drawn = button->grab().toImage();
+        const QFontMetrics metrics(button->font());
+        const int baseline = button->height() / 2 - metrics.height() / 2 + metrics.ascent();
+        int ink = 0;
+        for (int y = baseline + 1; y < button->height() - 1; ++y) {
+            for (int x = 3; x < button->width() - 3; ++x) {
+                ink += qGray(drawn.pixel(x, y)) < 60 ? 1 : 0;
+            }
+        }
+        if (QLatin1String(name) == QLatin1String("Command3D1")) {
+            EXPECT_GT(ink, 0) << "the g of Cottage";
+        } else {
+            EXPECT_EQ(ink, 0) << "Four has nothing below its baseline";
+        }
+    }
 }
 
 } // namespace

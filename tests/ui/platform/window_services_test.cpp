@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyle>
@@ -165,6 +166,21 @@ TEST(MessageBox, IsModalWithTheGameCaptionAndReturnsWhenClosed)
     EXPECT_EQ(box.buttons.size(), 1);
     EXPECT_TRUE(box.applicationModal);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A short message makes a narrow box; a window manager then cuts its title down to a dot or
+// "H... L". The box is wide enough for its title to be read in a title bar.
+TEST(MessageBox, IsWideEnoughForItsTitle)
+{
+    QWidget board;
+    board.show();
+    ModalCloser closer;
+    messageBox(&board, QStringLiteral("Al Wins!"));
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int title = QFontMetrics(titleFont).horizontalAdvance(QStringLiteral("HEXAROLL"));
+    // Room for the title bar's icon and three buttons besides the title.
+    EXPECT_GE(closer.last().width, title + kTitleBarButtonsWidth);
 }
 
 TEST(MessageBox, ShowsANameExactlyAsTyped)

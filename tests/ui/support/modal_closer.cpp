@@ -24,6 +24,7 @@ void ModalCloser::closeActiveModal()
     seen.objectName = modal->objectName();
     seen.title = modal->windowTitle();
     seen.applicationModal = modal->windowModality() == Qt::ApplicationModal;
+    seen.width = modal->width();
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
         seen.text = box->text();
         if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {

@@ -27,6 +27,7 @@ public:
         QFont textFont; // the font of that label
         QStringList buttons;
         bool applicationModal = false;
+        int width = 0; // of the window, without the frame
     };
 
     explicit ModalCloser(std::chrono::milliseconds interval = std::chrono::milliseconds(10),

@@ -179,6 +179,38 @@ TEST_F(SetupWindowTest, ContinueStandsUnderOkAndTheWindowGrowsForIt)
     EXPECT_EQ(rig.setup.size(), plain);
 }
 
+// The title, the credit line, "Ok" and "Continue" stand in the middle of the widened window;
+// "Continue" with four long names shows all of its caption, the window growing for it.
+TEST_F(SetupWindowTest, TheMiddleControlsAreCentredAndContinueFitsFourLongNames)
+{
+    QWidget *frame = rig.control(&rig.setup, "Frame3D1");
+    const int middle = frame->width() / 2;
+    for (const char *name : {"Label1", "Label2", "Command3D1", "Command3D2"}) {
+        EXPECT_NEAR(rig.control(&rig.setup, name)->geometry().center().x(), middle, 1) << name;
+    }
+    rig.game.StartGame();
+    const QString caption = QStringLiteral(
+        "Continue: Annemarie Lindqvist, Bartholomew Svensson, Cecilia Gustafsson, Dominique "
+        "Karlsson \u2014 round 17, Bartholomew Svensson to throw");
+    rig.setup.offerSavedGame(caption, 4, {});
+    auto *resume = rig.control<QAbstractButton>(&rig.setup, "Command3D2");
+    const QRect place = resume->geometry();
+    const QFontMetrics metrics(resume->font());
+    const QRect needed = metrics.boundingRect(place.adjusted(4, 4, -4, -4),
+                                              Qt::AlignCenter | Qt::TextWordWrap, caption);
+    EXPECT_LE(needed.height(), place.height() - 6);
+    EXPECT_LE(needed.width(), place.width() - 6);
+    EXPECT_LE(place.bottom(), frame->height());
+    EXPECT_LE(frame->geometry().bottom(), rig.setup.height());
+    EXPECT_NEAR(place.center().x(), middle, 1);
+
+    // A long name shows its beginning, the whole of it in the tooltip.
+    const QString name = QStringLiteral("Bartholomew Svensson of Upper Snodsbury");
+    rig.setup.offerSavedGame(caption, 4, {QStringLiteral("Ann"), name});
+    EXPECT_EQ(nameBox(2)->cursorPosition(), 0);
+    EXPECT_EQ(nameBox(2)->toolTip(), name);
+}
+
 // Return on "Continue" continues; "Ok" drops the offer and starts a new game.
 TEST_F(SetupWindowTest, ContinueOrOkEndsTheOffer)
 {
