@@ -2,6 +2,7 @@
 
 #include "bevel.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -100,18 +101,30 @@ void SSCommand::paintEvent(QPaintEvent *)
         p.setFont(font());
         p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : kEdgeDark);
         // A caption wider than the button breaks between words rather than being cut off.
-        // On a button lower than a line of its font, such as a category's, the line is
-        // centred on the whole button and may reach into the bevel, so that descenders
-        // ("Cottage", "Fyror") are drawn, not cut off at the face's edge.
-        const int line = QFontMetrics(font()).height();
-        QRect textArea = content;
-        if (line > textArea.height()) {
-            textArea.setTop(content.center().y() - line / 2);
-            textArea.setHeight(line);
+        const QFontMetrics metrics(font());
+        if (metrics.height() > content.height() && !text().contains(QLatin1Char('&'))) {
+            // A button lower than a line of its font, such as a category's: the caption's ink,
+            // descenders included ("Cottage", "Fyror"), is centred on the face, in a smaller
+            // size where it would otherwise reach the bevel or the focus ring.
+            // One baseline for every caption: the ink of a capital and of a descender, "Hg",
+            // is what must fit.
+            QFont f = font();
+            const QString reach = QStringLiteral("Hg");
+            QRect ink = metrics.tightBoundingRect(reach);
+            for (int px = QFontInfo(f).pixelSize(); ink.height() > content.height() && px > 6;) {
+                f.setPixelSize(--px);
+                ink = QFontMetrics(f).tightBoundingRect(reach);
+            }
+            p.setFont(f);
+            const QFontMetrics fitted(f);
+            const int baselineOffset = (content.height() - ink.height()) / 2 - ink.top();
+            const int baseline = content.top() + baselineOffset;
+            p.drawText(
+                QRect(content.left(), baseline - fitted.ascent(), content.width(), fitted.height()),
+                Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, text());
+        } else {
+            p.drawText(content, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, text());
         }
-        p.drawText(textArea,
-                   Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap | Qt::TextDontClip,
-                   text());
     }
 
     if (hasFocus()) {

@@ -296,27 +296,27 @@ TEST(BoardFocus, AFocusedCategoryButtonIsLitUp)
 namespace {
 
 // A category button is lower than a line of its font: the descenders of its caption are drawn
-// all the same, below the face, where the bevel is otherwise only grey.
+// all the same, so the ink of "Cottage" reaches lower than that of "Four".
 TEST(BoardCaptions, DescendersAreDrawn)
 {
     BoardRig rig(1);
-    for (const char *name : {"Command3D1", "Command3D4"}) { // "Cottage", "Four" (no descender)
+    const auto lowestInk = [&](const char *name) {
         QWidget *button = rig.find(QLatin1String(name));
         const QImage drawn = button->grab().toImage();
-        const QFontMetrics metrics(button->font());
-        const int baseline = button->height() / 2 - metrics.height() / 2 + metrics.ascent();
-        int ink = 0;
-        for (int y = baseline + 1; y < button->height() - 1; ++y) {
-            for (int x = 3; x < button->width() - 3; ++x) {
-                ink += qGray(drawn.pixel(x, y)) < 60 ? 1 : 0;
+        int lowest = -1;
+        // Inside the bevel and the focus ring, where only the caption is black.
+        for (int y = 2; y < drawn.height() - 2; ++y) {
+            for (int x = 3; x < drawn.width() - 3; ++x) {
+                if (qGray(drawn.pixel(x, y)) < 60) {
+                    lowest = y;
+                }
             }
         }
-        if (QLatin1String(name) == QLatin1String("Command3D1")) {
-            EXPECT_GT(ink, 0) << "the g of Cottage";
-        } else {
-            EXPECT_EQ(ink, 0) << "Four has nothing below its baseline";
-        }
-    }
+        return lowest;
+    };
+    const int four = lowestInk("Command3D4");
+    ASSERT_GT(four, 0);
+    EXPECT_GE(lowestInk("Command3D1"), four + 2) << "the g of Cottage";
 }
 
 } // namespace
