@@ -81,6 +81,9 @@ QWidget *createControl(const ControlEntry &entry, QWidget *parent, int dieNumber
     case ControlKind::TextBox: {
         auto *box = new QLineEdit(entry.caption, parent);
         box->setReadOnly(entry.readOnly);
+        if (!entry.readOnly) {
+            box->setMaxLength(kMaxNameLength); // a name box
+        }
         // The name boxes can be edited after a click; TAB walks the buttons only. The
         // remaining-throws box is for reading.
         box->setFocusPolicy(entry.readOnly ? Qt::NoFocus : Qt::ClickFocus);

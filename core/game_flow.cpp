@@ -92,7 +92,7 @@ void Game::ConfirmSetup(int chosen, const std::array<std::string, 4> &names)
     }
     for (int k = 1; k <= kMaxPlayers; ++k) {
         if (k == 1 || m_s.PlayerCount >= k) {
-            m_s.PlayerName[k] = names[k - 1];
+            m_s.PlayerName[k] = clipName(names[k - 1]);
         }
     }
     m_board.namesChanged();
@@ -139,8 +139,9 @@ void Game::ResumeGame(const SavedGame &game)
     }
 }
 
-void Game::SetPlayerName(int k, const std::string &name)
+void Game::SetPlayerName(int k, const std::string &typed)
 {
+    const std::string name = clipName(typed);
     if (k >= 1 && k <= kMaxPlayers && m_s.PlayerName[k] != name) {
         m_s.PlayerName[k] = name;
         m_board.namesChanged();

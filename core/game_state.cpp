@@ -72,6 +72,18 @@ int cellValue(std::string_view text)
     return value;
 }
 
+std::string clipName(std::string_view name)
+{
+    int characters = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        // Every byte but a continuation byte (10xxxxxx) begins a character.
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && ++characters > kMaxNameLength) {
+            return std::string(name.substr(0, i));
+        }
+    }
+    return std::string(name);
+}
+
 std::string decisionSnapshot(const GameState &s)
 {
     std::string bytes;

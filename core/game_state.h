@@ -108,6 +108,13 @@ const Category *categoryOfRow(int row);
 // snapshots ask for the same decision, so a planner or an adviser can tell when to look again.
 std::string decisionSnapshot(const GameState &s);
 
+// The longest name a player can give, in characters: it fits the name boxes, the hi-score
+// list and the winner's message, and keeps every save far below the size its reader takes.
+inline constexpr int kMaxNameLength = 64;
+// `name` cut after kMaxNameLength characters (whole UTF-8 sequences; a name box counts a
+// character beyond the basic plane as two, so it never holds more than this keeps).
+std::string clipName(std::string_view name);
+
 // A number as shown in a cell or in the remaining-throws box: one blank for the sign of a
 // non-negative number, then the digits (" 15", " 0"). Negative numbers show their minus sign.
 std::string numberText(int value);

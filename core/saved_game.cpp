@@ -664,7 +664,8 @@ void restoreGame(const SavedGame &g, GameState &s)
     }
     for (int p = 1; p <= kMaxPlayers; ++p) {
         s.ThrowsLeft[p] = static_cast<std::int16_t>(g.players[p - 1].throwsLeft);
-        s.PlayerName[p] = g.players[p - 1].name;
+        // A name from before names were limited is cut as a name box would cut it.
+        s.PlayerName[p] = clipName(g.players[p - 1].name);
         // Nobody plays the columns beyond the count, so no computer either.
         s.ComputerLevel[p] = p <= g.playerCount ? g.players[p - 1].level : 0;
         if (p > g.playerCount) {

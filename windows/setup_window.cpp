@@ -108,6 +108,7 @@ SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidg
     for (int k = 0; k < 4; ++k) {
         m_names[k] = new QLineEdit(frame);
         m_names[k]->setObjectName(QStringLiteral("Text%1").arg(k + 1));
+        m_names[k]->setMaxLength(kMaxNameLength);
         m_names[k]->setAccessibleName(tr("Name of player %1").arg(k + 1));
         // A name longer than its box shows its beginning once typed; the tooltip has all of it.
         QLineEdit *box = m_names[k];

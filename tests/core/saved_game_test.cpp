@@ -737,6 +737,50 @@ TEST(KeptGame, AfterTheHelpWindowTheSaveResumesTheSameBoard)
     }
 }
 
+// A name is cut after kMaxNameLength characters, whether confirmed in the setup or typed on
+// the board, so that every save the game writes stays one it can read: here four names of the
+// longest kind that could ever be typed, at the last round of a four-player game.
+TEST(KeptGame, EverySaveTheGameWritesItCanRead)
+{
+    const std::string huge(32767, 'x');
+    std::string worst; // control characters are written as six-byte escapes
+    for (int i = 0; i < 100; ++i) {
+        worst += '\x01';
+    }
+    std::string emoji; // four bytes each
+    for (int i = 0; i < 100; ++i) {
+        emoji += "\xF0\x9F\x8E\xB2";
+    }
+    GameRig rig;
+    rig.game.StartGame();
+    rig.game.ConfirmSetup(4, {huge, worst, emoji, "Di"});
+    EXPECT_EQ(rig.state.PlayerName[1], std::string(kMaxNameLength, 'x'));
+    EXPECT_EQ(rig.state.PlayerName[2].size(), std::size_t(kMaxNameLength));
+    EXPECT_EQ(rig.state.PlayerName[3].size(), std::size_t(4 * kMaxNameLength));
+    rig.game.SetPlayerName(4, huge + "y");
+    EXPECT_EQ(rig.state.PlayerName[4], std::string(kMaxNameLength, 'x'));
+    EXPECT_EQ(rig.view.names[4], rig.state.PlayerName[4]) << "the box shows the name kept";
+    for (int turn = 0; turn + 1 < kCategoriesPerPlayer; ++turn) {
+        for (int p = 1; p <= 4; ++p) {
+            rig.throwDice({1, 2, 3, 4, 5, 6});
+            ASSERT_TRUE(rig.game.ChooseCategory(categories()[std::size_t(turn)].row));
+        }
+    }
+    rig.throwDice({6, 6, 6, 6, 6, 6});
+    const std::string path = rig.dir + "/game.json";
+    ASSERT_TRUE(writeSavedGame(path, captureGame(rig.state)));
+    const LoadedGame loaded = loadSavedGame(path);
+    ASSERT_EQ(loaded.status, SavedGameStatus::Loaded) << loaded.why;
+    EXPECT_EQ(loaded.game->players[1].name, rig.state.PlayerName[2]);
+    EXPECT_EQ(loaded.game->players[2].name, rig.state.PlayerName[3]);
+    // A save from before the limit is read, and its names are cut as the boxes would cut them.
+    SavedGame old = *loaded.game;
+    old.players[0].name = huge.substr(0, 1000);
+    GameState resumed;
+    restoreGame(*parseSavedGame(formatSavedGame(old)), resumed);
+    EXPECT_EQ(resumed.PlayerName[1], std::string(kMaxNameLength, 'x'));
+}
+
 // A game resumed from its save and played on ends as the game it was cut from.
 TEST(KeptGame, AResumedGameEndsAsTheOriginal)
 {

@@ -512,3 +512,29 @@ TEST_F(Resume, AnAmpersandInANameShowsAsTyped)
     EXPECT_EQ(rig.control<QLineEdit>(board(), QStringLiteral("Text1"))->text(),
               QStringLiteral("Tom & Jo"));
 }
+
+// The name boxes of the setup and of the board take a name of kMaxNameLength characters at
+// most, so that the game with the longest names a person can type is offered at the next start.
+TEST_F(Resume, ANameAsLongAsTheBoxesTakeStillResumes)
+{
+    rig.app().start();
+    const QString longName(30000, QLatin1Char('m'));
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        auto *box = rig.control<QLineEdit>(setup(), QStringLiteral("Text%1").arg(p));
+        box->setText(longName);
+        EXPECT_EQ(box->text().size(), kMaxNameLength) << "setup box " << p;
+    }
+    rig.click(setup(), QStringLiteral("Option3D4"));
+    rig.click(setup(), QStringLiteral("Command3D1"));
+    ASSERT_TRUE(board()->isVisible());
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        auto *box = rig.control<QLineEdit>(board(), QStringLiteral("Text%1").arg(p));
+        EXPECT_EQ(box->maxLength(), kMaxNameLength) << "board box " << p;
+        EXPECT_EQ(rig.state().PlayerName[p], std::string(kMaxNameLength, 'm'));
+    }
+    throwDice({1, 2, 3, 4, 5, 6});
+    choose(20);
+    QAbstractButton *resume = restartToOffer();
+    ASSERT_TRUE(resume->isVisible());
+    EXPECT_EQ(rig.closer.count(), 0) << "no save set aside";
+}
