@@ -21,6 +21,31 @@ inline constexpr int kSumCell = 6;
 inline constexpr int kBonusCell = 7;
 inline constexpr int kTotalCell = 22;
 inline constexpr int kBonusRow = 7;
+// Categories 0..5 are the upper ones (rows 1..6, faces 1..6): their sum earns the bonus.
+inline constexpr int kUpperCategories = 6;
+
+// The index 0..19 of the category in scoreboard row `row` (rows 1..6 and 8..21; the bonus row
+// 7 holds none), or -1 for a row that holds no category.
+constexpr int categoryIndexOfRow(int row)
+{
+    if (row < 1 || row > kCategoriesPerPlayer + 1 || row == kBonusRow) {
+        return -1;
+    }
+    return row < kBonusRow ? row - 1 : row - 2;
+}
+
+// The bonus that an upper sum earns: kBonus once it exceeds kBonusThreshold, else 0.
+constexpr int upperBonus(int upperSum)
+{
+    return upperSum > kBonusThreshold ? kBonus : 0;
+}
+
+// The most throws a player can have in the account after `entries` entries: every turn takes
+// at least one throw and gains kThrowsPerTurn.
+constexpr int mostThrows(int entries)
+{
+    return kThrowsPerTurn + (kThrowsPerTurn - 1) * entries;
+}
 // The computer players' levels are 1..kComputerLevels; 0 is a person.
 inline constexpr int kComputerLevels = 3;
 

@@ -41,15 +41,6 @@ struct Bad
     throw Bad{std::move(why)};
 }
 
-int categoryIndexOfRow(int row)
-{
-    const Category *c = categoryOfRow(row);
-    if (!c) {
-        return -1;
-    }
-    return row < kBonusRow ? row - 1 : row - 2;
-}
-
 // A throw as six characters: the digit of a die thrown in it, the letter a..f (face 1..6) of a
 // die held through it.
 std::string throwText(const HistoryThrow &t)
@@ -347,7 +338,7 @@ bool readTail(int fd, off_t from, off_t size, std::string &out)
 int upperSumOf(const HistoryPlayer &p)
 {
     int sum = 0;
-    for (int c = 0; c < 6; ++c) {
+    for (int c = 0; c < kUpperCategories; ++c) {
         sum += p.scores[c];
     }
     return sum;
@@ -355,7 +346,7 @@ int upperSumOf(const HistoryPlayer &p)
 
 int bonusOf(const HistoryPlayer &p)
 {
-    return upperSumOf(p) > kBonusThreshold ? kBonus : 0;
+    return upperBonus(upperSumOf(p));
 }
 
 int totalOf(const HistoryPlayer &p)

@@ -138,22 +138,6 @@ bool scorePossible(int categoryIndex, int score)
     return score >= 0 && score < kScoreBits && (possibleScores(categoryIndex) >> score & 1U) != 0;
 }
 
-int mostThrows(int entries)
-{
-    return kThrowsPerTurn + (kThrowsPerTurn - 1) * entries;
-}
-
-int categoryIndexOfRow(int row)
-{
-    const auto &all = categories();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (all[i].row == row) {
-            return int(i);
-        }
-    }
-    return -1;
-}
-
 std::string inconsistencyOf(const SavedGame &g)
 {
     if (g.playerCount < 1 || g.playerCount > kMaxPlayers) {

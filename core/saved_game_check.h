@@ -14,12 +14,4 @@ namespace hexaroll {
 std::uint64_t possibleScores(int categoryIndex);
 bool scorePossible(int categoryIndex, int score);
 
-// The most throws a player with `entries` entries can have left: 3 at the start and 3 more with
-// every entry, and every entry took at least one throw.
-int mostThrows(int entries);
-
-// The board-order index (0..19) of the category in `row`, or -1 for row 7 and rows outside
-// 1..21.
-int categoryIndexOfRow(int row);
-
 } // namespace hexaroll

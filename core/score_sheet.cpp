@@ -27,7 +27,7 @@ int upperSum(const GameState &s, int player)
         return 0;
     }
     int sum = 0;
-    for (int row = 1; row <= 6; ++row) {
+    for (int row = 1; row <= kUpperCategories; ++row) {
         sum += s.ScoreTable[player][row];
     }
     return sum;
@@ -35,7 +35,7 @@ int upperSum(const GameState &s, int player)
 
 int bonusOf(const GameState &s, int player)
 {
-    return upperSum(s, player) > kBonusThreshold ? kBonus : 0;
+    return upperBonus(upperSum(s, player));
 }
 
 int totalOf(const GameState &s, int player)

@@ -247,7 +247,7 @@ const CategoryScores &scoresOfThrow(int index)
 int scoreOf(const FaceCounts &c, const Category &category)
 {
     // Board order: rows 1..6, then 8..21 past the bonus row.
-    const int k = category.row < kBonusRow ? category.row - 1 : category.row - 2;
+    const int k = categoryIndexOfRow(category.row);
     return scoresOfThrow(throwIndex(c))[static_cast<std::size_t>(k)];
 }
 

@@ -151,7 +151,7 @@ Move ComputerPlayer::chooseMedium(const PlayerView &view)
             continue;
         }
         double worth = m.expected + taste(m_random);
-        if (m.kind == Move::Kind::Enter && m.category < 6) {
+        if (m.kind == Move::Kind::Enter && m.category < kUpperCategories) {
             int n = 0;
             for (int face : view.dice) {
                 n += face == m.category + 1 ? 1 : 0;
@@ -316,7 +316,7 @@ Move ComputerPlayer::chooseEasy(const PlayerView &view)
         double worth = score;
         if (!greedy) {
             worth -= kEasyUsual[std::size_t(c)];
-            if (c < 6 && counts[c + 1] >= 4) {
+            if (c < kUpperCategories && counts[c + 1] >= 4) {
                 worth += kEasyBonusWish;
             }
             worth += misjudge(m_random);

@@ -10,13 +10,7 @@ namespace hexaroll::strategy {
 
 namespace {
 
-constexpr int kUpperCategories = 6;
 constexpr int kMaxScore = kBonus; // Grand's; no other entry scores more
-
-int categoryIndexOfRow(int row)
-{
-    return row < kBonusRow ? row - 1 : row - 2;
-}
 
 // Measured over 20,000 solitaire games of the expected-score player, by the number of
 // categories free at the start of a turn (0..20): how far its final score fell short of the
@@ -143,7 +137,7 @@ PlayerView viewOf(const GameState &s, int player)
             lower += s.ScoreTable[player][c.row];
         }
     }
-    v.banked = v.upperSum + lower + (v.upperSum > kBonusThreshold ? kBonus : 0);
+    v.banked = v.upperSum + lower + upperBonus(v.upperSum);
     v.throwsLeft = s.ThrowsLeft[player];
     v.thrown = s.MayChoose == 1;
     for (int k = 1; k <= kDice; ++k) {
@@ -167,16 +161,10 @@ void fillEnds(const ValueFunction &values, std::uint32_t usedMask, int upperSum,
         const std::uint32_t after = usedMask | (1U << c);
         const int counts = c < kUpperCategories ? kDice : 0;
         for (int n = 0; n <= counts; ++n) {
-            int sum = upperSum;
-            float bonus = 0;
-            if (c < kUpperCategories && upperSum != kDecided) {
-                sum = upperSum + (c + 1) * n;
-                bonus = sum >= kBonusLine ? float(kBonus) : 0.0f;
-            }
-            sum = canonicalUpper(sum, after);
+            const UpperStep step = upperStep(upperSum, after, c, (c + 1) * n);
             float *out = buffer.data() + (std::size_t(c) * 7 + std::size_t(n)) * std::size_t(span);
-            values.values(after, sum, kThrowsPerTurn, span, out);
-            ends.bonus[c][n] = bonus;
+            values.values(after, step.sum, kThrowsPerTurn, span, out);
+            ends.bonus[c][n] = float(step.bonus);
             ends.value[c][n] = out;
         }
     }
@@ -392,14 +380,9 @@ void Engine::prepareWin(const PlayerView &view, std::span<const PlayerView> riva
         if (c < kUpperCategories) {
             for (int n = 0; n <= kDice; ++n) {
                 const int score = (c + 1) * n;
-                int sum = upper;
-                int bonus = 0;
-                if (upper != kDecided) {
-                    sum = upper + score;
-                    bonus = sum >= kBonusLine ? kBonus : 0;
-                }
-                fill(table + std::size_t(score) * std::size_t(span), after,
-                     canonicalUpper(sum, after), score + bonus);
+                const UpperStep step = upperStep(upper, after, c, score);
+                fill(table + std::size_t(score) * std::size_t(span), after, step.sum,
+                     score + step.bonus);
             }
         } else {
             const int sum = canonicalUpper(upper, after);

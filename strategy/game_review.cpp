@@ -6,11 +6,6 @@ namespace hexaroll::strategy {
 
 namespace {
 
-int categoryIndexOfRow(int row)
-{
-    return row < kBonusRow ? row - 1 : row - 2;
-}
-
 // The faces of the dice a hold keeps, as counts: two holds of the same faces are one move.
 std::array<int, 7> heldFaces(const std::array<bool, kDice> &hold, const std::array<int, 6> &dice)
 {
@@ -30,7 +25,7 @@ struct Seat
     int lower = 0;
     int throws = kThrowsPerTurn;
 
-    int banked() const { return upperSum + lower + (upperSum > kBonusThreshold ? kBonus : 0); }
+    int banked() const { return upperSum + lower + upperBonus(upperSum); }
 };
 
 } // namespace
@@ -110,7 +105,7 @@ GameReview reviewGame(const GameRecord &record, Engine &engine)
         }
         const int c = categoryIndexOfRow(turn.row);
         seat.usedMask |= 1u << c;
-        if (c < 6) {
+        if (c < kUpperCategories) {
             seat.upperSum += turn.score;
         } else {
             seat.lower += turn.score;

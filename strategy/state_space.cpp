@@ -18,6 +18,17 @@ int canonicalUpper(int upperSum, std::uint32_t usedMask)
     return upperSum + stillPossible < kBonusLine ? kDecided : upperSum;
 }
 
+UpperStep upperStep(int upperSum, std::uint32_t after, int category, int score)
+{
+    UpperStep step{upperSum, 0};
+    if (category < kUpperCategories && upperSum != kDecided) {
+        step.sum = upperSum + score;
+        step.bonus = upperBonus(step.sum);
+    }
+    step.sum = canonicalUpper(step.sum, after);
+    return step;
+}
+
 UpperStates::UpperStates()
 {
     for (std::uint32_t upper = 0; upper < 64; ++upper) {

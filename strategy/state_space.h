@@ -12,27 +12,33 @@ namespace hexaroll::strategy {
 
 inline constexpr int kBonusLine = kBonusThreshold + 1; // the upper sum that earns the bonus
 inline constexpr int kDecided = kBonusLine; // upper sum of a state whose bonus is settled
-inline constexpr int kMaxThrows = kThrowsPerTurn + 2 * (kCategoriesPerPlayer - 1); // 41
+inline constexpr int kMaxThrows = mostThrows(kCategoriesPerPlayer - 1); // 41
 inline constexpr std::uint32_t kAllUsed = (1U << kCategoriesPerPlayer) - 1;
 
 // Throws in the account at the start of a turn with `used` categories entered: at least 3,
-// at most 3 + 2 per entry (every turn takes one throw and gains three).
+// at most mostThrows(used).
 constexpr int minThrows(int /*used*/)
 {
     return kThrowsPerTurn;
 }
-constexpr int maxThrows(int used)
-{
-    return kThrowsPerTurn + 2 * used;
-}
 constexpr int throwCounts(int used)
 {
-    return maxThrows(used) - minThrows(used) + 1;
+    return mostThrows(used) - minThrows(used) + 1;
 }
 
 // The upper sum as it matters: kDecided once the bonus is earned or out of reach with the
 // upper categories still free (bit c of `usedMask`: category c used, the upper ones 0..5).
 int canonicalUpper(int upperSum, std::uint32_t usedMask);
+
+// An entry of `score` points in category `category` from the state upper sum `upperSum`
+// (canonical), leaving the categories `after` used: the state upper sum it leads to and the
+// bonus it earns (an upper entry can earn it while the bonus is still open).
+struct UpperStep
+{
+    int sum = 0;   // canonical
+    int bonus = 0; // 0 or kBonus
+};
+UpperStep upperStep(int upperSum, std::uint32_t after, int category, int score);
 
 // The upper sums a state can have with the given upper categories used: index 0 is kDecided,
 // the others the sums below the line that they can make and the free ones can still lift.

@@ -5,10 +5,6 @@
 
 namespace hexaroll::strategy {
 
-namespace {
-constexpr int kUpperCategories = 6;
-}
-
 TurnSolver::TurnSolver()
 {
     const DiceSets &sets = DiceSets::instance();

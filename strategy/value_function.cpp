@@ -98,7 +98,7 @@ int FittedValues::tailIndex(std::uint32_t usedMask, int upperSum, int throws)
     const int last = 31 - std::countl_zero(free);
     const int layer = kCategoriesPerPlayer - count;
     const int sum = UpperStates::instance().index(usedMask, upperSum);
-    const int t = std::clamp(throws, minThrows(layer), maxThrows(layer));
+    const int t = std::clamp(throws, minThrows(layer), mostThrows(layer));
     return TailLayout::instance().start[first][last] + sum * throwCounts(layer) +
            (t - minThrows(layer));
 }
@@ -141,7 +141,7 @@ int FittedValues::pooledRun(std::uint32_t usedMask, int upperSum,
                             std::array<float, kMaxThrows + 1> &run) const
 {
     const int first = minThrows(0);
-    const int last = maxThrows(std::popcount(usedMask));
+    const int last = mostThrows(std::popcount(usedMask));
     // Pool adjacent violators: blocks of throw counts, each holding its weighted mean; a
     // block below the one before it merges with it until the means rise.
     struct Block

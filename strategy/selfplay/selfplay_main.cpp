@@ -284,7 +284,7 @@ int main(int argc, char **argv)
             SeatFigures &f = figures[std::size_t(seat)];
             const int total = game.total(p);
             f.totals.push_back(total);
-            f.bonuses += game.view(p).upperSum > kBonusThreshold ? 1 : 0;
+            f.bonuses += upperBonus(game.view(p).upperSum) != 0 ? 1 : 0;
             f.wins += total == best ? 1.0 / leaders : 0.0;
             f.earlyGrandZero += earlyGrandZero[std::size_t(seat)] ? 1 : 0;
             if (trace) {

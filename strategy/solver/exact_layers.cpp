@@ -9,10 +9,6 @@
 
 namespace hexaroll::strategy {
 
-namespace {
-constexpr int kUpperCategories = 6;
-}
-
 std::string layerPath(const std::string &dir, int layer)
 {
     char name[32];
@@ -46,15 +42,9 @@ void endsFromLayer(const std::vector<float> &next, std::uint32_t usedMask, int u
         const std::uint32_t after = usedMask | (1U << c);
         const int counts = c < kUpperCategories ? kDice : 0;
         for (int n = 0; n <= counts; ++n) {
-            int sum = upperSum;
-            float bonus = 0;
-            if (c < kUpperCategories && upperSum != kDecided) {
-                sum = upperSum + (c + 1) * n;
-                bonus = sum >= kBonusLine ? float(kBonus) : 0.0f;
-            }
-            sum = canonicalUpper(sum, after);
-            ends.bonus[c][n] = bonus;
-            ends.value[c][n] = next.data() + space.index(after, sum, minThrows(0));
+            const UpperStep step = upperStep(upperSum, after, c, (c + 1) * n);
+            ends.bonus[c][n] = float(step.bonus);
+            ends.value[c][n] = next.data() + space.index(after, step.sum, minThrows(0));
         }
     }
 }
@@ -91,9 +81,9 @@ void solveAllLayers(const std::string &dir, int threads, std::vector<std::vector
                     const std::uint32_t mask = masks[i];
                     for (int sum : space.upperSums(mask)) {
                         endsFromLayer(layers[layer + 1], mask, sum, ends);
-                        solver.solve(ends, maxThrows(layer) - 1);
+                        solver.solve(ends, mostThrows(layer) - 1);
                         float *out = values.data() + space.index(mask, sum, minThrows(layer));
-                        for (int t = minThrows(layer); t <= maxThrows(layer); ++t) {
+                        for (int t = minThrows(layer); t <= mostThrows(layer); ++t) {
                             out[t - minThrows(layer)] = solver.startValue(t);
                         }
                     }

@@ -55,7 +55,7 @@ public:
         if (layer == kCategoriesPerPlayer) {
             return 0.0f;
         }
-        throws = std::min(throws, maxThrows(layer));
+        throws = std::min(throws, mostThrows(layer));
         return m_layers[layer][space.index(usedMask, upperSum, throws)];
     }
 
@@ -130,7 +130,7 @@ int fit(const std::string &dir, const std::string &out, int threads, int rounds)
                     for (int upper : space.upperSums(mask)) {
                         const float *exact = layers[layer].data() + space.index(mask, upper, first);
                         const auto base = FittedValues::cellsOf(mask, upper, first);
-                        for (int t = first; t <= maxThrows(layer); ++t) {
+                        for (int t = first; t <= mostThrows(layer); ++t) {
                             // Only the throw cells move with the throws.
                             auto c = base;
                             c[2] = base[2] + (t - first);
@@ -205,7 +205,7 @@ FittedValues toFitted(const std::vector<double> &cells,
          ++layer) {
         for (std::uint32_t mask : space.masks(layer)) {
             for (int upper : space.upperSums(mask)) {
-                for (int t = minThrows(layer); t <= maxThrows(layer); ++t) {
+                for (int t = minThrows(layer); t <= mostThrows(layer); ++t) {
                     const float v = layers[layer][space.index(mask, upper, t)];
                     tail[std::size_t(FittedValues::tailIndex(mask, upper, t))] =
                         static_cast<std::uint16_t>(

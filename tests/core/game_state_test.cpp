@@ -50,3 +50,31 @@ TEST(Categories, NumberTheScoreboardAsTheBoardShowsIt)
     EXPECT_STREQ(categoryOfRow(19)->button, "Command3D1");
     EXPECT_STREQ(categoryOfRow(14)->caption, "1-5 ");
 }
+
+// The rules every layer reads: a row's category index, the bonus and the throws' ceiling.
+TEST(Categories, IndexOfARowIsItsPlaceInBoardOrder)
+{
+    const auto &all = categories();
+    for (int row = -1; row <= 25; ++row) {
+        const Category *c = categoryOfRow(row);
+        const int index = categoryIndexOfRow(row);
+        if (!c) {
+            EXPECT_EQ(index, -1) << row;
+        } else {
+            ASSERT_GE(index, 0) << row;
+            EXPECT_EQ(&all[std::size_t(index)], c) << row;
+            EXPECT_EQ(index < kUpperCategories, c->row <= 6) << row;
+        }
+    }
+}
+
+TEST(Categories, BonusNeedsAnUpperSumAboveTheThresholdAndThrowsGrowTwoAnEntry)
+{
+    EXPECT_EQ(upperBonus(0), 0);
+    EXPECT_EQ(upperBonus(83), 0);
+    EXPECT_EQ(upperBonus(84), 50);
+    EXPECT_EQ(upperBonus(126), 50);
+    EXPECT_EQ(mostThrows(0), 3);
+    EXPECT_EQ(mostThrows(1), 5);
+    EXPECT_EQ(mostThrows(19), 41);
+}
