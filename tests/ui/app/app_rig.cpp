@@ -42,6 +42,13 @@ void AppRig::restart(bool readOnly)
     shortenThrowTimers();
 }
 
+void AppRig::kill()
+{
+    m_app.reset();
+    m_app = std::make_unique<Composition>(testOptions(random, sound, clock, hiPath));
+    shortenThrowTimers();
+}
+
 AppRig::~AppRig() = default;
 
 void AppRig::click(QWidget *window, const QString &name)

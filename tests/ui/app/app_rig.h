@@ -35,6 +35,9 @@ public:
     // Ends the program as closing it does, and starts it again on the same folder (read-only:
     // as a second program on a folder that another one holds).
     void restart(bool readOnly = false);
+    // Ends the program as a kill does, without its last save, and starts it again on the same
+    // folder. (What its saving thread was writing still reaches the disk.)
+    void kill();
 
     QTemporaryDir dir;
     std::string hiPath;
