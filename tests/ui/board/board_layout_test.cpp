@@ -169,6 +169,8 @@ TEST(BoardLayout, MenusAndTimers)
         const char *shortcuts; // the first is the one the menu shows
     } items[] = {
         {"h", "ark", "&Hiscore", "Ctrl+H"},
+        {"statistics", "ark", "&Statistics", "Ctrl+T"},
+        {"review", "ark", "&Review last game", ""},
         {"av_sel", "ark", "", ""},
         {"omst", "ark", "&Restart", "Ctrl+N"},
         {"angra", "ark", "&Undo", "Ctrl+Z"},
