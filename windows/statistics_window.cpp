@@ -52,7 +52,10 @@ QTableView *tableView(const QString &name, TableModel *model, QWidget *parent)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->verticalHeader()->hide();
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized to the header, not to every row: a player may have thousands of games.
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view->horizontalHeader()->setSectionsClickable(false);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     return view;
 }
 
