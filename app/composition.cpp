@@ -244,6 +244,8 @@ SavedGame Composition::currentSave()
 
 void Composition::gameMoved()
 {
+    // The history follows every move, also those of a new game whose save waits below.
+    m_log.observe(m_state);
     // A new game that has no entry yet is not worth the game it left behind: the save keeps
     // that one until the new game's first entry replaces it.
     if (m_leftBehind) {
