@@ -12,8 +12,10 @@
 #include "hiscore_window.h"
 #include "message_box.h"
 #include "score_sheet.h"
+#include "review_window.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
+#include "statistics_window.h"
 #include "ss_command.h"
 #include "window_services.h"
 
@@ -123,6 +125,14 @@ Composition::Composition(CompositionOptions options)
         });
         QObject::connect(m_coach.get(), &CoachWindow::closed, coachItem,
                          [coachItem] { coachItem->setChecked(false); });
+    }
+    // The history's windows are made when first asked for: nothing of them on the way to the
+    // first window, and the engine's tables only for a review.
+    if (auto *item = m_board->findChild<QAction *>(QStringLiteral("statistics"))) {
+        QObject::connect(item, &QAction::triggered, m_board.get(), [this] { openStatistics(); });
+    }
+    if (auto *item = m_board->findChild<QAction *>(QStringLiteral("review"))) {
+        QObject::connect(item, &QAction::triggered, m_board.get(), [this] { openReview(); });
     }
     QObject::connect(m_board.get(), &SpelplWindow::helpRequested, m_board.get(),
                      [this] { openHelp(); });
@@ -234,6 +244,8 @@ SavedGame Composition::currentSave()
 
 void Composition::gameMoved()
 {
+    // The history follows every move, also those of a new game whose save waits below.
+    m_log.observe(m_state);
     // A new game that has no entry yet is not worth the game it left behind: the save keeps
     // that one until the new game's first entry replaces it.
     if (m_leftBehind) {
@@ -400,6 +412,47 @@ void Composition::openHelp()
     hideWindow(m_board.get());
     m_help->open();
     m_game->OpenHelp();
+}
+
+StatisticsWindow &Composition::statistics()
+{
+    if (!m_statistics) {
+        m_statistics = std::make_unique<StatisticsWindow>();
+        QObject::connect(m_statistics.get(), &StatisticsWindow::reviewRequested,
+                         m_statistics.get(), [this](const GameRecord &game) { openReview(game); });
+    }
+    return *m_statistics;
+}
+
+void Composition::openStatistics()
+{
+    statistics().open(m_history->path());
+    // Games kept before their costs were known get them now, for the next opening.
+    m_history->addCosts(m_statistics->history().games);
+}
+
+ReviewWindow &Composition::review()
+{
+    if (!m_review) {
+        m_review = std::make_unique<ReviewWindow>();
+    }
+    return *m_review;
+}
+
+void Composition::openReview(const std::optional<GameRecord> &game)
+{
+    std::optional<GameRecord> shown = game ? game : m_lastGame;
+    if (!shown) {
+        HistoryContents contents = readHistory(m_history->path());
+        if (!contents.games.empty()) {
+            shown = std::move(contents.games.back());
+        }
+    }
+    if (!shown) {
+        messageBox(kNoGameToReviewMessage);
+        return;
+    }
+    review().showGame(*shown);
 }
 
 void Composition::openAbout()

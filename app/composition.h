@@ -25,6 +25,8 @@ class FrameClock;
 class HelpWindow;
 class HiscoreWindow;
 class HistoryKeeper;
+class ReviewWindow;
+class StatisticsWindow;
 class SetupWindow;
 class SpelplWindow;
 
@@ -59,6 +61,8 @@ inline constexpr const char *kBadSaveLeftMessage =
     QT_TRANSLATE_NOOP("Game", "The saved game %1 could not be read. It could not be set aside "
                               "either, and is left as it is.");
 // The message the player sees once per run when a finished game cannot enter the history.
+inline constexpr const char *kNoGameToReviewMessage =
+    QT_TRANSLATE_NOOP("Game", "No game has been finished yet, so there is none to review.");
 inline constexpr const char *kHistoryFailedMessage =
     QT_TRANSLATE_NOOP("Game", "The finished game cannot be added to the game history in the "
                               "data folder.");
@@ -109,6 +113,13 @@ public:
     void gameMoved() override;
     void gameClosed() override;
 
+    // The statistics of the history, read from its file; made at the first opening.
+    StatisticsWindow &statistics();
+    void openStatistics();
+    // The review of a game; of the latest game finished when none is given.
+    ReviewWindow &review();
+    void openReview(const std::optional<GameRecord> &game = std::nullopt);
+
     // The board gives way to the help window, whose dice are reset; and to the about window.
     void openHelp();
     void openAbout();
@@ -145,6 +156,8 @@ private:
     // m_saved is not the game in play but one a new game left behind: it stays on offer in the
     // setup window, and the file keeps it, until the new game has its first entry.
     bool m_leftBehind = false;
+    std::unique_ptr<StatisticsWindow> m_statistics;
+    std::unique_ptr<ReviewWindow> m_review;
     // Last, so that it goes first: its thread finishes before the windows it may report to.
     std::unique_ptr<GameKeeper> m_keeper;
 };

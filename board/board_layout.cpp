@@ -357,6 +357,8 @@ const std::vector<MenuEntry> &boardMenus()
         // Beside the game's own keys, the ones players know from other programs: Ctrl+H,
         // Ctrl+N, Ctrl+Z and Ctrl+Q. The first key of a list is the one the menu shows.
         {"h", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Hiscore"), "ark", "Ctrl+H"},
+        {"statistics", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Statistics"), "ark", "Ctrl+T"},
+        {"review", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Review last game"), "ark"},
         {"av_sel", "", "ark"},
         {"omst", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Restart"), "ark", "Ctrl+N"},
         {"angra", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Undo"), "ark", "Ctrl+Z"},

@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <algorithm>
 #include <random>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -515,6 +517,7 @@ HistoryContents parseHistory(std::string_view text)
     }
     contents.status = HistoryStatus::Ok;
     std::vector<std::pair<std::string, std::vector<double>>> costLines;
+    std::vector<std::string_view> records;
     while (end != std::string_view::npos) {
         const std::size_t start = end + 1;
         end = text.find('\n', start);
@@ -531,13 +534,31 @@ HistoryContents parseHistory(std::string_view text)
                 const json o = json::parse(line);
                 costLines.emplace_back(o.at("costsOf").get<std::string>(),
                                        parseCosts(o.at("costs")));
-                continue;
             } catch (...) {
                 ++contents.damaged;
-                continue;
             }
+            continue;
         }
-        if (auto record = parseRecord(line)) {
+        records.push_back(line);
+    }
+    // The records are read on a few threads at once: a history of ten thousand games is a
+    // dozen megabytes, and the statistics window opens on it.
+    std::vector<std::optional<GameRecord>> read(records.size());
+    const std::size_t threads = std::clamp<std::size_t>(
+        std::min<std::size_t>(std::thread::hardware_concurrency(), records.size() / 256), 1, 8);
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t t = 0; t < threads; ++t) {
+            workers.emplace_back([&records, &read, t, threads] {
+                for (std::size_t i = t; i < records.size(); i += threads) {
+                    read[i] = parseRecord(records[i]);
+                }
+            });
+        }
+    }
+    contents.games.reserve(records.size());
+    for (std::optional<GameRecord> &record : read) {
+        if (record) {
             contents.games.push_back(std::move(*record));
         } else {
             ++contents.damaged;

@@ -5,7 +5,10 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config nlohmann-json3-dev qt6-charts-dev
+  build-essential cmake pkg-config
+  # The history's JSON lines; the charts of the statistics and the review (Debian 12's Qt Charts
+  # needs Qt OpenGL's CMake files, which qt6-charts-dev does not bring).
+  nlohmann-json3-dev qt6-charts-dev libqt6opengl6-dev
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libgl-dev libfontconfig-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # The faces the game maps its design fonts to, DejaVu being the last fallback of each.

@@ -443,6 +443,10 @@
         <source>%1&apos;s entry cannot be taken back</source>
         <translation>%1s inskrivning kan inte tas tillbaka</translation>
     </message>
+    <message>
+        <source>No game has been finished yet, so there is none to review.</source>
+        <translation>Inget spel har avslutats ännu, så det finns inget att granska.</translation>
+    </message>
 </context>
 <context>
     <name>hexaroll::AboutWindow</name>
@@ -588,6 +592,89 @@
     <message>
         <source>Place %1: %2</source>
         <translation>Plats %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>hexaroll::ReviewWindow</name>
+    <message>
+        <source>Review of a game</source>
+        <translation>Granskning av ett spel</translation>
+    </message>
+    <message>
+        <source>Chart of the expected final score after each decision</source>
+        <translation>Diagram över den väntade slutpoängen efter varje beslut</translation>
+    </message>
+    <message>
+        <source>The same numbers are in the table beside the chart.</source>
+        <translation>Samma siffror finns i tabellen bredvid diagrammet.</translation>
+    </message>
+    <message>
+        <source>The costs are the engine&apos;s values of the moves, not exact play: against the exact values the engine&apos;s own choices give away about 0.12 points per decision on average, so a cost below a few tenths of a point may be no mistake at all.</source>
+        <translation>Kostnaderna är motorns värden för dragen, inte exakt spel: mot de exakta värdena ger motorns egna val bort ungefär 0,12 poäng per beslut i genomsnitt, så en kostnad under några tiondels poäng behöver inte vara något misstag alls.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>%1 %2 points</source>
+        <translation>%1 %2 poäng</translation>
+    </message>
+    <message>
+        <source>The game of %1: %2</source>
+        <translation>Spelet %1: %2</translation>
+    </message>
+    <message>
+        <source>The engine is looking at the game…</source>
+        <translation>Motorn går igenom spelet …</translation>
+    </message>
+    <message>
+        <source>This game was kept without its moves, so it cannot be reviewed.</source>
+        <translation>Det här spelet sparades utan sina drag, så det kan inte granskas.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spelare</translation>
+    </message>
+    <message>
+        <source>Points given away</source>
+        <translation>Bortgivna poäng</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Beslut</translation>
+    </message>
+    <message>
+        <source>Per decision</source>
+        <translation>Per beslut</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Beslut</translation>
+    </message>
+    <message>
+        <source>Expected final score</source>
+        <translation>Väntad slutpoäng</translation>
+    </message>
+    <message>
+        <source>Expected final score after each decision</source>
+        <translation>Väntad slutpoäng efter varje beslut</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kostnad</translation>
+    </message>
+    <message>
+        <source>The costliest decisions of %1</source>
+        <translation>De dyraste besluten för %1</translation>
+    </message>
+    <message>
+        <source>Every decision was as good as the engine&apos;s.</source>
+        <translation>Varje beslut var lika bra som motorns.</translation>
+    </message>
+    <message>
+        <source>Round %1, throw %2, %3 throws left: %4 (%5). Best: %6 (%7). Cost %8 points.</source>
+        <translation>Runda %1, kast %2, %3 kast kvar: %4 (%5). Bäst: %6 (%7). Kostnad %8 poäng.</translation>
     </message>
 </context>
 <context>
@@ -954,6 +1041,169 @@
     <message>
         <source>%1, computer (%2), %3</source>
         <translation>%1, dator (%2), %3</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Review last game</source>
+        <translation>&amp;Granska senaste spelet</translation>
+    </message>
+</context>
+<context>
+    <name>hexaroll::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Spelare:</translation>
+    </message>
+    <message>
+        <source>P&amp;eriod:</source>
+        <translation>P&amp;eriod:</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>Alla spel</translation>
+    </message>
+    <message>
+        <source>The last 30 days</source>
+        <translation>De senaste 30 dagarna</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spelare</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Summor</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorier</translation>
+    </message>
+    <message>
+        <source>&amp;Review the game</source>
+        <translation>&amp;Granska spelet</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spel</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Inget spel har avslutats ännu.</translation>
+    </message>
+    <message>
+        <source>Computer, easy</source>
+        <translation>Dator, lätt</translation>
+    </message>
+    <message>
+        <source>Computer, medium</source>
+        <translation>Dator, medel</translation>
+    </message>
+    <message>
+        <source>Computer, hard</source>
+        <translation>Dator, svår</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spelare</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Vinster</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Medel</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bäst</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation>Sämst</translation>
+    </message>
+    <message>
+        <source>With bonus</source>
+        <translation>Med bonus</translation>
+    </message>
+    <message>
+        <source>Mean cost</source>
+        <translation>Medelkostnad</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>okänd</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Mean of the last %1 games</source>
+        <translation>Medel av de senaste %1 spelen</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spel</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Poäng</translation>
+    </message>
+    <message>
+        <source>Totals of %1</source>
+        <translation>Summor för %1</translation>
+    </message>
+    <message>
+        <source>Chart of the totals of %1</source>
+        <translation>Diagram över summorna för %1</translation>
+    </message>
+    <message>
+        <source>The same numbers are in the table beside the chart.</source>
+        <translation>Samma siffror finns i tabellen bredvid diagrammet.</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Avslutat</translation>
+    </message>
+    <message>
+        <source>Mean of the last %1</source>
+        <translation>Medel av de senaste %1</translation>
+    </message>
+    <message>
+        <source>Mean score of each category</source>
+        <translation>Medelpoäng i varje kategori</translation>
+    </message>
+    <message>
+        <source>Chart of the mean score of each category of %1 and of the hard computer</source>
+        <translation>Diagram över medelpoängen i varje kategori för %1 och för den svåra datorn</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Vann</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nej</translation>
     </message>
 </context>
 </TS>

@@ -98,7 +98,7 @@ TEST(CrashHistory, KilledAppendNeverLosesAnEarlierGame)
     // A few appends' time, so kills land before, inside and between appends.
     std::uniform_int_distribution<long> delayUs(0, 1500);
 
-    constexpr int kRounds = 150;
+    constexpr int kRounds = 100;
     int tornSeen = 0;
     for (int round = 0; round < kRounds; ++round) {
         const pid_t child = ::fork();

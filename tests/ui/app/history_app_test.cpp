@@ -123,3 +123,27 @@ TEST_F(HistoryApp, AGameEntersOnlyWhenFinishedAlsoAfterAResume)
     ASSERT_TRUE(rig.app().lastGame().has_value());
     EXPECT_EQ(rig.app().lastGame()->id, game.id);
 }
+
+TEST_F(HistoryApp, ANewGameThatLeftASavedGameBehindEntersWhole)
+{
+    // A game with an entry, closed; at the next start "Ok" begins a new game, which leaves the
+    // old one on offer until its own first entry. The new game's first throws still count.
+    startGame(2);
+    playTurn(0);
+    rig.restart();
+    rig.app().start();
+    rig.click(setup(), QStringLiteral("Option3D2"));
+    rig.click(setup(), QStringLiteral("Command3D1"));
+    rig.app().computerTurns().setPace(std::chrono::hours(1));
+    ASSERT_TRUE(board()->isVisible());
+    for (int round = 0; round < kCategoriesPerPlayer; ++round) {
+        playTurn(round);
+        playTurn(round);
+    }
+    ASSERT_TRUE(gameOver(rig.state()));
+    rig.app().history().flush();
+    const HistoryContents contents = readHistory(rig.app().historyPath());
+    ASSERT_EQ(contents.games.size(), 1u);
+    EXPECT_EQ(contents.games[0].turns.size(), 40u);
+    EXPECT_EQ(contents.games[0].turns[0].throws.size(), 2u);
+}

@@ -169,6 +169,8 @@ TEST(BoardLayout, MenusAndTimers)
         const char *shortcuts; // the first is the one the menu shows
     } items[] = {
         {"h", "ark", "&Hiscore", "Ctrl+H"},
+        {"statistics", "ark", "&Statistics", "Ctrl+T"},
+        {"review", "ark", "&Review last game", ""},
         {"av_sel", "ark", "", ""},
         {"omst", "ark", "&Restart", "Ctrl+N"},
         {"angra", "ark", "&Undo", "Ctrl+Z"},
@@ -204,7 +206,7 @@ TEST(BoardLayout, MenusAndTimers)
     for (const QAction *action : rig.find<QMenu>("ark")->actions()) {
         main << action->objectName();
     }
-    EXPECT_EQ(main, QStringList({"h", "av_sel", "omst", "angra", "av"}));
+    EXPECT_EQ(main, QStringList({"h", "statistics", "review", "av_sel", "omst", "angra", "av"}));
     auto *sound = rig.window.findChild<QAction *>("ljud");
     EXPECT_TRUE(sound->isCheckable());
     EXPECT_TRUE(sound->isChecked());

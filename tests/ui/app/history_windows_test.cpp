@@ -1,0 +1,256 @@
+// The statistics and the review windows, opened from the board's menu and driven through their
+// widgets, on histories written for the test.
+#include "app_rig.h"
+#include "game_review.h"
+#include "hard_averages.h"
+#include "history.h"
+#include "review_window.h"
+#include "scoring.h"
+#include "setup_window.h"
+#include "spelpl_window.h"
+#include "statistics_window.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace hexaroll;
+using namespace hexaroll::testing;
+
+namespace {
+
+// Ann (a person) against the hard computer, one throw a turn, dice from `seed`.
+GameRecord game(unsigned seed, std::int64_t finishedUtc)
+{
+    std::mt19937 random(seed);
+    GameRecord g;
+    g.id = "game" + std::to_string(seed);
+    g.finishedUtc = finishedUtc;
+    g.finished = localTimeText(finishedUtc);
+    g.players.resize(2);
+    g.players[0].name = "Ann";
+    g.players[1].name = "Bo";
+    g.players[1].level = 3;
+    for (int c = 0; c < kCategoriesPerPlayer; ++c) {
+        for (int seat = 1; seat <= 2; ++seat) {
+            HistoryTurn t;
+            t.seat = seat;
+            t.row = categories()[std::size_t(c)].row;
+            HistoryThrow th;
+            std::array<int, 7> values{};
+            for (int k = 0; k < kDice; ++k) {
+                th.dice[std::size_t(k)] = 1 + int(random() % 6);
+                values[std::size_t(k) + 1] = th.dice[std::size_t(k)];
+            }
+            t.throws.push_back(th);
+            t.score = ruleScore(faceCounts(values), categories()[std::size_t(c)]);
+            g.players[std::size_t(seat - 1)].scores[std::size_t(c)] = t.score;
+            g.turns.push_back(t);
+        }
+    }
+    for (HistoryPlayer &p : g.players) {
+        p.total = totalOf(p);
+    }
+    g.winner = g.players[1].total > g.players[0].total ? 2 : 1;
+    return g;
+}
+
+QString cellOf(QTableView *view, int row, int column)
+{
+    return view->model()->index(row, column).data().toString();
+}
+
+class HistoryWindows : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        rig.app().start();
+        rig.click(&rig.app().setup(), QStringLiteral("Option3D1"));
+        rig.click(&rig.app().setup(), QStringLiteral("Command3D1"));
+    }
+    QWidget *board() { return &rig.app().board(); }
+    void writeHistory(const std::vector<GameRecord> &games, const std::string &extra = {})
+    {
+        std::ofstream out(rig.app().historyPath(), std::ios::binary);
+        out << historyHeaderLine() << '\n';
+        for (const GameRecord &g : games) {
+            out << formatRecord(g) << '\n';
+        }
+        out << extra;
+    }
+    QAction *action(const char *name)
+    {
+        return board()->findChild<QAction *>(QString::fromLatin1(name));
+    }
+    template <typename T = QWidget> T *in(QWidget *window, const char *name)
+    {
+        return window->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    AppRig rig;
+};
+
+} // namespace
+
+TEST_F(HistoryWindows, StatisticsShowEachPlayerWithChartsAndTheirTables)
+{
+    const std::int64_t now = QDateTime::currentSecsSinceEpoch();
+    std::vector<GameRecord> games;
+    for (unsigned i = 0; i < 12; ++i) {
+        // The first four are older than thirty days.
+        games.push_back(game(i + 1, now - (i < 4 ? 40 : 2) * 86400 + i));
+    }
+    writeHistory(games, "a damaged line\n");
+
+    QAction *open = action("statistics");
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+    open->trigger();
+    QWidget *window = &rig.app().statistics();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->objectName(), QStringLiteral("Statistics"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Hexaroll"));
+    EXPECT_TRUE(board()->isVisible()) << "the board stays";
+
+    // The damaged line is told once, in the window; the games are all there.
+    auto *problem = in<QLabel>(window, "HistoryProblem");
+    EXPECT_TRUE(problem->isVisible());
+    EXPECT_TRUE(problem->text().startsWith(QStringLiteral("1 damaged games")))
+        << problem->text().toStdString();
+
+    auto *players = in<QTableView>(window, "PlayerTable");
+    ASSERT_EQ(players->model()->rowCount(), 2);
+    EXPECT_EQ(cellOf(players, 0, 0), QStringLiteral("Ann")) << "persons first";
+    EXPECT_EQ(cellOf(players, 1, 0), QStringLiteral("Computer, hard"));
+    int annWins = 0;
+    int best = 0;
+    int worst = 1000;
+    double sum = 0;
+    for (const GameRecord &g : games) {
+        annWins += g.winner == 1 ? 1 : 0;
+        best = std::max(best, g.players[0].total);
+        worst = std::min(worst, g.players[0].total);
+        sum += g.players[0].total;
+    }
+    EXPECT_EQ(cellOf(players, 0, 1), QStringLiteral("12"));
+    EXPECT_EQ(cellOf(players, 0, 2), QString::number(annWins));
+    EXPECT_EQ(cellOf(players, 0, 3), QLocale().toString(sum / 12, 'f', 1));
+    EXPECT_EQ(cellOf(players, 0, 4), QString::number(best));
+    EXPECT_EQ(cellOf(players, 0, 5), QString::number(worst));
+    EXPECT_EQ(players->model()->columnCount(), 8 + kCategoriesPerPlayer);
+    EXPECT_EQ(players->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("One"));
+
+    // The totals chart and its table hold the same numbers.
+    auto *totals = in<QChartView>(window, "TotalsChart");
+    ASSERT_NE(totals, nullptr);
+    auto *totalsTable = in<QTableView>(window, "TotalsTable");
+    const auto series = totals->chart()->series();
+    ASSERT_EQ(series.size(), 2);
+    const auto *line = static_cast<QLineSeries *>(series[0]);
+    ASSERT_EQ(line->count(), 12);
+    ASSERT_EQ(totalsTable->model()->rowCount(), 12);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(int(line->at(i).y()), games[std::size_t(i)].players[0].total);
+        EXPECT_EQ(cellOf(totalsTable, i, 2), QString::number(games[std::size_t(i)].players[0].total));
+    }
+    EXPECT_FALSE(totals->accessibleName().isEmpty());
+
+    auto *categoryChart = in<QChartView>(window, "CategoryChart");
+    ASSERT_NE(categoryChart, nullptr);
+    auto *categoryTable = in<QTableView>(window, "CategoryTable");
+    ASSERT_EQ(categoryTable->model()->rowCount(), kCategoriesPerPlayer);
+    EXPECT_EQ(cellOf(categoryTable, 19, 0), QStringLiteral("Grand"));
+    EXPECT_EQ(cellOf(categoryTable, 5, 2),
+              QLocale().toString(strategy::kHardCategoryMeans[5], 'f', 1));
+
+    // The period: the last thirty days leave the four old games out.
+    auto *period = in<QComboBox>(window, "PeriodChoice");
+    period->setCurrentIndex(1);
+    EXPECT_EQ(cellOf(players, 0, 1), QStringLiteral("8"));
+    EXPECT_EQ(totalsTable->model()->rowCount(), 8);
+    period->setCurrentIndex(0);
+
+    // The player: the computer's games.
+    auto *player = in<QComboBox>(window, "PlayerChoice");
+    ASSERT_EQ(player->count(), 2);
+    player->setCurrentIndex(1);
+    EXPECT_EQ(cellOf(totalsTable, 0, 2), QString::number(games[0].players[1].total));
+
+    // Any game of the list is reviewed from here: the latest is first.
+    player->setCurrentIndex(0);
+    auto *list = in<QTableView>(window, "GameList");
+    ASSERT_EQ(list->model()->rowCount(), 12);
+    list->setCurrentIndex(list->model()->index(2, 0));
+    rig.click(window, QStringLiteral("ReviewGame"));
+    ReviewWindow &review = rig.app().review();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return review.ready(); }, 10000));
+    EXPECT_TRUE(review.isVisible());
+    EXPECT_EQ(review.game().id, games[9].id);
+}
+
+TEST_F(HistoryWindows, TheReviewShowsTheEnginesCostsAndTheCostliestDecisions)
+{
+    const GameRecord played = game(5, QDateTime::currentSecsSinceEpoch());
+    writeHistory({game(4, QDateTime::currentSecsSinceEpoch() - 100), played});
+    QAction *open = action("review");
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    ReviewWindow &review = rig.app().review();
+    EXPECT_EQ(review.objectName(), QStringLiteral("Review"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return review.ready(); }, 10000));
+    EXPECT_EQ(review.game().id, played.id) << "the last game of the history";
+
+    strategy::Engine engine;
+    const strategy::GameReview expected = strategy::reviewGame(played, engine);
+    auto *costs = in<QTableView>(&review, "CostTable");
+    ASSERT_EQ(costs->model()->rowCount(), 2);
+    for (int seat = 0; seat < 2; ++seat) {
+        EXPECT_EQ(cellOf(costs, seat, 1),
+                  QLocale().toString(expected.costs[std::size_t(seat)], 'f', 1));
+        EXPECT_EQ(cellOf(costs, seat, 2), QString::number(expected.decisionCounts[std::size_t(seat)]));
+    }
+    // The evaluation: a line per player, its points in the table.
+    auto *chart = in<QChartView>(&review, "EvaluationChart");
+    EXPECT_EQ(chart->chart()->series().size(), 2);
+    auto *evaluation = in<QTableView>(&review, "EvaluationTable");
+    EXPECT_EQ(evaluation->model()->rowCount(), int(expected.decisions.size()));
+    // Ann, the person, has her three costliest decisions with the dice as pictures; the
+    // computer has none.
+    auto *ann = in<QGroupBox>(&review, "Costliest1");
+    ASSERT_NE(ann, nullptr);
+    EXPECT_EQ(in<QGroupBox>(&review, "Costliest2"), nullptr);
+    std::vector<double> annCosts;
+    for (const auto &d : expected.decisions) {
+        if (d.seat == 1) {
+            annCosts.push_back(d.cost);
+        }
+    }
+    std::sort(annCosts.rbegin(), annCosts.rend());
+    auto *first = in<QLabel>(ann, "Decision1_1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->text().contains(
+        QStringLiteral("Cost %1 points").arg(QLocale().toString(annCosts[0], 'f', 1))))
+        << first->text().toStdString();
+    EXPECT_NE(in<QWidget>(ann, "Decision1_3Die6"), nullptr);
+    EXPECT_FALSE(in<QLabel>(&review, "ReviewNote")->text().isEmpty());
+}
+
+TEST_F(HistoryWindows, ReviewWithNoFinishedGameSaysSo)
+{
+    action("review")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return rig.closer.count() > 0; }));
+    EXPECT_EQ(rig.closer.last().text,
+              QStringLiteral("No game has been finished yet, so there is none to review."));
+}
