@@ -7,7 +7,7 @@
 #
 # HEXAROLL_BENCH_BUILD      build folder with the tests (default: build in the repository)
 # HEXAROLL_INTERLEAVE_STEPS steps of each seed (default: 1500)
-# HEXAROLL_INTERLEAVE_HELP  1 puts the help window into the mix
+# HEXAROLL_INTERLEAVE_HELP  0 leaves the help window out of the mix (it is in by default)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 repo="$(cd "$here/.." && pwd)"

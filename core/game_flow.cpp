@@ -486,19 +486,26 @@ void Game::showHiscoreRows()
     }
 }
 
+// The help window's demonstrations set the turn's working dice aside (no die can be held
+// before the next throw); the save keeps the game as it now is.
 void Game::OpenHelp()
 {
     ResetHelpDice(m_s, m_windows.helpDice());
+    recordMove();
 }
 
 std::string Game::ShowHelpDemo(const HelpDemo &demo)
 {
-    return ShowDemo(m_s, m_windows, m_random, demo);
+    std::string description = ShowDemo(m_s, m_windows, m_random, demo);
+    recordMove();
+    return description;
 }
 
 std::string Game::ShowHelpTopic(const HelpTopic &topic)
 {
-    return ShowTopic(m_s, m_windows, topic);
+    std::string text = ShowTopic(m_s, m_windows, topic);
+    recordMove();
+    return text;
 }
 
 void Game::ShowState()

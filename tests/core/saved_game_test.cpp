@@ -707,6 +707,8 @@ TEST(KeptGame, AfterTheHelpWindowTheSaveResumesTheSameBoard)
     for (const bool hold : {true, false}) {
         SCOPED_TRACE(hold ? "a die held" : "no die held");
         GameRig rig;
+        const std::string path = rig.dir + "/game.json";
+        FileRecorder recorder(rig, path);
         rig.game.StartGame();
         rig.game.ConfirmSetup(2, {"Ann", "Bo", "", ""});
         rig.throwDice({6, 2, 6, 1, 6, 5});
@@ -718,6 +720,12 @@ TEST(KeptGame, AfterTheHelpWindowTheSaveResumesTheSameBoard)
 
         const SavedGame saved = captureGame(rig.state);
         ASSERT_EQ(inconsistencyOf(saved), "");
+        // The help window changed the turn, so the file on disk is this game, not the one
+        // from before the help.
+        recorder.flush();
+        const LoadedGame kept = loadSavedGame(path);
+        ASSERT_EQ(kept.status, SavedGameStatus::Loaded) << kept.why;
+        EXPECT_EQ(*kept.game, saved);
         std::string why;
         const std::optional<SavedGame> read = parseSavedGame(formatSavedGame(saved), &why);
         ASSERT_TRUE(read) << why;

@@ -463,9 +463,9 @@ private:
     int m_step = 0;
     std::string m_what;
     bool m_setUp = false; // a game was set up in this run of the program
-    // The help window during a game: its demonstrations still change the turn's dice without
-    // a save (HEXAROLL_INTERLEAVE_HELP=1 puts F1 into the mix).
-    bool m_withHelp = envNumber("HEXAROLL_INTERLEAVE_HELP", 0) != 0;
+    // The help window during a game, F1 and its Back (HEXAROLL_INTERLEAVE_HELP=0 leaves it
+    // out, to tell its faults from the others').
+    bool m_withHelp = envNumber("HEXAROLL_INTERLEAVE_HELP", 1) != 0;
     std::optional<std::string> m_offered;
     std::optional<HiscoreList> m_hiscores; // what hi.dat must hold, once a game has finished
     std::string m_turn;
