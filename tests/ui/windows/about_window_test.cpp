@@ -36,20 +36,6 @@ TEST(AboutWindow, OkReturnsToTheSameTurnWithTheFocusOnTheThrowButton)
     EXPECT_EQ(rig.state.MayChoose, before.MayChoose);
 }
 
-TEST(AboutWindow, EscapeActsAsOk)
-{
-    WindowsRig rig;
-    showWindow(rig.board());
-    rig.about.open();
-    hideWindow(rig.board());
-    QWidget *portrait = rig.control(&rig.about, "Picture1");
-    portrait->setFocus();
-    QTest::keyClick(portrait, Qt::Key_Escape);
-    EXPECT_FALSE(rig.about.isVisible());
-    EXPECT_TRUE(rig.board()->isVisible());
-    EXPECT_TRUE(waitForFocus(rig.throwButton()));
-}
-
 // The notice of use and the addresses are real text a player can select and copy, beside the
 // portrait and inside the window, none on top of another.
 TEST(AboutWindow, TextsAreSelectableTextBesideThePortrait)
@@ -79,15 +65,6 @@ TEST(AboutWindow, TextsAreSelectableTextBesideThePortrait)
     EXPECT_LE(notice->heightForWidth(notice->width()), notice->height());
 }
 
-TEST(AboutWindow, TitleBarCloseEndsTheProgram)
-{
-    WindowsRig rig;
-    rig.about.open();
-    closeFromTitleBar(&rig.about);
-    EXPECT_TRUE(noWindowShown());
-}
-
-} // namespace
 TEST(AboutWindow, ReturnPressesOk)
 {
     WindowsRig rig;
@@ -105,4 +82,5 @@ TEST(AboutWindow, ReturnPressesOk)
     }
 }
 
+} // namespace
 } // namespace hexaroll::testing

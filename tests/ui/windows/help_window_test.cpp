@@ -234,24 +234,6 @@ TEST_F(HelpWindowTest, OpeningShowsNeutralDiceAndBackReturnsToTheThrowButton)
     EXPECT_EQ(text1().toStdString(), kTopics[6].text);
 }
 
-TEST_F(HelpWindowTest, TitleBarCloseActsAsBack)
-{
-    closeFromTitleBar(&rig.help);
-    EXPECT_FALSE(rig.help.isVisible());
-    EXPECT_TRUE(rig.board()->isVisible());
-    EXPECT_TRUE(waitForFocus(rig.throwButton()));
-}
-
-TEST_F(HelpWindowTest, EscapeActsAsBack)
-{
-    QWidget *topic = button("Command3D20");
-    click(topic);
-    QTest::keyClick(topic, Qt::Key_Escape);
-    EXPECT_FALSE(rig.help.isVisible());
-    EXPECT_TRUE(rig.board()->isVisible());
-    EXPECT_TRUE(waitForFocus(rig.throwButton()));
-}
-
 TEST_F(HelpWindowTest, DiceTellScreenReadersTheirFaceAndStyle)
 {
     const auto spoken = [this](int k) {

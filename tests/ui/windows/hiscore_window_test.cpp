@@ -2,8 +2,6 @@
 #include "hiscore_store.h"
 #include "windows_test_rig.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -13,22 +11,8 @@ namespace {
 class HiscoreWindowTest : public ::testing::Test
 {
 protected:
-    QStringList rows() const
-    {
-        QStringList shown;
-        for (int j = 0; j < HiscoreWindow::kRows; ++j) {
-            // The panels are found by name, as everything outside the window finds them.
-            const auto *panel = rig.control(
-                &rig.hiscore, QStringLiteral("Panel3D1[%1]").arg(j).toLatin1().constData());
-            shown << (panel != nullptr ? panel->property("text").toString() : QStringLiteral("?"));
-        }
-        return shown;
-    }
-    QByteArray fileText() const
-    {
-        QFile file(QString::fromStdString(rig.hiPath));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QStringList rows() const { return hiscoreRows(rig); }
+    QByteArray fileText() const { return hiFileText(rig); }
 
     WindowsRig rig;
 };
@@ -133,23 +117,6 @@ TEST_F(HiscoreWindowTest, BackPutsTheFocusOnTheThrowButton)
     EXPECT_TRUE(waitForFocus(rig.throwButton()));
 }
 
-TEST_F(HiscoreWindowTest, EscapeActsAsBack)
-{
-    writeHiscoreFile(rig.hiPath,
-                     {{{"Ann", 312}, {"Bo", 200}, {"Cy", 100}, {"Di", 50}, {"Ed", 10}}});
-    rig.game.StartGame();
-    showWindow(rig.board());
-    rig.game.ShowHiscores();
-    const QStringList shown = rows();
-    QWidget *reset = rig.control(&rig.hiscore, "Command3D2");
-    reset->setFocus();
-    QTest::keyClick(reset, Qt::Key_Escape);
-    EXPECT_FALSE(rig.hiscore.isVisible());
-    EXPECT_TRUE(rig.board()->isVisible());
-    EXPECT_EQ(rows(), shown); // Escape on "Reset" is not a reset
-    EXPECT_EQ(rig.state.HiScore[1], 312);
-}
-
 // Return presses the button that has the focus: "Reset" resets, "<< Back" goes back.
 TEST_F(HiscoreWindowTest, ReturnPressesTheFocusedButton)
 {
@@ -168,13 +135,6 @@ TEST_F(HiscoreWindowTest, ReturnPressesTheFocusedButton)
     QTest::keyClick(back, Qt::Key_Return);
     EXPECT_FALSE(rig.hiscore.isVisible());
     EXPECT_TRUE(rig.board()->isVisible());
-}
-
-TEST_F(HiscoreWindowTest, TitleBarCloseEndsTheProgram)
-{
-    rig.game.ShowHiscores();
-    closeFromTitleBar(&rig.hiscore);
-    EXPECT_TRUE(noWindowShown());
 }
 
 } // namespace

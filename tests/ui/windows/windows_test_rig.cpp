@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QTest>
 #include <QWindow>
 
@@ -58,6 +59,23 @@ bool noWindowShown()
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::none_of(windows.cbegin(), windows.cend(),
                         [](const QWidget *w) { return w->isVisible(); });
+}
+
+QStringList hiscoreRows(const WindowsRig &rig)
+{
+    QStringList shown;
+    for (int j = 0; j < HiscoreWindow::kRows; ++j) {
+        const auto *panel = rig.control(
+            &rig.hiscore, QStringLiteral("Panel3D1[%1]").arg(j).toLatin1().constData());
+        shown << (panel != nullptr ? panel->property("text").toString() : QStringLiteral("?"));
+    }
+    return shown;
+}
+
+QByteArray hiFileText(const WindowsRig &rig)
+{
+    QFile file(QString::fromStdString(rig.hiPath));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace hexaroll::testing

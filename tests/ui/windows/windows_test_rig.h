@@ -15,6 +15,8 @@
 #include "ss_command.h"
 #include "window_services.h"
 
+#include <QByteArray>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <string>
@@ -68,5 +70,10 @@ bool waitForFocus(QWidget *control);
 void closeFromTitleBar(QWidget *window);
 // No window of the program is left on the screen.
 bool noWindowShown();
+// The texts of the hi-score window's rows, top first, found by name as everything outside the
+// window finds them ("?" for a row that is missing).
+QStringList hiscoreRows(const WindowsRig &rig);
+// What the rig's hi.dat holds now (empty when it cannot be read).
+QByteArray hiFileText(const WindowsRig &rig);
 
 } // namespace hexaroll::testing
