@@ -3,6 +3,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -143,6 +145,27 @@ void GameRig::throwDice(const std::array<int, 6> &result, Mover by)
         game.Timer1Tick();
         game.Timer2Tick();
     }
+}
+
+std::string readText(const std::filesystem::path &path)
+{
+    return readTextIfAny(path).value_or(std::string());
+}
+
+std::optional<std::string> readTextIfAny(const std::filesystem::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeText(const std::filesystem::path &path, std::string_view text)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
 } // namespace hexaroll::testing

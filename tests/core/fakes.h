@@ -8,7 +8,9 @@
 #include "recorders.h"
 
 #include <array>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +98,14 @@ private:
 // other user; otherwise as this user, whom the same modes stop too. Its return is the exit
 // status seen here (-1 when the child did not end normally).
 int inChildAsAnotherUser(const std::function<int()> &body);
+
+// Every byte of a file; empty when it cannot be read.
+std::string readText(const std::filesystem::path &path);
+// Every byte of a file, or nothing when it cannot be opened (a missing file, say).
+std::optional<std::string> readTextIfAny(const std::filesystem::path &path);
+// Makes the file hold exactly `text`, byte for byte, as a test's own set-up, past the game's
+// safe writing.
+void writeText(const std::filesystem::path &path, std::string_view text);
 
 // A game over the fake view, with a hi-score file in a fresh temporary folder.
 struct GameRig

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 using namespace hexaroll;
 using namespace hexaroll::testing;
@@ -14,14 +13,6 @@ namespace {
 std::string fixture(const char *name)
 {
     return std::string(HEXAROLL_FIXTURES) + "/" + name;
-}
-
-std::string slurp(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 HiscoreList list(std::initializer_list<HiscoreEntry> entries)
@@ -71,7 +62,7 @@ TEST(HiscoreFile, WritesTenCrlfLinesWithQuotedNamesAndReadsThemBack)
     const HiscoreList l =
         list({{"A", 100}, {"say \"hi\"", 80}, {"two\r\nlines", 70}, {"", 0}, {"E", -3}});
     ASSERT_TRUE(writeHiscoreFile(rig.hiPath, l));
-    EXPECT_EQ(slurp(rig.hiPath), "\"A\"\r\n100\r\n\"say \"hi\"\"\r\n80\r\n\"two  lines\"\r\n70\r\n"
+    EXPECT_EQ(readText(rig.hiPath), "\"A\"\r\n100\r\n\"say \"hi\"\"\r\n80\r\n\"two  lines\"\r\n70\r\n"
                                  "\"\"\r\n0\r\n\"E\"\r\n-3\r\n");
     expectList(readHiscoreFile(rig.hiPath),
                list({{"A", 100}, {"say \"hi\"", 80}, {"two  lines", 70}, {"", 0}, {"E", -3}}));
@@ -83,12 +74,12 @@ TEST(HiscoreFile, AFailedSaveLeavesTheOldFileWhole)
     GameRig rig;
     const HiscoreList old = list({{"Old", 9}, abc, abc, abc, abc});
     ASSERT_TRUE(writeHiscoreFile(rig.hiPath, old));
-    const std::string before = slurp(rig.hiPath);
+    const std::string before = readText(rig.hiPath);
     {
         RefusedWrites full; // as on a full disk
         EXPECT_FALSE(writeHiscoreFile(rig.hiPath, resetHiscoreList()));
     }
-    EXPECT_EQ(slurp(rig.hiPath), before);
+    EXPECT_EQ(readText(rig.hiPath), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rig.dir),
                             std::filesystem::directory_iterator()),
               1)

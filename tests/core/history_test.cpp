@@ -7,7 +7,6 @@
 #include "score_sheet.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 #include <sstream>
@@ -17,19 +16,6 @@ using namespace hexaroll::testing;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readText(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void writeText(const std::string &path, const std::string &text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // Keeps the game's log as the program does: every move observed, the decisions in every
 // save, the record made when the game is over.

@@ -5,28 +5,13 @@
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 using namespace hexaroll;
 using namespace hexaroll::testing;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readText(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void writeText(const fs::path &path, const std::string &text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 const std::array<std::string, 4> kNames{"Ann", "Bo \"the bold\"", "C\xc3\xa9line\t\\", ""};
 

@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -24,6 +23,7 @@
 #include <unistd.h>
 
 using namespace hexaroll;
+using hexaroll::testing::readTextIfAny;
 namespace fs = std::filesystem;
 
 namespace {
@@ -49,17 +49,6 @@ bool sameList(const HiscoreList &a, const HiscoreList &b)
     return std::equal(a.begin(), a.end(), b.begin(), [](const auto &x, const auto &y) {
         return x.name == y.name && x.score == y.score;
     });
-}
-
-std::optional<std::string> readBytes(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 class TempDir
@@ -161,7 +150,7 @@ TEST(CrashSave, KilledSaveLeavesOneWholeList)
             ++killsMidSave;
             removeLeftoverNewFiles(path);
         }
-        const std::optional<std::string> bytes = readBytes(path);
+        const std::optional<std::string> bytes = readTextIfAny(path);
         if (!bytes) {
             ASSERT_EQ(completed->load(), 0) << "round " << round << ": hi.dat is gone";
             ++roundsWithoutFile;
@@ -220,7 +209,7 @@ TEST_P(RefusedSaveTest, ReturnsFalseAndKeepsTheOldFile)
     ASSERT_FALSE(dir.path().empty());
     const fs::path path = dir.path() / "hi.dat";
     ASSERT_TRUE(writeHiscoreFile(path.string(), listA()));
-    const std::optional<std::string> before = readBytes(path);
+    const std::optional<std::string> before = readTextIfAny(path);
     ASSERT_TRUE(before);
 
     std::shared_ptr<void> refused = c.refuse(dir.path(), path);
@@ -236,7 +225,7 @@ TEST_P(RefusedSaveTest, ReturnsFalseAndKeepsTheOldFile)
         EXPECT_FALSE(writeHiscoreFile(path.string(), listB()));
     }
     refused.reset();
-    EXPECT_EQ(readBytes(path), before);
+    EXPECT_EQ(readTextIfAny(path), before);
     EXPECT_TRUE(sameList(readHiscoreFile(path.string()), listA()));
 }
 

@@ -33,10 +33,8 @@
 #include <QTest>
 #include <QWindow>
 #include <chrono>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
-#include <sstream>
 
 using namespace hexaroll;
 using namespace hexaroll::testing;
@@ -48,17 +46,6 @@ std::uint64_t envNumber(const char *name, std::uint64_t fallback)
     bool ok = false;
     const qulonglong n = qgetenv(name).toULongLong(&ok);
     return ok ? n : fallback;
-}
-
-std::optional<std::string> fileText(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 // A save as the game's state has it: the decisions kept for the history are the history's.
@@ -124,7 +111,7 @@ private:
         // The computers move when the run gives them a step, and enter at once.
         app().computerTurns().setPace(std::chrono::hours(1));
         app().computerTurns().setDwell(std::chrono::milliseconds(0));
-        const std::optional<std::string> onDisk = fileText(app().savePath());
+        const std::optional<std::string> onDisk = readTextIfAny(app().savePath());
         app().start();
         m_setUp = false;
         auto *resume = m_rig.control<QWidget>(setup(), QStringLiteral("Command3D2"));
@@ -430,7 +417,7 @@ private:
             std::optional<SavedGame> read;
             std::string why;
             for (;;) {
-                disk = fileText(app().savePath());
+                disk = readTextIfAny(app().savePath());
                 read = disk ? parseSavedGame(*disk, &why) : std::nullopt;
                 if ((read && gamePart(*read) == expected) || entriesInGame(s) == 0 ||
                     clock.elapsed() > 3000) {
@@ -450,7 +437,7 @@ private:
 
         // hi.dat holds the persons of every finished game, once.
         if (m_hiscores) {
-            const std::optional<std::string> hi = fileText(m_rig.hiPath);
+            const std::optional<std::string> hi = readTextIfAny(m_rig.hiPath);
             ASSERT_TRUE(hi.has_value()) << "a finished game left no hi.dat";
             ASSERT_EQ(*hi, formatHiscores(*m_hiscores));
         }

@@ -20,10 +20,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWindow>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
-#include <sstream>
 
 using namespace hexaroll;
 using namespace hexaroll::testing;
@@ -36,14 +34,6 @@ std::uint64_t envNumber(const char *name, std::uint64_t fallback)
     bool ok = false;
     const qulonglong n = value.toULongLong(&ok);
     return ok ? n : fallback;
-}
-
-std::string slurp(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 class Soak
@@ -279,7 +269,7 @@ private:
         m_lastUsed = totalUsed;
         m_lastWinners = winners;
 
-        const std::string file = slurp(rig.hiPath);
+        const std::string file = readText(rig.hiPath);
         if (!file.empty()) {
             ASSERT_EQ(file, formatHiscores(parseHiscores(file))) << "hi.dat is not whole";
             ASSERT_EQ(file, formatHiscores(hiscoresOf(s))) << "hi.dat and the list differ";

@@ -9,9 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 using namespace hexaroll;
 using namespace hexaroll::testing;
@@ -19,14 +17,6 @@ using namespace hexaroll::testing;
 namespace {
 
 using Dice = std::array<int, 6>;
-
-std::string slurp(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 class WholeGame : public ::testing::Test
 {
@@ -144,7 +134,7 @@ TEST_F(WholeGame, TwoPlayersFromSetupToTheWinnerAndTheHiscoreList)
     ASSERT_TRUE(QTest::qWaitFor([&] { return hiscores->isVisible(); }));
     EXPECT_FALSE(board()->isVisible());
     EXPECT_EQ(
-        slurp(rig.hiPath),
+        readText(rig.hiPath),
         "\"Ann\"\r\n194\r\n\"Bob\"\r\n102\r\n\"ABC\"\r\n0\r\n\"ABC\"\r\n0\r\n\"ABC\"\r\n0\r\n");
     const std::array<const char *, 5> rows{"194  Ann", "102  Bob", "0  ABC", "0  ABC", "0  ABC"};
     for (int j = 0; j < 5; ++j) {
