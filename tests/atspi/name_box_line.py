@@ -5,15 +5,11 @@ character and word. Every answer must come at once (the game must not freeze) an
 one-line box holds there.
 Exits 0 when every answer was right, 1 with a message when one was not or did not come.
 """
-import os
-import sys
+import pyatspi
+from gi.repository import Atspi
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-import pyatspi  # noqa: E402
-from gi.repository import Atspi  # noqa: E402
-
-from play_turn import do_action, fail, find, find_app, pump, wait_for  # noqa: E402
+from atspi_game import (do_action, fail, find, press_ok, pump, type_name, wait_for, wait_for_game,
+                        wait_for_setup)
 
 NAME = "Tom & Jo"
 
@@ -57,18 +53,16 @@ def check_box(box, where):
 def main():
     # A freeze shows as a call that gets no answer within a few seconds.
     Atspi.set_timeout(5000, 20000)
-    app = wait_for("the game on the accessibility bus", find_app)
-    setup = wait_for("the setup dialog", lambda: find(app, os.environ["HEXAROLL_TITLE"], pyatspi.ROLE_DIALOG))
-    box = wait_for("the first name box", lambda: find(setup, "Name of player 1"))
-    box.queryEditableText().setTextContents(NAME)
+    app = wait_for_game()
+    setup = wait_for_setup(app)
+    box = type_name(setup, 1, NAME)
     wait_for("the name in the box", lambda: box.queryText().getText(0, -1) == NAME)
     box.queryText().setCaretOffset(len(NAME))
     check_box(box, "setup")
 
     # The board's name box, once the game has started with the name.
     do_action(wait_for("the option 1 Player", lambda: find(setup, "1 Player")), "Toggle")
-    do_action(wait_for("the Ok button", lambda: find(setup, "Ok", pyatspi.ROLE_PUSH_BUTTON)),
-              "Press")
+    press_ok(setup)
     board = wait_for("the board's first name box", lambda: (
         lambda b: b if b is not None and b.queryText().getText(0, -1) == NAME else None)(
             find(app, "Player 1 name")))

@@ -15,14 +15,13 @@ next category of the scoreboard; Hal plays at the board's own pace. Checked on t
 Exits 0 when all went as it should, 1 with a message when it did not.
 """
 import argparse
-import os
 import re
-import sys
-import time
 
 import pyatspi
 
-from play_turn import dice, do_action, find, find_app, pump, showing
+from atspi_game import (dice, do_action, fail, find, listen_for_notifications, notifications,
+                        press_ok, pump, set_failure_report, type_name, wait_for, wait_for_game,
+                        wait_for_setup, wait_for_throw_button)
 
 CATEGORIES = ["Chance", "One", "Two", "Three", "Four", "Five", "Six", "1 Pair", "2 Pair",
               "3 Pair", "Threefold", "Fourfold", "Fivefold", "1-5", "2-6", "1-6", "House",
@@ -31,38 +30,14 @@ XK_DOWN = 0xFF54
 XK_TAB = 0xFF09
 THROWS = r"(?:\d+ throws?|no throws)"
 
-news = []  # (notification object id, name) in the order they showed
+news = notifications  # (notification object id, name) in the order they showed
 renames = []  # (index into news when it came, die label) for every die's name change
 
 
-def fail(message):
-    print("FAIL: %s" % message, flush=True)
+def report_news():
     print("news seen:", flush=True)
     for _, text in news:
         print("  %s" % text, flush=True)
-    sys.exit(1)
-
-
-def wait_for(what, condition, seconds=30):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        try:
-            value = condition()
-        except Exception:  # an object may go away while the game changes windows
-            value = None
-        if value:
-            return value
-        pump(0.05)
-    fail("timed out waiting for " + what)
-
-
-def on_showing(event):
-    try:
-        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
-            source = event.source
-            news.append((getattr(source, "path", None) or id(source), source.name))
-    except Exception as e:
-        print("event error", e, flush=True)
 
 
 def on_name(event):
@@ -133,17 +108,15 @@ def main():
     parser.add_argument("--record")
     args = parser.parse_args()
 
-    app = wait_for("the game on the accessibility bus", find_app)
-    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    set_failure_report(report_news)
+    app = wait_for_game()
+    listen_for_notifications()
     pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
     pump(0.5)
 
-    setup = wait_for("the setup dialog",
-                     lambda: find(app, os.environ["HEXAROLL_TITLE"], pyatspi.ROLE_DIALOG))
-    wait_for("the first name box", lambda: find(setup, "Name of player 1")) \
-        .queryEditableText().setTextContents("Ann")
-    wait_for("the second name box", lambda: find(setup, "Name of player 2")) \
-        .queryEditableText().setTextContents("Hal")
+    setup = wait_for_setup(app)
+    type_name(setup, 1, "Ann")
+    type_name(setup, 2, "Hal")
     level = wait_for("player 2's level box", lambda: pyatspi.findDescendant(
         setup, lambda n: n is not None and n.getRole() == pyatspi.ROLE_COMBO_BOX and any(
             r.getRelationType() == pyatspi.RELATION_LABELLED_BY
@@ -169,13 +142,11 @@ def main():
     expect(count + index - 1, "the level's change", "Player 2 plays as " + args.level)
     wait_for("Hal as a computer", lambda: level.name == args.level)
     count = len(news)
-    do_action(wait_for("the Ok button", lambda: find(setup, "Ok", pyatspi.ROLE_PUSH_BUTTON)),
-              "Press")
+    press_ok(setup)
     expect(count, "the first turn's news", r"Ann's turn, 3 throws")
     count += 1
 
-    throw = wait_for("the throw button", lambda: (
-        lambda b: b if showing(b) else None)(find(app, "Throw the dice", pyatspi.ROLE_PUSH_BUTTON)))
+    throw = wait_for_throw_button(app)
     table = wait_for("the scoreboard table", lambda: pyatspi.findDescendant(
         app, lambda n: n is not None and n.getRole() == pyatspi.ROLE_TABLE, True))
     heads = table.queryTable()
