@@ -38,9 +38,7 @@ QLabel *addText(QWidget *window, const char *name, const QString &text, const QC
     auto *label = new QLabel(text, window);
     label->setObjectName(QLatin1String(name));
     label->setFont(gameFont(QStringLiteral("MS Sans Serif"), 8.25));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    setTextColor(label, colour);
     label->setAlignment(alignment);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
@@ -55,11 +53,7 @@ AboutWindow::AboutWindow(QWidget *board, QWidget *throwButton, QWidget *parent)
       m_background(windowPictures(WindowPicture::About))
 {
     setObjectName(QStringLiteral("OM"));
-    setAccessibleRole(this, QAccessible::Dialog);
-    setWindowTitle(QStringLiteral("Hexaroll"));
-    setGameIcon(this);
-    useDefaultGameFont(this);
-    setFaceColor(this, Qt::black);
+    setUpGameDialog(this, QStringLiteral("Hexaroll"), Qt::black);
 
     auto *ok = new SSCommand(tr("Ok"), this);
     ok->setObjectName(QStringLiteral("Command3D1"));
@@ -114,21 +108,12 @@ void AboutWindow::paintEvent(QPaintEvent *)
 
 void AboutWindow::ok()
 {
-    hideWindow(this);
-    if (m_board != nullptr) {
-        showWindow(m_board);
-    }
-    if (m_throwButton != nullptr) {
-        setFocusTo(m_throwButton);
-    }
+    returnToBoard(this, m_board, m_throwButton);
 }
 
 void AboutWindow::closeEvent(QCloseEvent *event)
 {
-    event->accept();
-    if (isUserClose(event)) {
-        endProgram();
-    }
+    endProgramOnUserClose(event);
 }
 
 } // namespace hexaroll

@@ -83,12 +83,8 @@ HelpWindow::HelpWindow(Game &game, FrameClock &clock, QWidget *board, QWidget *t
     : QWidget(parent, Qt::Window), m_game(game), m_board(board), m_throwButton(throwButton)
 {
     setObjectName(QStringLiteral("HELP"));
-    setWindowTitle(tr("Help"));
-    setAccessibleRole(this, QAccessible::Dialog);
+    setUpGameDialog(this, tr("Help"), kFaceGrey);
     m_news = new Announcer(this);
-    setGameIcon(this);
-    useDefaultGameFont(this);
-    setFaceColor(this, kFaceGrey);
 
     const QFont buttonFont = gameFont(QStringLiteral("MS Sans Serif"), 12);
     for (const TwipsPlace &place : kButtons) {
@@ -179,13 +175,7 @@ DiceView &HelpWindow::dice()
 
 void HelpWindow::back()
 {
-    hideWindow(this);
-    if (m_board != nullptr) {
-        showWindow(m_board);
-    }
-    if (m_throwButton != nullptr) {
-        setFocusTo(m_throwButton);
-    }
+    returnToBoard(this, m_board, m_throwButton);
 }
 
 void HelpWindow::closeEvent(QCloseEvent *event)

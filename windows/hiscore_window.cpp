@@ -34,12 +34,8 @@ HiscoreWindow::HiscoreWindow(Game &game, QWidget *board, QWidget *throwButton, Q
     : QWidget(parent, Qt::Window), m_game(game), m_board(board), m_throwButton(throwButton)
 {
     setObjectName(QStringLiteral("HISCORE"));
-    setAccessibleRole(this, QAccessible::Dialog);
     // The product name and one blank, as the window has always been captioned.
-    setWindowTitle(QStringLiteral("Hexaroll "));
-    setGameIcon(this);
-    useDefaultGameFont(this);
-    setFaceColor(this, kFaceGrey);
+    setUpGameDialog(this, QStringLiteral("Hexaroll "), kFaceGrey);
 
     auto *frame = new SSFrame(this);
     frame->setObjectName(QLatin1String(kFrame.name));
@@ -124,10 +120,7 @@ void HiscoreWindow::back()
 
 void HiscoreWindow::closeEvent(QCloseEvent *event)
 {
-    event->accept();
-    if (isUserClose(event)) {
-        endProgram();
-    }
+    endProgramOnUserClose(event);
 }
 
 } // namespace hexaroll

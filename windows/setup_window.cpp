@@ -77,14 +77,10 @@ SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidg
     : QWidget(parent, Qt::Window), m_game(game), m_board(board), m_throwButton(throwButton)
 {
     setObjectName(QStringLiteral("INSKR"));
-    setAccessibleRole(this, QAccessible::Dialog);
+    setUpGameDialog(this, QStringLiteral("Hexaroll ") + QLatin1String(kVersion), kFaceGrey);
     // The first words a screen reader says of the window: what to do in it.
     setAccessibleDescription(tr("Type the names of the players and choose the number of players"));
     m_news = new Announcer(this);
-    setWindowTitle(QStringLiteral("Hexaroll ") + QLatin1String(kVersion));
-    setGameIcon(this);
-    useDefaultGameFont(this);
-    setFaceColor(this, kFaceGrey);
 
     auto *frame = new SSFrame(this);
     frame->setObjectName(QLatin1String(kFrame.name));
@@ -94,9 +90,7 @@ SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidg
     title->setObjectName(QStringLiteral("Label1"));
     title->setFont(gameFont(QStringLiteral("Matura MT Script Capitals"), 21.75));
     title->setAlignment(Qt::AlignCenter);
-    QPalette titlePalette = title->palette();
-    titlePalette.setColor(QPalette::WindowText, kTitleGreen);
-    title->setPalette(titlePalette);
+    setTextColor(title, kTitleGreen);
 
     // The options are created first so that they come first in the focus order, then the name
     // boxes, then "Ok"; all in one container, so choosing one option clears the others.

@@ -1,10 +1,13 @@
 #include "window_support.h"
 
+#include "accessibility.h"
 #include "bevel.h"
+#include "fonts.h"
 #include "game_icon.h"
 #include "pictures.h"
 #include "ratio_images.h"
 #include "twips.h"
+#include "window_services.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -105,6 +108,41 @@ void setFaceColor(QWidget *widget, const QColor &color)
     pal.setColor(QPalette::Window, color);
     widget->setPalette(pal);
     widget->setAutoFillBackground(true);
+}
+
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, color);
+    widget->setPalette(pal);
+}
+
+void setUpGameDialog(QWidget *window, const QString &title, const QColor &face)
+{
+    setAccessibleRole(window, QAccessible::Dialog);
+    window->setWindowTitle(title);
+    setGameIcon(window);
+    useDefaultGameFont(window);
+    setFaceColor(window, face);
+}
+
+void returnToBoard(QWidget *window, QWidget *board, QWidget *throwButton)
+{
+    hideWindow(window);
+    if (board != nullptr) {
+        showWindow(board);
+    }
+    if (throwButton != nullptr) {
+        setFocusTo(throwButton);
+    }
+}
+
+void endProgramOnUserClose(QCloseEvent *event)
+{
+    event->accept();
+    if (isUserClose(event)) {
+        endProgram();
+    }
 }
 
 bool isUserClose(const QCloseEvent *event)

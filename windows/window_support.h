@@ -11,6 +11,7 @@
 
 class QCloseEvent;
 class QColor;
+class QString;
 class QWidget;
 
 namespace hexaroll {
@@ -35,6 +36,21 @@ void placeWindowTwips(QWidget *window, int left, int top, int width, int height)
 
 // Fills the widget's background with color.
 void setFaceColor(QWidget *widget, const QColor &color);
+// Draws the widget's text (a label's, a frame's caption) in color.
+void setTextColor(QWidget *widget, const QColor &color);
+
+// Makes a top-level window one of the game's dialogs: a dialog to a screen reader, with its
+// title, the game's icon and default font, and its background in face.
+void setUpGameDialog(QWidget *window, const QString &title, const QColor &face);
+
+// A window's way back to the board: the window goes, the board shows again and the throw
+// button has the focus, so that SPACE throws instead of pressing whatever had the focus
+// before. Either may be null (a window tried on its own).
+void returnToBoard(QWidget *window, QWidget *board, QWidget *throwButton);
+
+// The close handling of a window whose close box ends the program: the user's close ends it,
+// the program's own close (as it ends) just closes the window.
+void endProgramOnUserClose(QCloseEvent *event);
 
 // True for a close the user asked for from the title bar or the system menu, false for one the
 // program does itself, such as ending the program closing every window.
