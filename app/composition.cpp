@@ -3,20 +3,21 @@
 #include "about_window.h"
 #include "atomic_file.h"
 #include "audio_sound_player.h"
+#include "board_controls.h"
 #include "coach_window.h"
 #include "computer_turns.h"
 #include "frame_clock.h"
 #include "game_text.h"
 #include "help_window.h"
-#include "history_keeper.h"
 #include "hiscore_window.h"
+#include "history_keeper.h"
 #include "message_box.h"
-#include "score_sheet.h"
 #include "review_window.h"
+#include "score_sheet.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
-#include "statistics_window.h"
 #include "ss_command.h"
+#include "statistics_window.h"
 #include "window_services.h"
 
 #include <QAction>
@@ -115,7 +116,7 @@ Composition::Composition(CompositionOptions options)
     m_board->attach(*m_game);
     rememberOptions();
     // The Options menu's "Coach" shows and hides the coach; closing the coach unticks it.
-    if (auto *coachItem = m_board->findChild<QAction *>(QStringLiteral("coach"))) {
+    if (auto *coachItem = m_board->findChild<QAction *>(board::kCoachItem)) {
         QObject::connect(coachItem, &QAction::toggled, m_coach.get(), [this](bool on) {
             if (on) {
                 m_coach->showBeside(m_board.get());
@@ -128,10 +129,10 @@ Composition::Composition(CompositionOptions options)
     }
     // The history's windows are made when first asked for: nothing of them on the way to the
     // first window, and the engine's tables only for a review.
-    if (auto *item = m_board->findChild<QAction *>(QStringLiteral("statistics"))) {
+    if (auto *item = m_board->findChild<QAction *>(board::kStatisticsItem)) {
         QObject::connect(item, &QAction::triggered, m_board.get(), [this] { openStatistics(); });
     }
-    if (auto *item = m_board->findChild<QAction *>(QStringLiteral("review"))) {
+    if (auto *item = m_board->findChild<QAction *>(board::kReviewItem)) {
         QObject::connect(item, &QAction::triggered, m_board.get(), [this] { openReview(); });
     }
     QObject::connect(m_board.get(), &SpelplWindow::helpRequested, m_board.get(),
@@ -313,7 +314,7 @@ void Composition::gameClosed()
 void Composition::rememberOptions()
 {
     const QString showScores = QStringLiteral("board/showPossibleScores");
-    if (auto *item = m_board->findChild<QAction *>(QStringLiteral("possibleScores"))) {
+    if (auto *item = m_board->findChild<QAction *>(board::kPossibleScoresItem)) {
         item->setChecked(m_settings->value(showScores, true).toBool());
         QObject::connect(item, &QAction::toggled, m_board.get(), [this, showScores](bool on) {
             if (!m_readOnly) {
@@ -327,9 +328,9 @@ void Composition::rememberOptions()
         const char *item;
         const char *value;
         std::chrono::milliseconds pace;
-    } speeds[] = {{"speedSlow", "slow", kSlowPace},
-                  {"speedNormal", "normal", kNormalPace},
-                  {"speedFast", "fast", kFastPace}};
+    } speeds[] = {{board::kSpeedSlowItem, "slow", kSlowPace},
+                  {board::kSpeedNormalItem, "normal", kNormalPace},
+                  {board::kSpeedFastItem, "fast", kFastPace}};
     const QString speedKey = QStringLiteral("computer/speed");
     const QString chosen = m_settings->value(speedKey, QStringLiteral("normal")).toString();
     for (const auto &speed : speeds) {

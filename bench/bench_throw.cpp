@@ -9,6 +9,7 @@
 // frame (the longest gap between the ticks of a 1 ms probe timer). The times are taken as each
 // die is painted; the paint goes out to the X server within the same repaint. Figures only;
 // nothing passes or fails.
+#include "board_controls.h"
 #include "composition.h"
 #include "dice.h"
 #include "fonts.h"
@@ -108,8 +109,7 @@ ThrowFigures oneThrow(std::uint64_t seed, double phase, const QString &hiscorePa
 
     std::array<QWidget *, 6> dice{};
     for (int k = 0; k < 6; ++k) {
-        const QByteArray name = "Die" + QByteArray::number(k + 1);
-        dice[k] = bench::child(program.board(), name.constData(), "bench_throw");
+        dice[k] = bench::child(program.board(), board::die(k + 1), "bench_throw");
         if (dice[k] == nullptr) {
             return f;
         }

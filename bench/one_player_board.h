@@ -3,6 +3,7 @@
 // given point of the board's timer period.
 #pragma once
 
+#include "board_controls.h"
 #include "composition.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
@@ -75,7 +76,7 @@ inline bool openOnePlayerBoard(Composition &game, double phase, const char *prog
     }
     // Let the board's first paint go out before the click.
     spin(300);
-    if (const auto *ticker = game.board().findChild<QTimer *>(QStringLiteral("Timer1"))) {
+    if (const auto *ticker = game.board().findChild<QTimer *>(board::kSoundTimer)) {
         spin(int(phase * ticker->interval()));
     }
     return true;

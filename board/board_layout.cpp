@@ -1,12 +1,16 @@
 #include "board_layout.h"
 
 #include "bevel.h"
+#include "board_controls.h"
 #include "game_state.h"
 #include "game_text.h"
 
 #include <QCoreApplication>
 
 namespace hexaroll {
+
+static_assert(board::kCellColumns == kMaxPlayers && board::kCellRows == kCellCount,
+              "a score cell name for every cell");
 
 namespace {
 
@@ -36,7 +40,7 @@ void addScoreboard(std::vector<ControlEntry> &c)
 {
     // The frame starts above the client area and reaches past its right and bottom edges, so
     // only its left edge shows, as the border of the scoreboard.
-    c.push_back({.name = "Frame3D1",
+    c.push_back({.name = board::kScoreboard,
                  .kind = ControlKind::Frame,
                  .left = 3840,
                  .top = -240,
@@ -44,9 +48,9 @@ void addScoreboard(std::vector<ControlEntry> &c)
                  .height = 6975,
                  .background = kFaceGrey,
                  .accessibleName = Texts::tr("Scoreboard")});
-    c.push_back({.name = "Label21",
+    c.push_back({.name = board::kTitle,
                  .kind = ControlKind::Label,
-                 .parent = "Frame3D1",
+                 .parent = board::kScoreboard,
                  .left = 120,
                  .top = 150,
                  .width = 3555,
@@ -57,9 +61,9 @@ void addScoreboard(std::vector<ControlEntry> &c)
                  .fontFamily = "Matura MT Script Capitals",
                  .fontPoints = 27.75});
     for (int p = 1; p <= kMaxPlayers; ++p) {
-        c.push_back({.name = QStringLiteral("Text%1").arg(p),
+        c.push_back({.name = board::nameBox(p),
                      .kind = ControlKind::TextBox,
-                     .parent = "Frame3D1",
+                     .parent = board::kScoreboard,
                      .left = 1080 + 600 * (p - 1),
                      .top = 840,
                      .width = 615,
@@ -71,9 +75,9 @@ void addScoreboard(std::vector<ControlEntry> &c)
     // Every row title stands level with its row of cells.
     const auto rowTop = [](int cell) { return 1140 + 240 * cell; };
     for (const Category &category : categories()) {
-        c.push_back({.name = category.button,
+        c.push_back({.name = board::categoryButton(category.row),
                      .kind = ControlKind::Command,
-                     .parent = "Frame3D1",
+                     .parent = board::kScoreboard,
                      .left = 120,
                      .top = rowTop(category.cell),
                      .width = 975,
@@ -87,13 +91,14 @@ void addScoreboard(std::vector<ControlEntry> &c)
         const char *name;
         int cell;
         const char *caption;
-    } titles[] = {{"Label5", kSumCell, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Sum")},
-                  {"Label6", kBonusCell, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Bonus")},
-                  {"Label7", kTotalCell, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Sum")}};
+    } titles[] = {
+        {board::kSumTitle, kSumCell, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Sum")},
+        {board::kBonusTitle, kBonusCell, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Bonus")},
+        {board::kTotalTitle, kTotalCell, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Sum")}};
     for (const auto &title : titles) {
         c.push_back({.name = title.name,
                      .kind = ControlKind::HintLabel,
-                     .parent = "Frame3D1",
+                     .parent = board::kScoreboard,
                      .left = 120,
                      .top = rowTop(title.cell),
                      .width = 975,
@@ -105,9 +110,9 @@ void addScoreboard(std::vector<ControlEntry> &c)
                      .centred = true,
                      .accessibleName = rowTitle(title.cell)});
     }
-    c.push_back({.name = "Panel3D1",
+    c.push_back({.name = board::kScoreCells,
                  .kind = ControlKind::Panel,
-                 .parent = "Frame3D1",
+                 .parent = board::kScoreboard,
                  .left = 1080,
                  .top = 1140,
                  .width = 2415,
@@ -117,9 +122,9 @@ void addScoreboard(std::vector<ControlEntry> &c)
     // Neighbouring cells overlap by one pixel, so that their borders coincide.
     for (int p = 1; p <= kMaxPlayers; ++p) {
         for (int i = 0; i < kCellCount; ++i) {
-            c.push_back({.name = cellName(p, i),
+            c.push_back({.name = board::cell(p, i),
                          .kind = ControlKind::Cell,
-                         .parent = "Panel3D1",
+                         .parent = board::kScoreCells,
                          .left = 600 * (p - 1),
                          .top = 240 * i,
                          .width = 615,
@@ -134,15 +139,15 @@ void addScoreboard(std::vector<ControlEntry> &c)
 // The left part: background panel, buttons, dice, remaining throws and status line.
 void addLeftPart(std::vector<ControlEntry> &c)
 {
-    c.push_back({.name = "Panel3D2",
+    c.push_back({.name = board::kBackground,
                  .kind = ControlKind::Panel,
                  .width = 3855,
                  .height = 7575,
                  .background = kFaceGrey,
                  .accessibleName = Texts::tr("Board")});
-    c.push_back({.name = "GroupPush3D1",
+    c.push_back({.name = board::kSoundSwitch,
                  .kind = ControlKind::Ribbon,
-                 .parent = "Panel3D2",
+                 .parent = board::kBackground,
                  .left = 240,
                  .top = 120,
                  .width = 585,
@@ -150,18 +155,18 @@ void addLeftPart(std::vector<ControlEntry> &c)
                  .picture = ":/pictures/sound_on.png",
                  .downPicture = ":/pictures/sound_off.png",
                  .accessibleName = Texts::tr("Sound off")});
-    c.push_back({.name = "Command3D25",
+    c.push_back({.name = board::kNewGameButton,
                  .kind = ControlKind::Command,
-                 .parent = "Panel3D2",
+                 .parent = board::kBackground,
                  .left = 1920,
                  .top = 0,
                  .width = 900,
                  .height = 1140,
                  .picture = ":/pictures/new_game.png",
                  .accessibleName = Texts::tr("New game")});
-    c.push_back({.name = "Command3D26",
+    c.push_back({.name = board::kHelpButton,
                  .kind = ControlKind::Command,
-                 .parent = "Panel3D2",
+                 .parent = board::kBackground,
                  .left = 2880,
                  .top = 0,
                  .width = 855,
@@ -170,9 +175,9 @@ void addLeftPart(std::vector<ControlEntry> &c)
                  .fontFamily = "Arial",
                  .fontPoints = 31.5,
                  .accessibleName = Texts::tr("Rules and hints")});
-    c.push_back({.name = "Panel3D3",
+    c.push_back({.name = board::kDicePanel,
                  .kind = ControlKind::Panel,
-                 .parent = "Panel3D2",
+                 .parent = board::kBackground,
                  .left = 240,
                  .top = 1440,
                  .width = 975,
@@ -180,27 +185,27 @@ void addLeftPart(std::vector<ControlEntry> &c)
                  .background = kFaceGrey,
                  .accessibleName = Texts::tr("Dice")});
     for (int n = 1; n <= kDice; ++n) {
-        c.push_back({.name = QStringLiteral("Die%1").arg(n),
+        c.push_back({.name = board::die(n),
                      .kind = ControlKind::Die,
-                     .parent = "Panel3D3",
+                     .parent = board::kDicePanel,
                      .left = 240,
                      .top = 240 + 720 * (n - 1),
                      .width = 480,
                      .height = 480,
                      .background = kFaceGrey});
     }
-    c.push_back({.name = "Panel3D4",
+    c.push_back({.name = board::kRemainPanel,
                  .kind = ControlKind::Panel,
-                 .parent = "Panel3D2",
+                 .parent = board::kBackground,
                  .left = 1440,
                  .top = 1440,
                  .width = 2055,
                  .height = 855,
                  .background = kFaceGrey,
                  .accessibleName = Texts::tr("Remaining throws")});
-    c.push_back({.name = "Label8",
+    c.push_back({.name = board::kRemainLabel,
                  .kind = ControlKind::Label,
-                 .parent = "Panel3D4",
+                 .parent = board::kRemainPanel,
                  .left = 120,
                  .top = 240,
                  .width = 1095,
@@ -209,9 +214,9 @@ void addLeftPart(std::vector<ControlEntry> &c)
                  .background = kFaceGrey,
                  .fontFamily = kSansSerif,
                  .fontPoints = 12});
-    c.push_back({.name = "Text5",
+    c.push_back({.name = board::kRemainBox,
                  .kind = ControlKind::TextBox,
-                 .parent = "Panel3D4",
+                 .parent = board::kRemainPanel,
                  .left = 1200,
                  .top = 240,
                  .width = 735,
@@ -223,18 +228,18 @@ void addLeftPart(std::vector<ControlEntry> &c)
                  .fontPoints = 12,
                  .readOnly = true,
                  .accessibleName = Texts::tr("Throws left")});
-    c.push_back({.name = "Command3D24",
+    c.push_back({.name = board::kThrowButton,
                  .kind = ControlKind::Command,
-                 .parent = "Panel3D2",
+                 .parent = board::kBackground,
                  .left = 2040,
                  .top = 3840,
                  .width = 1080,
                  .height = 795,
                  .picture = ":/pictures/throw.png",
                  .accessibleName = Texts::tr("Throw the dice")});
-    c.push_back({.name = "Panel1",
+    c.push_back({.name = board::kStatusLine,
                  .kind = ControlKind::Panel,
-                 .parent = "Panel3D2",
+                 .parent = board::kBackground,
                  .left = 120,
                  .top = 6120,
                  .width = 3615,
@@ -244,11 +249,6 @@ void addLeftPart(std::vector<ControlEntry> &c)
 }
 
 } // namespace
-
-QString cellName(int player, int cell)
-{
-    return QStringLiteral("Label%1[%2]").arg(player).arg(cell);
-}
 
 QString rowTitle(int cell)
 {
@@ -281,7 +281,7 @@ const std::vector<ControlEntry> &boardControls()
         addLeftPart(c);
         // The face strip, the source of every die drawing. It lies right of the window's edge
         // and is hidden besides: it is never seen.
-        c.push_back({.name = "DiePic",
+        c.push_back({.name = board::kFaceStrip,
                      .kind = ControlKind::Picture,
                      .left = 8400,
                      .top = 1560,
@@ -291,7 +291,7 @@ const std::vector<ControlEntry> &boardControls()
                      .picture = ":/pictures/face_strip.png",
                      .hidden = true,
                      .accessibleName = Texts::tr("Face strip")});
-        c.push_back({.name = "Command3D19",
+        c.push_back({.name = board::kUndoButton,
                      .kind = ControlKind::Command,
                      .left = 960,
                      .top = 0,
@@ -307,45 +307,56 @@ const std::vector<ControlEntry> &boardControls()
 const std::vector<HintEntry> &boardHints()
 {
     static const std::vector<HintEntry> hints{
-        {"E", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Save as many one:s as possible")},
-        {"Command3D2",
+        {board::categoryButton(1),
+         QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Save as many one:s as possible")},
+        {board::categoryButton(2),
          QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Save as many two:s as possible")},
-        {"Command3D3",
+        {board::categoryButton(3),
          QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Save as many three:s as possible")},
-        {"Command3D4",
+        {board::categoryButton(4),
          QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Save as many four:s as possible")},
-        {"Command3D5",
+        {board::categoryButton(5),
          QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Save as many five:s as possible")},
-        {"Command3D6",
+        {board::categoryButton(6),
          QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Save as many six:s as possible")},
-        {"Command3D7", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Two of a kind")},
-        {"Command3D8", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Two pair")},
-        {"Command3D9", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Three pair")},
-        {"Command3D10", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Three of a kind")},
-        {"Command3D11", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Four of a kind")},
-        {"Command3D12", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Five of a kind")},
-        {"Command3D13", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Dices 1, 2, 3, 4, 5")},
-        {"Command3D14", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Dices 2, 3, 4, 5, 6")},
-        {"Command3D15", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Dices 1, 2, 3, 4, 5, 6")},
-        {"Command3D16", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Two three of a kind")},
-        {"Command3D17", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "A pair and a four of a kind")},
-        {"Command3D1", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "A pair and a three of a kind")},
-        {"Command3D28", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Six dices of any value")},
-        {"Command3D29", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "All dices of the same value")},
-        {"Label5", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Sum of the cells 1-6")},
-        {"Label6",
+        {board::categoryButton(8), QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Two of a kind")},
+        {board::categoryButton(9), QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Two pair")},
+        {board::categoryButton(10), QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Three pair")},
+        {board::categoryButton(11), QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Three of a kind")},
+        {board::categoryButton(12), QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Four of a kind")},
+        {board::categoryButton(13), QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Five of a kind")},
+        {board::categoryButton(14),
+         QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Dices 1, 2, 3, 4, 5")},
+        {board::categoryButton(15),
+         QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Dices 2, 3, 4, 5, 6")},
+        {board::categoryButton(16),
+         QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Dices 1, 2, 3, 4, 5, 6")},
+        {board::categoryButton(17),
+         QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Two three of a kind")},
+        {board::categoryButton(18),
+         QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "A pair and a four of a kind")},
+        {board::categoryButton(19),
+         QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "A pair and a three of a kind")},
+        {board::categoryButton(20),
+         QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Six dices of any value")},
+        {board::categoryButton(21),
+         QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "All dices of the same value")},
+        {board::kSumTitle, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Sum of the cells 1-6")},
+        {board::kBonusTitle,
          QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "If sum exceeds 83 p you get 50 p Bonus")},
-        {"Label7", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", " Total sum")},
-        {"Command3D24", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Throw dices")},
-        {"Command3D25",
+        {board::kTotalTitle, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", " Total sum")},
+        {board::kThrowButton, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Throw dices")},
+        {board::kNewGameButton,
          QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Start a new game (skips current)")},
-        {"Command3D19", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Undo latest choice")},
-        {"Command3D26", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Rules and hints (help)")},
-        {"GroupPush3D1", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", " Turn on/off sound")},
-        {"Panel3D3", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", " Click on a dice to hold it")},
-        {"Panel3D4", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Remaining throws to use")},
+        {board::kUndoButton, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Undo latest choice")},
+        {board::kHelpButton, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Rules and hints (help)")},
+        {board::kSoundSwitch, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", " Turn on/off sound")},
+        {board::kDicePanel,
+         QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", " Click on a dice to hold it")},
+        {board::kRemainPanel,
+         QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Remaining throws to use")},
         // The bare background: moving off a control onto it empties the status line.
-        {"Panel3D2", ""},
+        {board::kBackground, ""},
     };
     return hints;
 }
@@ -353,33 +364,44 @@ const std::vector<HintEntry> &boardHints()
 const std::vector<MenuEntry> &boardMenus()
 {
     static const std::vector<MenuEntry> menus{
-        {"ark", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Main"), nullptr},
+        {board::kMainMenu, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Main"), nullptr},
         // Beside the game's own keys, the ones players know from other programs: Ctrl+H,
         // Ctrl+N, Ctrl+Z and Ctrl+Q. The first key of a list is the one the menu shows.
-        {"h", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Hiscore"), "ark", "Ctrl+H"},
-        {"statistics", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Statistics"), "ark", "Ctrl+T"},
-        {"review", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Review last game"), "ark"},
-        {"av_sel", "", "ark"},
-        {"omst", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Restart"), "ark", "Ctrl+N"},
-        {"angra", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Undo"), "ark", "Ctrl+Z"},
-        {"av", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Exit"), "ark", "Ctrl+F4; Ctrl+Q"},
-        {"v", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Options"), nullptr},
-        {"ljud", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Sound"), "v", "F2", true},
-        {"coach", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Coach"), "v", "F3", true},
-        {"possibleScores", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Show &possible scores"),
-         "v", nullptr, true},
-        {"speed", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Co&mputer speed"), "v", nullptr,
-         false, true},
-        {"speedSlow", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Slow"), "speed", nullptr, true,
-         false, "speed"},
-        {"speedNormal", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Normal"), "speed", nullptr,
-         true, false, "speed"},
-        {"speedFast", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Fast"), "speed", nullptr, true,
-         false, "speed"},
-        {"hj", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Help"), nullptr},
-        {"hjelp", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Help"), "hj", "F1"},
-        {"om_sel", "", "hj"},
-        {"om", QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&About"), "hj"},
+        {board::kHiscoreItem, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Hiscore"),
+         board::kMainMenu, "Ctrl+H"},
+        {board::kStatisticsItem, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Statistics"),
+         board::kMainMenu, "Ctrl+T"},
+        {board::kReviewItem, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Review last game"),
+         board::kMainMenu},
+        {board::kMainSeparator, "", board::kMainMenu},
+        {board::kRestartItem, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Restart"),
+         board::kMainMenu, "Ctrl+N"},
+        {board::kUndoItem, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Undo"), board::kMainMenu,
+         "Ctrl+Z"},
+        {board::kExitItem, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Exit"), board::kMainMenu,
+         "Ctrl+F4; Ctrl+Q"},
+        {board::kOptionsMenu, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Options"), nullptr},
+        {board::kSoundItem, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Sound"),
+         board::kOptionsMenu, "F2", true},
+        {board::kCoachItem, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Coach"),
+         board::kOptionsMenu, "F3", true},
+        {board::kPossibleScoresItem,
+         QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Show &possible scores"), board::kOptionsMenu,
+         nullptr, true},
+        {board::kSpeedMenu, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Co&mputer speed"),
+         board::kOptionsMenu, nullptr, false, true},
+        {board::kSpeedSlowItem, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Slow"),
+         board::kSpeedMenu, nullptr, true, false, board::kSpeedMenu},
+        {board::kSpeedNormalItem, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Normal"),
+         board::kSpeedMenu, nullptr, true, false, board::kSpeedMenu},
+        {board::kSpeedFastItem, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Fast"),
+         board::kSpeedMenu, nullptr, true, false, board::kSpeedMenu},
+        {board::kHelpMenu, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Help"), nullptr},
+        {board::kHelpItem, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Help"), board::kHelpMenu,
+         "F1"},
+        {board::kHelpSeparator, "", board::kHelpMenu},
+        {board::kAboutItem, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&About"),
+         board::kHelpMenu},
     };
     return menus;
 }
@@ -387,22 +409,22 @@ const std::vector<MenuEntry> &boardMenus()
 const std::vector<TimerEntry> &boardTimers()
 {
     static const std::vector<TimerEntry> timers{
-        {"Timer1", 100},
-        {"Timer2", 100},
-        {"Timer3", 1000},
+        {board::kSoundTimer, 100},
+        {board::kRollTimer, 100},
+        {board::kPlayerMarkTimer, 1000},
     };
     return timers;
 }
 
 QStringList boardTabOrder()
 {
-    QStringList order{QStringLiteral("Command3D24")};
+    QStringList order{board::kThrowButton};
     for (const Category &category : categories()) {
-        order << QString::fromLatin1(category.button);
+        order << board::categoryButton(category.row);
     }
     // The sound switch comes last, so that every control that acts can be reached by Tab.
-    order << QStringLiteral("Command3D25") << QStringLiteral("Command3D26")
-          << QStringLiteral("Command3D19") << QStringLiteral("GroupPush3D1");
+    order << board::kNewGameButton << board::kHelpButton << board::kUndoButton
+          << board::kSoundSwitch;
     return order;
 }
 

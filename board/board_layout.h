@@ -63,8 +63,6 @@ struct ControlEntry
 // the later above the earlier, so the undo button comes last: it lies over the left panel.
 const std::vector<ControlEntry> &boardControls();
 
-// The control name of score cell `cell` (0..22) of column `player` (1..4): "Label2[7]".
-QString cellName(int player, int cell);
 // What a screen reader calls a scoreboard row: the category caption, "Sum", "Bonus", "Total".
 QString rowTitle(int cell);
 

@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "announcements.h"
 #include "announcer.h"
+#include "board_controls.h"
 #include "board_layout.h"
 #include "dice.h"
 #include "dice_row.h"
@@ -239,13 +240,13 @@ private:
 SpelplWindow::SpelplWindow(GameState &state, FrameClock &clock, QWidget *parent)
     : QMainWindow(parent), m_state(state)
 {
-    setObjectName(QStringLiteral("SPELPL"));
+    setObjectName(board::kWindow);
     setWindowTitle(QStringLiteral("Hexaroll ") + QLatin1String(kVersion));
     setWindowIcon(gameIcon());
     useDefaultGameFont(this);
 
     m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setObjectName(board::kClient);
     m_client->setFixedSize(twipsToPixels(kBoardClientWidth), twipsToPixels(kBoardClientHeight));
     setCentralWidget(m_client);
 
@@ -269,11 +270,11 @@ SpelplWindow::~SpelplWindow()
     // The describers read this window's state.
     for (const Category &category : categories()) {
         setAccessibleDescriber(
-            qobject_cast<QAbstractButton *>(m_controls.value(QLatin1String(category.button))),
+            qobject_cast<QAbstractButton *>(m_controls.value(board::categoryButton(category.row))),
             nullptr);
     }
     // The table's model goes before the cells.
-    setAccessibleTable(findChild<SSPanel *>(QStringLiteral("Panel3D1")), nullptr);
+    setAccessibleTable(findChild<SSPanel *>(board::kScoreCells), nullptr);
 }
 
 void SpelplWindow::buildControls()
@@ -317,20 +318,20 @@ void SpelplWindow::buildControls()
     }
 
     for (int p = 1; p <= kMaxPlayers; ++p) {
-        m_names[p] = findChild<QLineEdit *>(QStringLiteral("Text%1").arg(p));
+        m_names[p] = findChild<QLineEdit *>(board::nameBox(p));
         for (int c = 0; c < kCellCount; ++c) {
-            m_cells[p][c] = findChild<ScoreCell *>(cellName(p, c));
+            m_cells[p][c] = findChild<ScoreCell *>(board::cell(p, c));
             describeCell(p, c);
         }
     }
     for (int k = 1; k <= kDice; ++k) {
-        m_dice[k] = findChild<DiePicture *>(QStringLiteral("Die%1").arg(k));
+        m_dice[k] = findChild<DiePicture *>(board::die(k));
     }
-    m_throwsBox = findChild<QLineEdit *>(QStringLiteral("Text5"));
-    m_throwButton = findChild<SSCommand *>(QStringLiteral("Command3D24"));
-    m_topCategory = findChild<SSCommand *>(QLatin1String(categories().front().button));
-    m_statusLine = findChild<SSPanel *>(QStringLiteral("Panel1"));
-    m_soundButton = findChild<SSRibbon *>(QStringLiteral("GroupPush3D1"));
+    m_throwsBox = findChild<QLineEdit *>(board::kRemainBox);
+    m_throwButton = findChild<SSCommand *>(board::kThrowButton);
+    m_topCategory = findChild<SSCommand *>(board::categoryButton(categories().front().row));
+    m_statusLine = findChild<SSPanel *>(board::kStatusLine);
+    m_soundButton = findChild<SSRibbon *>(board::kSoundSwitch);
 
     // The status line reads from the left, where the hints' leading blanks belong, and is
     // sunk into the panel like a status bar. It stays empty until the first hint.
@@ -338,7 +339,7 @@ void SpelplWindow::buildControls()
     m_statusLine->setBevel(Bevel::Inset);
     setAccessibleRole(m_statusLine, QAccessible::StatusBar);
     m_statusTimer = new QTimer(this);
-    m_statusTimer->setObjectName(QStringLiteral("StatusTimer"));
+    m_statusTimer->setObjectName(board::kStatusTimer);
     m_statusTimer->setSingleShot(true);
     m_statusTimer->setInterval(kRefusalShownMs);
     connect(m_statusTimer, &QTimer::timeout, this, [this] {
@@ -351,7 +352,7 @@ void SpelplWindow::buildControls()
     // headers of their rows and columns, not all ninety-two at once whenever the focus enters
     // the scoreboard.
     m_scoreTable = std::make_unique<ScoreTable>(*this);
-    setAccessibleTable(findChild<SSPanel *>(QStringLiteral("Panel3D1")), m_scoreTable.get());
+    setAccessibleTable(findChild<SSPanel *>(board::kScoreCells), m_scoreTable.get());
     // Reached by Tab, never by a click, which must leave the focus on the throw button.
     m_soundButton->setFocusPolicy(Qt::TabFocus);
 
@@ -402,20 +403,20 @@ void SpelplWindow::buildMenus()
         addAction(action);
         m_actions.insert(name, action);
     }
-    m_soundItem = m_actions.value(QStringLiteral("ljud"));
+    m_soundItem = m_actions.value(board::kSoundItem);
     // On until the player switches them off; the program keeps the choice.
-    m_possibleScoresItem = m_actions.value(QStringLiteral("possibleScores"));
+    m_possibleScoresItem = m_actions.value(board::kPossibleScoresItem);
     m_possibleScoresItem->setChecked(true);
     connect(m_possibleScoresItem, &QAction::toggled, this, [this] { showPossibleScores(); });
-    m_actions.value(QStringLiteral("speedNormal"))->setChecked(true);
+    m_actions.value(board::kSpeedNormalItem)->setChecked(true);
 
     const auto askForHelp = [this] { whenRollShown([this] { emit helpRequested(); }); };
-    connect(m_actions.value(QStringLiteral("hjelp")), &QAction::triggered, this, askForHelp);
-    connect(m_actions.value(QStringLiteral("om")), &QAction::triggered, this,
+    connect(m_actions.value(board::kHelpItem), &QAction::triggered, this, askForHelp);
+    connect(m_actions.value(board::kAboutItem), &QAction::triggered, this,
             [this] { whenRollShown([this] { emit aboutRequested(); }); });
-    connect(m_actions.value(QStringLiteral("av")), &QAction::triggered, this, [] { endProgram(); });
-    connect(qobject_cast<SSCommand *>(m_controls.value(QStringLiteral("Command3D26"))),
-            &SSCommand::clicked, this, askForHelp);
+    connect(m_actions.value(board::kExitItem), &QAction::triggered, this, [] { endProgram(); });
+    connect(qobject_cast<SSCommand *>(m_controls.value(board::kHelpButton)), &SSCommand::clicked,
+            this, askForHelp);
 }
 
 void SpelplWindow::buildTimers()
@@ -457,7 +458,7 @@ void SpelplWindow::orderFocus()
     }
     QList<QWidget *> column;
     for (const Category &category : categories()) {
-        column << m_controls.value(QLatin1String(category.button));
+        column << m_controls.value(board::categoryButton(category.row));
     }
     auto *walk = new ArrowWalk(column, this);
     for (const QString &name : order) {
@@ -485,7 +486,8 @@ void SpelplWindow::attach(Game &game)
         return [this, f = std::move(f)] { whenRollShown(f); };
     };
     for (const Category &category : categories()) {
-        auto *button = qobject_cast<SSCommand *>(m_controls.value(QLatin1String(category.button)));
+        auto *button =
+            qobject_cast<SSCommand *>(m_controls.value(board::categoryButton(category.row)));
         const int row = category.row;
         connect(button, &SSCommand::clicked, this,
                 command([this, row] { m_game->ChooseCategory(row); }));
@@ -504,16 +506,16 @@ void SpelplWindow::attach(Game &game)
         return qobject_cast<SSCommand *>(m_controls.value(QLatin1String(name)));
     };
     connect(m_throwButton, &SSCommand::clicked, this, command([this] { m_game->ThrowCommand(); }));
-    connect(button("Command3D19"), &SSCommand::clicked, this,
+    connect(button(board::kUndoButton), &SSCommand::clicked, this,
             command([this] { m_game->UndoChoice(); }));
-    connect(m_actions.value(QStringLiteral("angra")), &QAction::triggered, this,
+    connect(m_actions.value(board::kUndoItem), &QAction::triggered, this,
             command([this] { m_game->UndoChoice(); }));
-    connect(button("Command3D25"), &SSCommand::clicked, this,
+    connect(button(board::kNewGameButton), &SSCommand::clicked, this,
             command([this] { m_game->StartGame(); }));
 
-    connect(m_actions.value(QStringLiteral("h")), &QAction::triggered, this,
+    connect(m_actions.value(board::kHiscoreItem), &QAction::triggered, this,
             command([this] { m_game->ShowHiscores(); }));
-    connect(m_actions.value(QStringLiteral("omst")), &QAction::triggered, this,
+    connect(m_actions.value(board::kRestartItem), &QAction::triggered, this,
             command([this] { m_game->StartGame(); }));
     connect(m_soundItem, &QAction::triggered, this, command([this] {
                 m_game->SoundMenuClick();
@@ -551,11 +553,11 @@ void SpelplWindow::attach(Game &game)
         whenRollShown([this, character] { keyPreviewed(character); });
     });
 
-    connect(m_timers.value(QStringLiteral("Timer1")), &QTimer::timeout, this,
+    connect(m_timers.value(board::kSoundTimer), &QTimer::timeout, this,
             [this] { m_game->Timer1Tick(); });
-    connect(m_timers.value(QStringLiteral("Timer2")), &QTimer::timeout, this,
+    connect(m_timers.value(board::kRollTimer), &QTimer::timeout, this,
             [this] { m_game->Timer2Tick(); });
-    connect(m_timers.value(QStringLiteral("Timer3")), &QTimer::timeout, this,
+    connect(m_timers.value(board::kPlayerMarkTimer), &QTimer::timeout, this,
             &SpelplWindow::markCurrentPlayer);
     markCurrentPlayer();
 }
@@ -621,7 +623,7 @@ bool SpelplWindow::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     const auto *key = static_cast<QKeyEvent *>(event);
-    QAction *coach = m_actions.value(QStringLiteral("coach"));
+    QAction *coach = m_actions.value(board::kCoachItem);
     if (key->key() != Qt::Key_F3 || key->modifiers() != Qt::NoModifier || coach == nullptr ||
         !coach->isChecked() || !watched->isWidgetType() ||
         static_cast<QWidget *>(watched)->window() != this) {
@@ -686,7 +688,7 @@ QString SpelplWindow::categoryDescription(const Category &category) const
     // What the dice would score first, once there are dice to enter; whether the player whose
     // turn it is has used the category after its hint.
     const int p = m_state.CurrentPlayer;
-    const QString hint = tr(hintOf(category.button)).trimmed();
+    const QString hint = tr(hintOf(board::categoryButton(category.row))).trimmed();
     const bool used = p >= 1 && p <= kMaxPlayers && m_state.UsedTable[p][category.row] != 0;
     if (used) {
         const QString score = QString::fromStdString(cellText(m_state, p, category.cell)).trimmed();
@@ -733,8 +735,8 @@ void SpelplWindow::describeCategories()
 {
     // Made when a reader asks, not pushed: the descriptions change at every throw.
     for (const Category &category : categories()) {
-        auto *button = qobject_cast<QAbstractButton *>(
-            m_controls.value(QLatin1String(category.button)));
+        auto *button =
+            qobject_cast<QAbstractButton *>(m_controls.value(board::categoryButton(category.row)));
         setAccessibleDescriber(button, [this, &category] { return categoryDescription(category); });
     }
 }

@@ -117,8 +117,7 @@ struct Category
 {
     int row;             // index of ScoreTable / UsedTable, 1..21 (7 is the bonus, no button)
     int cell;            // index of the score cell arrays, 0..21
-    const char *button;  // control name of the category button on the board
-    const char *caption; // caption of that button
+    const char *caption; // caption of the category's button
     Rule rule;
     int arg; // face for Upper, n for OfAKind, 0 otherwise
 };

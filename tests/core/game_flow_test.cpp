@@ -112,7 +112,7 @@ TEST_F(Flow, ANewGameStartsWithBlankColumnsWhateverWasPlayedBehindTheSetup)
         EXPECT_EQ(rig.shown(k).face, k);
         EXPECT_EQ(rig.shown(k).style, DieStyle::Neutral);
     }
-    EXPECT_EQ(rig.view.focus, "Command3D24");
+    EXPECT_EQ(rig.view.focus, "throw button");
     EXPECT_FALSE(g.ChooseCategory(2)) << "player 1 has not thrown in this turn";
     EXPECT_FALSE(g.ToggleHold(1));
     g.UndoChoice();
@@ -276,7 +276,7 @@ TEST_F(Flow, HeldDiceKeepValueAndStyleAndAreReleasedByTheNextTurn)
         EXPECT_EQ(rig.shown(k).face, k);
         EXPECT_EQ(rig.shown(k).style, DieStyle::Neutral);
     }
-    EXPECT_EQ(rig.view.focus, "Command3D24");
+    EXPECT_EQ(rig.view.focus, "throw button");
 }
 
 TEST_F(Flow, KeysSelectDiceThroughTheFocus)

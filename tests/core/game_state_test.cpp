@@ -46,8 +46,6 @@ TEST(Categories, NumberTheScoreboardAsTheBoardShowsIt)
     EXPECT_EQ(categoryOfRow(kBonusRow), nullptr);
     EXPECT_EQ(categoryOfRow(0), nullptr);
     EXPECT_EQ(categoryOfRow(22), nullptr);
-    EXPECT_STREQ(all.front().button, "E");
-    EXPECT_STREQ(categoryOfRow(19)->button, "Command3D1");
     EXPECT_STREQ(categoryOfRow(14)->caption, "1-5 ");
 }
 

@@ -722,7 +722,7 @@ TEST(KeptGame, AfterTheHelpWindowTheSaveResumesTheSameBoard)
         EXPECT_EQ(other.state.Thrown, 1);
         expectSameBoard(rig.view, other.view);
         EXPECT_EQ(other.shown(3).style, DieStyle::Free) << "thrown dice, not an undo's";
-        EXPECT_EQ(other.view.focus, "Command3D24");
+        EXPECT_EQ(other.view.focus, "throw button");
         EXPECT_FALSE(other.game.ToggleHold(2));
         other.throwDice({4, 4, 4, 4, 4, 4});
         EXPECT_EQ(other.state.DieValue[1], hold ? 6 : 4);

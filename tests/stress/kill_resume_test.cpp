@@ -10,6 +10,7 @@
 // shows and the save it then writes, and a "saved" line once that save is on disk. The parent kills
 // it after a random delay.
 #include "atomic_file.h"
+#include "board_controls.h"
 #include "command_line.h"
 #include "composition.h"
 #include "die_picture.h"
@@ -116,22 +117,21 @@ std::string boardPicture(Composition &program)
     std::string out;
     for (int p = 1; p <= kMaxPlayers; ++p) {
         for (int c = 0; c < kCellCount; ++c) {
-            auto *cell = board->findChild<QWidget *>(QStringLiteral("Label%1[%2]").arg(p).arg(c));
+            auto *cell = board->findChild<QWidget *>(board::cell(p, c));
             out += cell->property("text").toString().toStdString() + "|";
         }
-        out += board->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(p))->text().toStdString();
+        out += board->findChild<QLineEdit *>(board::nameBox(p))->text().toStdString();
         out += program.game().nameHighlighted(p) ? "*;" : ";";
     }
-    out += "remain " + board->findChild<QWidget *>(QStringLiteral("Text5"))
-                           ->property("text")
-                           .toString()
-                           .toStdString();
+    out +=
+        "remain " +
+        board->findChild<QWidget *>(board::kRemainBox)->property("text").toString().toStdString();
     // While the roll plays, the faces on show are frames; the roll's end shows the throw.
     if (program.game().rolling()) {
         out += " rolling";
     } else {
         for (int k = 1; k <= kDice; ++k) {
-            auto *die = board->findChild<DiePicture *>(QStringLiteral("Die%1").arg(k));
+            auto *die = board->findChild<DiePicture *>(board::die(k));
             out += diceText(die->face(), die->style(), program.state().DieHeld[k] != 0);
         }
     }
@@ -206,7 +206,7 @@ int childMain(const std::string &dir, unsigned seed)
     Composition program(std::move(options));
     Reporter reporter(program);
     program.game().setRecorder(&reporter);
-    for (const char *timer : {"Timer1", "Timer2"}) {
+    for (const char *timer : {board::kSoundTimer, board::kRollTimer}) {
         if (auto *t = program.board().findChild<QTimer *>(QString::fromLatin1(timer))) {
             t->setInterval(1);
         }
@@ -264,7 +264,7 @@ int childMain(const std::string &dir, unsigned seed)
             if (s.DieWork[1] != 0 && chance(50)) {
                 click(board, QStringLiteral("Die%1").arg(1 + int(choice() % 6)));
             } else {
-                click(board, QStringLiteral("Command3D24"));
+                click(board, board::kThrowButton);
                 QElapsedTimer clock;
                 clock.start();
                 while ((program.game().flags().RollPending != 0 || program.game().rolling()) &&
@@ -285,9 +285,9 @@ int childMain(const std::string &dir, unsigned seed)
                 entriesOf(s, s.CurrentPlayer) == kCategoriesPerPlayer - 1) {
                 say("closing");
             }
-            click(board, QString::fromLatin1(free[choice() % free.size()]->button));
+            click(board, board::categoryButton(free[choice() % free.size()]->row));
             if (program.game().inProgress() && chance(15)) {
-                click(board, QStringLiteral("Command3D19"));
+                click(board, board::kUndoButton);
             }
         }
         // Every move of the step was kept: the save asked for last is the game as it now is.

@@ -4,6 +4,7 @@
 #include "announcer.h"
 #include "app_rig.h"
 #include "bevel.h"
+#include "board_controls.h"
 #include "coach_window.h"
 #include "game_title.h"
 #include "help_window.h"
@@ -79,7 +80,7 @@ protected:
     void throwDice(const Dice &dice)
     {
         scriptThrow(rig.random, rig.state(), dice);
-        rig.click(board(), QStringLiteral("Command3D24"));
+        rig.click(board(), board::kThrowButton);
         rig.waitForRoll();
     }
     // Does the action of the control's interface, as a screen reader does.
@@ -129,7 +130,7 @@ TEST_F(Reader, WindowsAreDialogsAndTheirFramesAndPanelsGroupings)
         }
     }
     // The board's score cells are a table, which a reader does not read out whole on entering.
-    EXPECT_EQ(roleOf(on("Panel3D1")), QAccessible::Table);
+    EXPECT_EQ(roleOf(on(board::kScoreCells)), QAccessible::Table);
     // A panel with a caption is named by it; the hi-score frame by its caption too.
     EXPECT_EQ(nameOf(rig.control<QWidget>(&rig.app().hiscores(), QStringLiteral("Frame3D1"))),
               "Hi-scores");
@@ -146,16 +147,16 @@ TEST_F(Reader, WindowsAreDialogsAndTheirFramesAndPanelsGroupings)
 TEST_F(Reader, ARollRenamesTheDiceWhenItEnds)
 {
     throwDice({6, 6, 3, 6, 6, 5});
-    act(on("Die1"), QAccessibleActionInterface::toggleAction());
+    act(on(board::die(1)), QAccessibleActionInterface::toggleAction());
     scriptThrow(rig.random, rig.state(), {0, 2, 2, 4, 1, 3});
-    rig.click(board(), QStringLiteral("Command3D24"));
+    rig.click(board(), board::kThrowButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return rig.game().rolling(); }));
-    EXPECT_EQ(nameOf(on("Die2")), "Die 2: six, free");
-    EXPECT_EQ(nameOf(on("Die6")), "Die 6: five, free");
+    EXPECT_EQ(nameOf(on(board::die(2))), "Die 2: six, free");
+    EXPECT_EQ(nameOf(on(board::die(6))), "Die 6: five, free");
     rig.waitForRoll();
-    EXPECT_EQ(nameOf(on("Die1")), "Die 1: six, held");
-    EXPECT_EQ(nameOf(on("Die2")), "Die 2: two, free");
-    EXPECT_EQ(nameOf(on("Die6")), "Die 6: three, free");
+    EXPECT_EQ(nameOf(on(board::die(1))), "Die 1: six, held");
+    EXPECT_EQ(nameOf(on(board::die(2))), "Die 2: two, free");
+    EXPECT_EQ(nameOf(on(board::die(6))), "Die 6: three, free");
 }
 
 // Each piece of news is a notification of its own that keeps its text, so a reader that reads
@@ -171,9 +172,9 @@ TEST_F(Reader, EachNewsIsANotificationOfItsOwnThatKeepsItsText)
     };
     throwDice({6, 6, 3, 6, 6, 5});
     keep();
-    act(on("Die3"), QAccessibleActionInterface::toggleAction());
+    act(on(board::die(3)), QAccessibleActionInterface::toggleAction());
     keep();
-    rig.click(board(), QStringLiteral("Command3D7")); // 1 Pair
+    rig.click(board(), board::categoryButton(8)); // 1 Pair
     keep();
     EXPECT_EQ(told[0].second, "Ann: 6, 6, 3, 6, 6, 5; 2 throws left");
     EXPECT_EQ(told[1].second, "Die 3: three, held");
@@ -192,7 +193,7 @@ TEST_F(Reader, EachNewsIsANotificationOfItsOwnThatKeepsItsText)
 // no part of it.
 TEST_F(Reader, TheScoreboardIsATableOfThePlayersInTheGame)
 {
-    QAccessibleInterface *scores = reader(on("Panel3D1"));
+    QAccessibleInterface *scores = reader(on(board::kScoreCells));
     ASSERT_NE(scores, nullptr);
     QAccessibleTableInterface *table = scores->tableInterface();
     ASSERT_NE(table, nullptr);
@@ -205,15 +206,15 @@ TEST_F(Reader, TheScoreboardIsATableOfThePlayersInTheGame)
     EXPECT_EQ(table->rowDescription(22).toStdString(), "Total");
 
     throwDice({6, 6, 3, 6, 6, 5});
-    rig.click(board(), QStringLiteral("Command3D7")); // Ann: 12 in 1 Pair
+    rig.click(board(), board::categoryButton(8)); // Ann: 12 in 1 Pair
     QAccessibleInterface *cell = table->cellAt(8, 0);
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->object(), on("Label1[8]"));
+    EXPECT_EQ(cell->object(), on(board::cell(1, 8)));
     EXPECT_EQ(cell->role(), QAccessible::Cell);
     EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), "Ann, 1 Pair: 12");
     EXPECT_EQ(cell->parent(), scores);
     EXPECT_EQ(scores->indexOfChild(cell), 8 * 2 + 0);
-    EXPECT_EQ(scores->child(8 * 2 + 1)->object(), on("Label2[8]"));
+    EXPECT_EQ(scores->child(8 * 2 + 1)->object(), on(board::cell(2, 8)));
     QAccessibleTableCellInterface *place = cell->tableCellInterface();
     ASSERT_NE(place, nullptr);
     EXPECT_EQ(place->rowIndex(), 8);
@@ -227,12 +228,12 @@ TEST_F(Reader, TheScoreboardIsATableOfThePlayersInTheGame)
 
     // A player not in the game has no column; a name typed later heads its column.
     EXPECT_EQ(table->cellAt(0, 2), nullptr);
-    EXPECT_TRUE(reader(on("Label3[0]"))->state().invisible);
-    EXPECT_EQ(scores->indexOfChild(reader(on("Label3[0]"))), -1);
+    EXPECT_TRUE(reader(on(board::cell(3, 0)))->state().invisible);
+    EXPECT_EQ(scores->indexOfChild(reader(on(board::cell(3, 0)))), -1);
     rig.game().SetPlayerName(2, "Hal");
     EXPECT_EQ(table->columnDescription(1).toStdString(), "Hal");
     EXPECT_EQ(place->columnHeaderCells()[0]->text(QAccessible::Name).toStdString(), "Ann");
-    EXPECT_EQ(nameOf(on("Label2[22]")), "Hal, Total: 0");
+    EXPECT_EQ(nameOf(on(board::cell(2, 22))), "Hal, Total: 0");
 }
 
 // F2 says what it did; the sound switch is a toggle with its state.
@@ -242,13 +243,13 @@ TEST_F(Reader, F2SaysSoundOnOrOff)
     ASSERT_TRUE(QTest::qWaitForWindowActive(board()));
     auto *news = board()->findChild<Announcer *>(QStringLiteral("news"));
     ASSERT_NE(news, nullptr);
-    QTest::keyClick(on("Command3D24"), Qt::Key_F2);
+    QTest::keyClick(on(board::kThrowButton), Qt::Key_F2);
     EXPECT_EQ(rig.state().SoundOff, 1);
     EXPECT_EQ(news->text().toStdString(), "Sound off");
-    EXPECT_TRUE(reader(on("GroupPush3D1"))->state().checked);
-    QTest::keyClick(on("Command3D24"), Qt::Key_F2);
+    EXPECT_TRUE(reader(on(board::kSoundSwitch))->state().checked);
+    QTest::keyClick(on(board::kThrowButton), Qt::Key_F2);
     EXPECT_EQ(news->text().toStdString(), "Sound on");
-    EXPECT_FALSE(reader(on("GroupPush3D1"))->state().checked);
+    EXPECT_FALSE(reader(on(board::kSoundSwitch))->state().checked);
 }
 
 // F3 opens the coach; with the coach open it speaks the coach's best move and leaves the coach
@@ -257,16 +258,16 @@ TEST_F(Reader, F3SpeaksTheCoachsBestMoveWhileTheCoachIsOpen)
 {
     auto *news = board()->findChild<Announcer *>(QStringLiteral("news"));
     ASSERT_NE(news, nullptr);
-    auto *coachItem = board()->findChild<QAction *>(QStringLiteral("coach"));
+    auto *coachItem = board()->findChild<QAction *>(board::kCoachItem);
     ASSERT_NE(coachItem, nullptr);
     board()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(board()));
-    QTest::keyClick(on("Command3D24"), Qt::Key_F3);
+    QTest::keyClick(on(board::kThrowButton), Qt::Key_F3);
     ASSERT_TRUE(coachItem->isChecked());
     ASSERT_TRUE(rig.app().coach().isVisible());
     throwDice({6, 6, 6, 6, 6, 6});
     const int told = news->count();
-    QTest::keyClick(on("Command3D24"), Qt::Key_F3);
+    QTest::keyClick(on(board::kThrowButton), Qt::Key_F3);
     EXPECT_TRUE(coachItem->isChecked()) << "F3 does not close the open coach";
     EXPECT_TRUE(rig.app().coach().isVisible());
     EXPECT_EQ(news->count(), told + 1);
@@ -307,7 +308,7 @@ TEST_F(Reader, TheSetupTellsWhatToDoAndWhoPlaysAs)
     level->setCurrentIndex(0);
 
     // A fresh setup with no number chosen.
-    SetupWindow fresh(rig.game(), board(), on("Command3D24"));
+    SetupWindow fresh(rig.game(), board(), on(board::kThrowButton));
     fresh.show();
     auto *name = rig.control<QLineEdit>(&fresh, QStringLiteral("Text1"));
     name->setFocus();
@@ -321,10 +322,10 @@ TEST_F(Reader, TheSetupTellsWhatToDoAndWhoPlaysAs)
 
 TEST_F(Reader, TheStatusLineIsAStatusBarReadingItsHint)
 {
-    QWidget *status = on("Panel1");
+    QWidget *status = on(board::kStatusLine);
     EXPECT_EQ(roleOf(status), QAccessible::StatusBar);
     EXPECT_EQ(nameOf(status), "Status line");
-    QTest::mouseMove(on("Command3D7"));
+    QTest::mouseMove(on(board::categoryButton(8)));
     QAccessibleTextInterface *text = reader(status)->textInterface();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "Two of a kind");
@@ -334,7 +335,7 @@ TEST_F(Reader, TheStatusLineIsAStatusBarReadingItsHint)
 // a click does, refused where a click is.
 TEST_F(Reader, DiceAreCheckBoxesWithAToggleAction)
 {
-    QWidget *die3 = on("Die3");
+    QWidget *die3 = on(board::die(3));
     EXPECT_EQ(roleOf(die3), QAccessible::CheckBox);
     EXPECT_EQ(nameOf(die3), "Die 3: three, neutral");
     act(die3, QAccessibleActionInterface::toggleAction());
@@ -358,7 +359,7 @@ TEST_F(Reader, DiceAreCheckBoxesWithAToggleAction)
 TEST_F(Reader, ADigitKeyTogglesADieWithoutFocusingIt)
 {
     throwDice({1, 2, 3, 4, 5, 6});
-    QWidget *throwButton = on("Command3D24");
+    QWidget *throwButton = on(board::kThrowButton);
     ASSERT_EQ(QApplication::focusWidget(), throwButton);
     struct FocusCounter : QObject
     {
@@ -369,7 +370,7 @@ TEST_F(Reader, ADigitKeyTogglesADieWithoutFocusingIt)
             return false;
         }
     } counter;
-    on("Die3")->installEventFilter(&counter);
+    on(board::die(3))->installEventFilter(&counter);
     QTest::keyClick(throwButton, Qt::Key_3);
     EXPECT_EQ(rig.state().DieHeld[3], 1);
     EXPECT_EQ(counter.focusIns, 0);
@@ -380,8 +381,8 @@ TEST_F(Reader, ADigitKeyTogglesADieWithoutFocusingIt)
 // check mark move together.
 TEST_F(Reader, TheSoundSwitchTogglesWithTheMenuInStep)
 {
-    QWidget *sound = on("GroupPush3D1");
-    auto *menuItem = board()->findChild<QAction *>(QStringLiteral("ljud"));
+    QWidget *sound = on(board::kSoundSwitch);
+    auto *menuItem = board()->findChild<QAction *>(board::kSoundItem);
     ASSERT_NE(menuItem, nullptr);
     EXPECT_TRUE(reader(sound)->state().checkable);
     EXPECT_FALSE(reader(sound)->state().checked);
@@ -399,7 +400,7 @@ TEST_F(Reader, TheSoundSwitchTogglesWithTheMenuInStep)
 // throw button's description keeps the latest, so whose turn it is can be asked at any time.
 TEST_F(Reader, TheNewsTellsTheRollTheEntryAndTheTurn)
 {
-    QWidget *throwButton = on("Command3D24");
+    QWidget *throwButton = on(board::kThrowButton);
     Announcer *news = board()->findChild<Announcer *>(QStringLiteral("news"));
     ASSERT_NE(news, nullptr);
     EXPECT_EQ(roleOf(news->latestItem()), QAccessible::Notification);
@@ -408,33 +409,33 @@ TEST_F(Reader, TheNewsTellsTheRollTheEntryAndTheTurn)
     throwDice({6, 6, 3, 6, 6, 5});
     EXPECT_EQ(descriptionOf(throwButton),
               "Ann's turn, 2 throws. Ann: 6, 6, 3, 6, 6, 5; 2 throws left");
-    rig.click(board(), QStringLiteral("Command3D7")); // 1 Pair
+    rig.click(board(), board::categoryButton(8)); // 1 Pair
     const std::string entry = "Ann entered 12 in 1 Pair. Bo's turn, 3 throws. Ann 12, Bo 0";
     EXPECT_EQ(descriptionOf(throwButton), "Bo's turn, 3 throws. " + entry);
     EXPECT_EQ(news->text().toStdString(), entry);
     EXPECT_EQ(nameOf(news->latestItem()), entry);
     EXPECT_EQ(QApplication::focusWidget(), throwButton);
-    EXPECT_EQ(nameOf(on("Label1[8]")), "Ann, 1 Pair: 12");
+    EXPECT_EQ(nameOf(on(board::cell(1, 8))), "Ann, 1 Pair: 12");
 }
 
 // A used category says so, and a click on it is refused out loud: the reason is told as news,
 // also when the same refusal comes twice.
 TEST_F(Reader, AUsedCategorySaysSoAndIsRefusedAudibly)
 {
-    QWidget *onePair = on("Command3D7");
+    QWidget *onePair = on(board::categoryButton(8));
     EXPECT_EQ(descriptionOf(onePair), "Two of a kind; free");
     throwDice({6, 6, 3, 6, 6, 5});
-    rig.click(board(), QStringLiteral("Command3D7"));
+    rig.click(board(), board::categoryButton(8));
     throwDice({1, 1, 2, 3, 4, 5}); // Bo's turn
-    rig.click(board(), QStringLiteral("Command3D7"));
+    rig.click(board(), board::categoryButton(8));
     EXPECT_EQ(descriptionOf(onePair), "Two of a kind; used, 12") << "Ann's column again";
     throwDice({2, 2, 3, 4, 5, 6});
     Announcer *news = board()->findChild<Announcer *>(QStringLiteral("news"));
     ASSERT_NE(news, nullptr);
     const int told = news->count();
-    rig.click(board(), QStringLiteral("Command3D7"));
+    rig.click(board(), board::categoryButton(8));
     EXPECT_EQ(news->text(), "1 Pair is used");
-    rig.click(board(), QStringLiteral("Command3D7"));
+    rig.click(board(), board::categoryButton(8));
     EXPECT_EQ(news->count(), told + 2);
     EXPECT_EQ(descriptionOf(onePair), "Two of a kind; used, 12");
     EXPECT_EQ(rig.state().CurrentPlayer, 1) << "the turn goes on";
@@ -494,7 +495,8 @@ TEST_F(Reader, TheFocusRingIsSolidAndClearOfTheCaption)
 {
     board()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(board()));
-    for (const char *name : {"E", "Command3D1", "Command3D14", "Command3D7"}) {
+    for (const char *name : {board::categoryButton(1), board::categoryButton(19),
+                             board::categoryButton(15), board::categoryButton(8)}) {
         SCOPED_TRACE(name);
         QWidget *button = on(name);
         button->setFocus();
@@ -530,10 +532,10 @@ TEST_F(Reader, TheFocusRingIsSolidAndClearOfTheCaption)
             }
         }
     }
-    QWidget *undo = on("Command3D19");
+    QWidget *undo = on(board::kUndoButton);
     undo->setFocus();
     QTest::keyClick(undo, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), on("GroupPush3D1"));
+    EXPECT_EQ(QApplication::focusWidget(), on(board::kSoundSwitch));
 }
 
 // A screen reader asks a name box for its text around an offset, by character, word and line,

@@ -1,6 +1,7 @@
 #include "app_rig.h"
 
 #include "app_options.h"
+#include "board_controls.h"
 #include "computer_turns.h"
 #include "spelpl_window.h"
 
@@ -22,7 +23,7 @@ void AppRig::shortenThrowTimers()
 {
     // The throw timers keep their order (Timer1 before Timer2) at a shorter interval, so a
     // test does not wait a tenth of a second per stage.
-    for (const char *name : {"Timer1", "Timer2"}) {
+    for (const char *name : {board::kSoundTimer, board::kRollTimer}) {
         if (auto *timer = m_app->board().findChild<QTimer *>(QString::fromLatin1(name))) {
             timer->setInterval(2);
         }

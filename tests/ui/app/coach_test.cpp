@@ -1,6 +1,7 @@
 // The coach beside the board: opened from the Options menu, it lists the three best moves after
 // a throw and says what an entry cost against the best one.
 #include "app_rig.h"
+#include "board_controls.h"
 #include "coach_window.h"
 #include "help_window.h"
 #include "setup_window.h"
@@ -26,7 +27,7 @@ TEST(Coach, ShowsTheThreeBestMovesAfterAThrowAndTheCostOfAnEntry)
     QWidget *board = &rig.app().board();
     ASSERT_TRUE(QTest::qWaitFor([&] { return board->isVisible(); }));
 
-    auto *item = board->findChild<QAction *>(QStringLiteral("coach"));
+    auto *item = board->findChild<QAction *>(board::kCoachItem);
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isCheckable());
     EXPECT_EQ(item->text(), QStringLiteral("&Coach"));
@@ -43,7 +44,7 @@ TEST(Coach, ShowsTheThreeBestMovesAfterAThrowAndTheCostOfAnEntry)
     EXPECT_EQ(text("Heading"), "The best moves, each with the final score it is expected to give:");
 
     scriptThrow(rig.random, rig.state(), {4, 4, 4, 4, 4, 4});
-    rig.click(board, QStringLiteral("Command3D24"));
+    rig.click(board, board::kThrowButton);
     rig.waitForRoll();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !text("Advice3").isEmpty(); }));
     EXPECT_TRUE(text("Advice1").startsWith(QStringLiteral("Enter Grand: ")))
@@ -52,7 +53,7 @@ TEST(Coach, ShowsTheThreeBestMovesAfterAThrowAndTheCostOfAnEntry)
     EXPECT_TRUE(text("Cost").isEmpty());
 
     // "Chance" instead of the best move: the coach names the cost.
-    rig.click(board, QStringLiteral("Command3D28"));
+    rig.click(board, board::categoryButton(20));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !text("Cost").isEmpty(); }));
     EXPECT_TRUE(text("Cost").startsWith(QStringLiteral("Chance cost ")))
         << text("Cost").toStdString();
@@ -75,7 +76,7 @@ CoachWindow *openCoachOnTwoPlayers(AppRig &rig)
     }
     rig.click(setup, QStringLiteral("Option3D2"));
     rig.click(setup, QStringLiteral("Command3D1"));
-    rig.app().board().findChild<QAction *>(QStringLiteral("coach"))->trigger();
+    rig.app().board().findChild<QAction *>(board::kCoachItem)->trigger();
     CoachWindow *coach = &rig.app().coach();
     return QTest::qWaitFor([&] { return coach->isVisible(); }) ? coach : nullptr;
 }
@@ -101,7 +102,7 @@ TEST(Coach, StandsOnTheScreenBesideTheBoardInTheBoardsFonts)
     EXPECT_FALSE(coach->frameGeometry().intersects(board->frameGeometry()));
     for (const char *name : {"Heading", "Advice1", "Cost"}) {
         EXPECT_EQ(coach->findChild<QLabel *>(QLatin1String(name))->font().family(),
-                  board->findChild<QWidget *>(QStringLiteral("Text1"))->font().family())
+                  board->findChild<QWidget *>(board::nameBox(1))->font().family())
             << name;
     }
 
@@ -123,12 +124,12 @@ TEST(Coach, KeepsTheCostLineUntilThatPersonThrowsAndFollowsTheBoard)
     QWidget *board = &rig.app().board();
     const auto throwDice = [&](const std::array<int, 6> &faces) {
         scriptThrow(rig.random, rig.state(), faces);
-        rig.click(board, QStringLiteral("Command3D24"));
+        rig.click(board, board::kThrowButton);
         rig.waitForRoll();
         coach->refresh();
     };
     throwDice({4, 4, 4, 4, 4, 4});
-    rig.click(board, QStringLiteral("Command3D28")); // Ann's Chance instead of Grand
+    rig.click(board, board::categoryButton(20)); // Ann's Chance instead of Grand
     coach->refresh();
     ASSERT_TRUE(labelText(coach, "Cost").startsWith("Chance cost "))
         << labelText(coach, "Cost").toStdString();
@@ -142,9 +143,9 @@ TEST(Coach, KeepsTheCostLineUntilThatPersonThrowsAndFollowsTheBoard)
     rig.click(&rig.app().help(), QStringLiteral("Command3D19")); // << Back
     ASSERT_TRUE(board->isVisible());
     EXPECT_TRUE(coach->isVisible()) << "back with the board";
-    EXPECT_TRUE(board->findChild<QAction *>(QStringLiteral("coach"))->isChecked());
+    EXPECT_TRUE(board->findChild<QAction *>(board::kCoachItem)->isChecked());
 
-    rig.click(board, QStringLiteral("Command3D15")); // Bo's 1-6, the best move
+    rig.click(board, board::categoryButton(16)); // Bo's 1-6, the best move
     coach->refresh();
     throwDice({2, 2, 3, 3, 5, 6}); // Ann again
     EXPECT_NE(labelText(coach, "Cost"), annsCost) << "gone with Ann's next throw";

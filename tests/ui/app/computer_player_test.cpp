@@ -2,6 +2,7 @@
 // plays its turns from the event loop through the game's operations, and the game reaches the
 // winner's message with the computer's result left out of the hi-score list.
 #include "app_rig.h"
+#include "board_controls.h"
 #include "computer_turns.h"
 #include "help_window.h"
 #include "hiscore_store.h"
@@ -51,11 +52,11 @@ TEST(ComputerPlayer, PlaysItsTurnsAgainstAPersonToTheWinnersMessage)
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return rig.state().CurrentPlayer == 1 && !rig.game().rolling(); }, 20000))
             << "the computer's turn " << turn << " did not end";
-        rig.click(board, QStringLiteral("Command3D24"));
+        rig.click(board, board::kThrowButton);
         rig.waitForRoll();
         for (const Category &c : categories()) {
             if (rig.state().UsedTable[1][c.row] == 0) {
-                rig.click(board, QString::fromLatin1(c.button));
+                rig.click(board, board::categoryButton(c.row));
                 break;
             }
         }
@@ -93,19 +94,19 @@ TEST(ComputerPlayer, APersonsInputInTheComputersTurnChangesNothing)
     rig.click(setup, QStringLiteral("Command3D1"));
     QWidget *board = &rig.app().board();
     ASSERT_TRUE(board->isVisible());
-    rig.click(board, QStringLiteral("Command3D24"));
+    rig.click(board, board::kThrowButton);
     rig.waitForRoll();
-    rig.click(board, QStringLiteral("Command3D28")); // Ann's Chance
+    rig.click(board, board::categoryButton(20)); // Ann's Chance
     ASSERT_EQ(rig.state().CurrentPlayer, 2);
 
     const auto personClicksChangeNothing = [&](const char *when) {
         const GameState before = rig.state();
         const QString remain =
-            rig.control<QWidget>(board, QStringLiteral("Text5"))->property("text").toString();
-        rig.click(board, QStringLiteral("Die2"));
-        rig.click(board, QStringLiteral("Command3D11")); // Hal's Fourfold
-        rig.click(board, QStringLiteral("Command3D28")); // Hal's Chance
-        rig.click(board, QStringLiteral("Command3D24"));
+            rig.control<QWidget>(board, board::kRemainBox)->property("text").toString();
+        rig.click(board, board::die(2));
+        rig.click(board, board::categoryButton(12)); // Hal's Fourfold
+        rig.click(board, board::categoryButton(20)); // Hal's Chance
+        rig.click(board, board::kThrowButton);
         QTest::keyClick(board->focusWidget() ? board->focusWidget() : board, '3');
         QTest::qWait(20); // the throw timers would have rolled an accepted throw
         const GameState &now = rig.state();
@@ -115,7 +116,7 @@ TEST(ComputerPlayer, APersonsInputInTheComputersTurnChangesNothing)
         EXPECT_EQ(now.ThrowsLeft, before.ThrowsLeft) << when;
         EXPECT_EQ(now.CurrentPlayer, 2) << when;
         EXPECT_EQ(rig.game().flags().RollPending, 0) << when;
-        EXPECT_EQ(rig.control<QWidget>(board, QStringLiteral("Text5"))->property("text").toString(),
+        EXPECT_EQ(rig.control<QWidget>(board, board::kRemainBox)->property("text").toString(),
                   remain)
             << when;
     };
@@ -160,9 +161,9 @@ void setUpAgainstHal(AppRig &rig, int level)
     rig.click(setup, QStringLiteral("Command3D1"));
     QWidget *board = &rig.app().board();
     ASSERT_TRUE(board->isVisible());
-    rig.click(board, QStringLiteral("Command3D24"));
+    rig.click(board, board::kThrowButton);
     rig.waitForRoll();
-    rig.click(board, QStringLiteral("Command3D28"));
+    rig.click(board, board::categoryButton(20));
     ASSERT_EQ(rig.state().CurrentPlayer, 2);
 }
 
@@ -210,9 +211,9 @@ TEST(ComputerPlayer, HelpInTheComputersTurnDoesNotStopIt)
             }
             ASSERT_EQ(rig.state().CurrentPlayer, 1);
             EXPECT_EQ(entriesOf(rig.state(), 2), turn);
-            rig.click(board, QStringLiteral("Command3D24"));
+            rig.click(board, board::kThrowButton);
             rig.waitForRoll();
-            rig.click(board, QString::fromLatin1(categories()[std::size_t(turn)].button));
+            rig.click(board, board::categoryButton(categories()[std::size_t(turn)].row));
             ASSERT_EQ(rig.state().CurrentPlayer, 2);
         }
         EXPECT_TRUE(helped) << "the computer never held a die";
@@ -261,7 +262,7 @@ TEST(ComputerPlayer, OnlyAPersonsOwnEntryCanBeUndoneAndTheComputerWaitsForIt)
     ASSERT_EQ(rig.state().CurrentPlayer, 1);
 
     computer.setPace(std::chrono::milliseconds(1));
-    rig.click(board, QStringLiteral("Command3D29")); // Grand instead
+    rig.click(board, board::categoryButton(21)); // Grand instead
     QElapsedTimer sinceEntry;
     sinceEntry.start();
     ASSERT_EQ(rig.state().CurrentPlayer, 2);
@@ -270,12 +271,12 @@ TEST(ComputerPlayer, OnlyAPersonsOwnEntryCanBeUndoneAndTheComputerWaitsForIt)
     EXPECT_EQ(rig.state().ThrowsLeft[2], 3);
     EXPECT_EQ(rig.state().MayChoose, 0);
     const int boxes = rig.closer.count();
-    rig.click(board, QStringLiteral("Command3D19"));
+    rig.click(board, board::kUndoButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return rig.closer.count() > boxes; }));
     EXPECT_EQ(rig.closer.last().text, QStringLiteral("Make a new choice!"));
     ASSERT_EQ(rig.state().CurrentPlayer, 1);
 
-    rig.click(board, QStringLiteral("Command3D10")); // Threefold instead
+    rig.click(board, board::categoryButton(11)); // Threefold instead
     sinceEntry.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return rig.state().ThrowsLeft[2] < 3; }, 5000));
     EXPECT_GE(sinceEntry.elapsed(), 1500) << "the computer's first throw came too soon";
@@ -286,13 +287,13 @@ TEST(ComputerPlayer, OnlyAPersonsOwnEntryCanBeUndoneAndTheComputerWaitsForIt)
     // Hal's entry stands: the undo says why, on the board and to a screen reader.
     const GameState before = rig.state();
     const int boxesBefore = rig.closer.count();
-    rig.click(board, QStringLiteral("Command3D19"));
+    rig.click(board, board::kUndoButton);
     EXPECT_EQ(rig.state().CurrentPlayer, 1);
     EXPECT_EQ(rig.state().UsedTable, before.UsedTable);
     EXPECT_EQ(rig.state().ThrowsLeft, before.ThrowsLeft);
     EXPECT_EQ(rig.state().MayChoose, 0);
     QTest::qWait(20);
     EXPECT_EQ(rig.closer.count(), boxesBefore) << "no \"Make a new choice!\"";
-    EXPECT_EQ(rig.control<QWidget>(board, QStringLiteral("Panel1"))->property("text").toString(),
+    EXPECT_EQ(rig.control<QWidget>(board, board::kStatusLine)->property("text").toString(),
               QStringLiteral("Hal's entry cannot be taken back"));
 }

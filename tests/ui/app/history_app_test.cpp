@@ -1,6 +1,7 @@
 // Finished games enter the history through the real windows, also after a close and a resume,
 // and what the history keeps is what the board showed at the end.
 #include "app_rig.h"
+#include "board_controls.h"
 #include "computer_turns.h"
 #include "history.h"
 #include "history_keeper.h"
@@ -27,7 +28,7 @@ protected:
     QWidget *setup() { return &rig.app().setup(); }
     std::string cell(int p, int c)
     {
-        return rig.control<QWidget>(board(), QStringLiteral("Label%1[%2]").arg(p).arg(c))
+        return rig.control<QWidget>(board(), board::cell(p, c))
             ->property("text")
             .toString()
             .toStdString();
@@ -35,7 +36,7 @@ protected:
     void throwDice(const std::array<int, 6> &dice)
     {
         scriptThrow(rig.random, rig.state(), dice);
-        rig.click(board(), QStringLiteral("Command3D24"));
+        rig.click(board(), board::kThrowButton);
         rig.waitForRoll();
     }
     void startGame(int players)
@@ -58,9 +59,9 @@ protected:
         const int f = round % 6 + 1;
         if (by == Mover::Person) {
             throwDice({f, 2, 3, f, 5, 6});
-            rig.click(board(), QStringLiteral("Die1"));
+            rig.click(board(), board::die(1));
             throwDice({f, 1, 4, f, 5, f});
-            rig.click(board(), QString::fromLatin1(c.button));
+            rig.click(board(), board::categoryButton(c.row));
         } else {
             scriptThrow(rig.random, rig.state(), {f, f, 3, 4, 5, 6});
             ASSERT_TRUE(rig.game().ThrowCommand(Mover::Computer));

@@ -1,6 +1,7 @@
 // The statistics and the review windows, opened from the board's menu and driven through their
 // widgets, on histories written for the test.
 #include "app_rig.h"
+#include "board_controls.h"
 #include "game_review.h"
 #include "hard_averages.h"
 #include "history.h"
@@ -114,7 +115,7 @@ TEST_F(HistoryWindows, StatisticsShowEachPlayerWithChartsAndTheirTables)
     }
     writeHistory(games, "a damaged line\n");
 
-    QAction *open = action("statistics");
+    QAction *open = action(board::kStatisticsItem);
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
     open->trigger();
@@ -204,7 +205,7 @@ TEST_F(HistoryWindows, TheReviewShowsTheEnginesCostsAndTheCostliestDecisions)
 {
     const GameRecord played = game(5, QDateTime::currentSecsSinceEpoch());
     writeHistory({game(4, QDateTime::currentSecsSinceEpoch() - 100), played});
-    QAction *open = action("review");
+    QAction *open = action(board::kReviewItem);
     ASSERT_NE(open, nullptr);
     open->trigger();
     ReviewWindow &review = rig.app().review();
@@ -249,7 +250,7 @@ TEST_F(HistoryWindows, TheReviewShowsTheEnginesCostsAndTheCostliestDecisions)
 
 TEST_F(HistoryWindows, ReviewWithNoFinishedGameSaysSo)
 {
-    action("review")->trigger();
+    action(board::kReviewItem)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return rig.closer.count() > 0; }));
     EXPECT_EQ(rig.closer.last().text,
               QStringLiteral("No game has been finished yet, so there is none to review."));

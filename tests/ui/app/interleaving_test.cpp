@@ -10,7 +10,7 @@
 // HEXAROLL_INTERLEAVE_STEPS sets the steps of a seed, HEXAROLL_INTERLEAVE_SECONDS runs seeds one
 // after another for that long (bench/soak_interleaving.sh).
 #include "app_rig.h"
-#include "board_layout.h"
+#include "board_controls.h"
 #include "computer_turns.h"
 #include "die_picture.h"
 #include "game_flow.h"
@@ -252,14 +252,14 @@ private:
             return computerSteps(1 + pick(6));
         }
         if (kind < 37) {
-            return click(board(), QStringLiteral("Command3D24"));
+            return click(board(), board::kThrowButton);
         }
         if (kind < 40) {
-            return key(m_rig.control<QWidget>(board(), QStringLiteral("Command3D24")),
-                       Qt::Key_Space, "SPACE");
+            return key(m_rig.control<QWidget>(board(), board::kThrowButton), Qt::Key_Space,
+                       "SPACE");
         }
         if (kind < 47) {
-            return click(board(), QStringLiteral("Die%1").arg(1 + pick(6)));
+            return click(board(), board::die(1 + pick(6)));
         }
         if (kind < 52) {
             QWidget *target = board()->focusWidget() ? board()->focusWidget() : board();
@@ -277,29 +277,29 @@ private:
             const Category *c = !free.empty() && chance(80)
                                     ? free[std::size_t(pick(int(free.size())))]
                                     : &categories()[std::size_t(pick(int(categories().size())))];
-            return click(board(), QString::fromLatin1(c->button));
+            return click(board(), board::categoryButton(c->row));
         }
         if (kind < 72) {
-            return chance(50) ? click(board(), QStringLiteral("Command3D19")) : trigger("angra");
+            return chance(50) ? click(board(), board::kUndoButton) : trigger(board::kUndoItem);
         }
         if (kind < 77 && m_withHelp) {
-            return trigger("hjelp");
+            return trigger(board::kHelpItem);
         }
         if (kind < 80) {
-            return trigger("h");
+            return trigger(board::kHiscoreItem);
         }
         if (kind < 83) {
-            return trigger("coach");
+            return trigger(board::kCoachItem);
         }
         if (kind < 87) {
-            return chance(70) ? trigger("ljud") : click(board(), QStringLiteral("GroupPush3D1"));
+            return chance(70) ? trigger(board::kSoundItem) : click(board(), board::kSoundSwitch);
         }
         if (kind < 89) {
-            return chance(50) ? trigger("omst") : click(board(), QStringLiteral("Command3D25"));
+            return chance(50) ? trigger(board::kRestartItem)
+                              : click(board(), board::kNewGameButton);
         }
         if (kind < 92) {
-            auto *name =
-                m_rig.control<QLineEdit>(board(), QStringLiteral("Text%1").arg(1 + pick(4)));
+            auto *name = m_rig.control<QLineEdit>(board(), board::nameBox(1 + pick(4)));
             if (!name->isVisible() || name->isReadOnly()) {
                 return "no name box";
             }
@@ -355,30 +355,27 @@ private:
         // The board is a view of the model.
         for (int p = 1; p <= kMaxPlayers; ++p) {
             for (int c = 0; c < kCellCount; ++c) {
-                const auto *cell = board()->findChild<QLabel *>(cellName(p, c));
+                const auto *cell = board()->findChild<QLabel *>(board::cell(p, c));
                 ASSERT_EQ(cell->text().toStdString(), cellText(s, p, c))
                     << "player " << p << " cell " << c;
             }
-            ASSERT_EQ(m_rig.control<QLineEdit>(board(), QStringLiteral("Text%1").arg(p))
-                          ->text()
-                          .toStdString(),
+            ASSERT_EQ(m_rig.control<QLineEdit>(board(), board::nameBox(p))->text().toStdString(),
                       s.PlayerName[p]);
         }
-        ASSERT_EQ(m_rig.control<QWidget>(board(), QStringLiteral("Text5"))
+        ASSERT_EQ(m_rig.control<QWidget>(board(), board::kRemainBox)
                       ->property("text")
                       .toString()
                       .toStdString(),
                   throwsText(s));
-        ASSERT_EQ(action("ljud")->isChecked(), s.SoundOff == 0) << "the menu's sound check mark";
-        ASSERT_EQ(
-            m_rig.control<QAbstractButton>(board(), QStringLiteral("GroupPush3D1"))->isChecked(),
-            s.SoundOff != 0)
+        ASSERT_EQ(action(board::kSoundItem)->isChecked(), s.SoundOff == 0)
+            << "the menu's sound check mark";
+        ASSERT_EQ(m_rig.control<QAbstractButton>(board(), board::kSoundSwitch)->isChecked(),
+                  s.SoundOff != 0)
             << "the sound button";
         const bool settled = game().flags().RollPending == 0 && !game().rolling();
         if (settled) {
             for (int k = 1; k <= kDice; ++k) {
-                const auto *die =
-                    m_rig.control<DiePicture>(board(), QStringLiteral("Die%1").arg(k));
+                const auto *die = m_rig.control<DiePicture>(board(), board::die(k));
                 if (s.DieShown[k].face != 0) {
                     ASSERT_EQ(die->face(), s.DieShown[k].face) << "die " << k;
                     ASSERT_EQ(die->style(), s.DieShown[k].style) << "die " << k;

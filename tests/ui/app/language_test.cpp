@@ -3,6 +3,7 @@
 // the setup, the help and the about window speak Swedish.
 #include "about_window.h"
 #include "app_rig.h"
+#include "board_controls.h"
 #include "help_content.h"
 #include "help_window.h"
 #include "hiscore_window.h"
@@ -66,21 +67,21 @@ TEST_F(Language, TheWindowsShowTheUsersLanguage)
 {
     EXPECT_EQ(s_found, swedish()) << QLocale::system().name().toStdString();
     const Case cases[] = {
-        {"SPELPL", "ark", "&Main", "&Spel"},
-        {"SPELPL", "h", "&Hiscore", "&Topplista"},
-        {"SPELPL", "omst", "&Restart", "&Börja om"},
-        {"SPELPL", "angra", "&Undo", "&Ångra"},
-        {"SPELPL", "av", "&Exit", "&Avsluta"},
-        {"SPELPL", "v", "&Options", "&Inställningar"},
-        {"SPELPL", "ljud", "&Sound", "&Ljud"},
-        {"SPELPL", "hjelp", "&Help", "&Hjälp"},
-        {"SPELPL", "om", "&About", "&Om"},
-        {"SPELPL", "E", "One", "Ettor"},
-        {"SPELPL", "Command3D10", "Threefold", "Tretal"},
-        {"SPELPL", "Command3D13", "1-5 ", "1-5 "},
-        {"SPELPL", "Command3D29", "Grand", "Maxi"},
-        {"SPELPL", "Label5", "Sum", "Summa"},
-        {"SPELPL", "Label8", "Remain:", "Kvar:"},
+        {board::kWindow, board::kMainMenu, "&Main", "&Spel"},
+        {board::kWindow, board::kHiscoreItem, "&Hiscore", "&Topplista"},
+        {board::kWindow, board::kRestartItem, "&Restart", "&Börja om"},
+        {board::kWindow, board::kUndoItem, "&Undo", "&Ångra"},
+        {board::kWindow, board::kExitItem, "&Exit", "&Avsluta"},
+        {board::kWindow, board::kOptionsMenu, "&Options", "&Inställningar"},
+        {board::kWindow, board::kSoundItem, "&Sound", "&Ljud"},
+        {board::kWindow, board::kHelpItem, "&Help", "&Hjälp"},
+        {board::kWindow, board::kAboutItem, "&About", "&Om"},
+        {board::kWindow, board::categoryButton(1), "One", "Ettor"},
+        {board::kWindow, board::categoryButton(11), "Threefold", "Tretal"},
+        {board::kWindow, board::categoryButton(14), "1-5 ", "1-5 "},
+        {board::kWindow, board::categoryButton(21), "Grand", "Maxi"},
+        {board::kWindow, board::kSumTitle, "Sum", "Summa"},
+        {board::kWindow, board::kRemainLabel, "Remain:", "Kvar:"},
         {"INSKR", "Option3D1", "1 Player", "1 spelare"},
         {"INSKR", "Label2", "Free to play and to share", "Fritt att spela och dela"},
         {"HELP", "Command3D18", "Basics", "Grunder"},
@@ -125,12 +126,11 @@ TEST_F(Language, HelpTextsAndHintsFollowTheLanguage)
 
     QWidget *board = &rig.app().board();
     board->show();
-    QWidget *house = board->findChild<QWidget *>(QStringLiteral("Command3D16"));
+    QWidget *house = board->findChild<QWidget *>(board::categoryButton(17));
     QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), house->mapToGlobal(QPointF(3, 3)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(house, &move);
-    EXPECT_EQ(shown(board, QStringLiteral("Panel1")), swedish()
-                                                          ? QStringLiteral("Två gånger tre lika")
+    EXPECT_EQ(shown(board, board::kStatusLine), swedish() ? QStringLiteral("Två gånger tre lika")
                                                           : QStringLiteral("Two three of a kind"));
 }
 

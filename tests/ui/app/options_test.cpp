@@ -1,6 +1,7 @@
 // The Options menu's choices that the program keeps from one run to the next, and how a
 // computer's turn is paced so that a person can follow it.
 #include "app_rig.h"
+#include "board_controls.h"
 #include "computer_turns.h"
 #include "score_cell.h"
 #include "score_sheet.h"
@@ -33,31 +34,28 @@ TEST(Options, ComputerSpeedAndPossibleScoresAreRememberedFromRunToRun)
         const char *name;
         const char *caption;
         std::chrono::milliseconds pace;
-    } speeds[] = {{"speedSlow", "&Slow", std::chrono::milliseconds(1000)},
-                  {"speedNormal", "&Normal", std::chrono::milliseconds(500)},
-                  {"speedFast", "&Fast", std::chrono::milliseconds(200)}};
-    auto *menu = rig.app().board().findChild<QMenu *>(QStringLiteral("speed"));
+    } speeds[] = {{board::kSpeedSlowItem, "&Slow", std::chrono::milliseconds(1000)},
+                  {board::kSpeedNormalItem, "&Normal", std::chrono::milliseconds(500)},
+                  {board::kSpeedFastItem, "&Fast", std::chrono::milliseconds(200)}};
+    auto *menu = rig.app().board().findChild<QMenu *>(board::kSpeedMenu);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->title(), "Co&mputer speed");
     EXPECT_TRUE(rig.app()
                     .board()
-                    .findChild<QMenu *>(QStringLiteral("v"))
+                    .findChild<QMenu *>(board::kOptionsMenu)
                     ->actions()
                     .contains(menu->menuAction()));
-    EXPECT_TRUE(item(rig, "speedNormal")->isChecked()) << "normal at the first run";
+    EXPECT_TRUE(item(rig, board::kSpeedNormalItem)->isChecked()) << "normal at the first run";
     EXPECT_EQ(rig.app().computerTurns().pace(), std::chrono::milliseconds(500));
-    EXPECT_TRUE(item(rig, "possibleScores")->isChecked());
+    EXPECT_TRUE(item(rig, board::kPossibleScoresItem)->isChecked());
 
     for (const auto &speed : speeds) {
         SCOPED_TRACE(speed.name);
         QAction *chosen = item(rig, speed.name);
         ASSERT_NE(chosen, nullptr);
         EXPECT_EQ(chosen->text(), speed.caption);
-        EXPECT_TRUE(rig.app()
-                        .board()
-                        .findChild<QMenu *>(QStringLiteral("speed"))
-                        ->actions()
-                        .contains(chosen));
+        EXPECT_TRUE(
+            rig.app().board().findChild<QMenu *>(board::kSpeedMenu)->actions().contains(chosen));
         chosen->trigger();
         EXPECT_EQ(rig.app().computerTurns().pace(), speed.pace);
         for (const auto &other : speeds) {
@@ -68,12 +66,12 @@ TEST(Options, ComputerSpeedAndPossibleScoresAreRememberedFromRunToRun)
         EXPECT_EQ(rig.app().computerTurns().pace(), speed.pace);
     }
 
-    item(rig, "possibleScores")->trigger();
+    item(rig, board::kPossibleScoresItem)->trigger();
     rig.restart();
-    EXPECT_FALSE(item(rig, "possibleScores")->isChecked()) << "kept";
-    item(rig, "possibleScores")->trigger();
+    EXPECT_FALSE(item(rig, board::kPossibleScoresItem)->isChecked()) << "kept";
+    item(rig, board::kPossibleScoresItem)->trigger();
     rig.restart();
-    EXPECT_TRUE(item(rig, "possibleScores")->isChecked());
+    EXPECT_TRUE(item(rig, board::kPossibleScoresItem)->isChecked());
 }
 
 // A computer's last dice stay on the screen for a second before it enters them, at any speed;
@@ -85,7 +83,7 @@ TEST(Options, AComputersFinalDiceStayOnTheScreenBeforeItsEntry)
         rig.random.push(i * 5 % 6 + 1);
     }
     rig.app().start();
-    item(rig, "speedFast")->trigger();
+    item(rig, board::kSpeedFastItem)->trigger();
     QWidget *setup = &rig.app().setup();
     rig.control<QComboBox>(setup, QStringLiteral("Level2"))->setCurrentIndex(3);
     rig.control<QLineEdit>(setup, QStringLiteral("Text1"))->setText(QStringLiteral("Ann"));
@@ -94,12 +92,12 @@ TEST(Options, AComputersFinalDiceStayOnTheScreenBeforeItsEntry)
     rig.click(setup, QStringLiteral("Command3D1"));
     QWidget *board = &rig.app().board();
     ASSERT_TRUE(board->isVisible());
-    auto *hal = rig.control<QLineEdit>(board, QStringLiteral("Text2"));
+    auto *hal = rig.control<QLineEdit>(board, board::nameBox(2));
     EXPECT_EQ(hal->toolTip(), "Hal, computer (Hard), 3 throws");
 
-    rig.click(board, QStringLiteral("Command3D24"));
+    rig.click(board, board::kThrowButton);
     rig.waitForRoll();
-    rig.click(board, QStringLiteral("Command3D28")); // Ann's Chance
+    rig.click(board, board::categoryButton(20)); // Ann's Chance
     ASSERT_EQ(rig.state().CurrentPlayer, 2);
 
     // From the end of each of Hal's rolls to the next change of the dice or the entry.

@@ -1,5 +1,6 @@
 // A game closed in the middle and continued at the next start through the setup window.
 #include "app_rig.h"
+#include "board_controls.h"
 #include "computer_turns.h"
 #include "die_picture.h"
 #include "help_window.h"
@@ -69,20 +70,19 @@ protected:
         BoardPicture b;
         for (int p = 1; p <= kMaxPlayers; ++p) {
             for (int c = 0; c < kCellCount; ++c) {
-                auto *cell =
-                    rig.control<QWidget>(board(), QStringLiteral("Label%1[%2]").arg(p).arg(c));
+                auto *cell = rig.control<QWidget>(board(), board::cell(p, c));
                 b.cells.push_back(cell->property("text").toString().toStdString());
             }
-            auto *name = rig.control<QLineEdit>(board(), QStringLiteral("Text%1").arg(p));
+            auto *name = rig.control<QLineEdit>(board(), board::nameBox(p));
             b.names.push_back(name->text().toStdString());
             b.highlighted.push_back(rig.game().nameHighlighted(p));
         }
-        b.remain = rig.control<QWidget>(board(), QStringLiteral("Text5"))
+        b.remain = rig.control<QWidget>(board(), board::kRemainBox)
                        ->property("text")
                        .toString()
                        .toStdString();
         for (int k = 1; k <= kDice; ++k) {
-            auto *die = rig.control<DiePicture>(board(), QStringLiteral("Die%1").arg(k));
+            auto *die = rig.control<DiePicture>(board(), board::die(k));
             b.dice.emplace_back(die->face(), die->style());
             b.held.push_back(rig.state().DieHeld[k]);
         }
@@ -93,10 +93,10 @@ protected:
     void throwDice(const std::array<int, 6> &dice)
     {
         scriptThrow(rig.random, rig.state(), dice);
-        rig.click(board(), QStringLiteral("Command3D24"));
+        rig.click(board(), board::kThrowButton);
         rig.waitForRoll();
     }
-    void choose(int row) { rig.click(board(), QString::fromLatin1(categoryOfRow(row)->button)); }
+    void choose(int row) { rig.click(board(), board::categoryButton(row)); }
 
     // Bo is a person, or the computer at `boLevel`.
     void setUpGame(int boLevel = 0)
@@ -145,10 +145,10 @@ public:
     using Resume::throwDice;
     void undo()
     {
-        rig.click(board(), QStringLiteral("Command3D19"));
+        rig.click(board(), board::kUndoButton);
         ASSERT_TRUE(QTest::qWaitFor([this] { return rig.closer.count() > 0; }));
     }
-    void holdDie(int k) { rig.click(board(), QStringLiteral("Die%1").arg(k)); }
+    void holdDie(int k) { rig.click(board(), board::die(k)); }
     // F1 and the help window's "<< Back".
     void helpAndBack()
     {
@@ -429,7 +429,7 @@ TEST_F(Resume, NoSingleKeyOrClickThrowsAwayTheGameInProgress)
     // The new-game button mid-game offers the game it leaves; closing the setup goes back to it.
     rig.click(setup(), QStringLiteral("Command3D2"));
     ASSERT_EQ(rig.state().UsedTable[1][6], 1);
-    rig.click(board(), QStringLiteral("Command3D25"));
+    rig.click(board(), board::kNewGameButton);
     ASSERT_TRUE(setup()->isVisible());
     EXPECT_TRUE(resume->isVisible()) << "the game just left is on offer";
     EXPECT_EQ(resume->text().toStdString(), annEntered.toStdString());
@@ -441,10 +441,10 @@ TEST_F(Resume, NoSingleKeyOrClickThrowsAwayTheGameInProgress)
     EXPECT_EQ(rig.state().CurrentPlayer, 2);
 
     // A new game confirmed from there; the program ends before its first entry.
-    rig.click(board(), QStringLiteral("Command3D25"));
+    rig.click(board(), board::kNewGameButton);
     rig.click(setup(), QStringLiteral("Command3D1"));
     ASSERT_TRUE(board()->isVisible());
-    rig.click(board(), QStringLiteral("Command3D25"));
+    rig.click(board(), board::kNewGameButton);
     EXPECT_TRUE(resume->isVisible()) << "still on offer before the new game's first entry";
     rig.click(setup(), QStringLiteral("Command3D1"));
     resume = restartToOffer();
@@ -454,7 +454,7 @@ TEST_F(Resume, NoSingleKeyOrClickThrowsAwayTheGameInProgress)
     rig.click(setup(), QStringLiteral("Command3D1"));
     throwDice({3, 3, 3, 1, 2, 4});
     choose(3);
-    rig.click(board(), QStringLiteral("Command3D25"));
+    rig.click(board(), board::kNewGameButton);
     EXPECT_TRUE(resume->isVisible());
     EXPECT_EQ(resume->text().toStdString(), annEntered.toStdString())
         << "the new game, now kept, is the one left behind";
@@ -472,16 +472,16 @@ TEST_F(Resume, NoSingleKeyOrClickThrowsAwayTheGameInProgress)
 TEST_F(Resume, TheSoundSwitchShowsTheResumedGamesSound)
 {
     setUpGame();
-    auto *item = board()->findChild<QAction *>(QStringLiteral("ljud"));
-    auto *button = rig.control<QAbstractButton>(board(), QStringLiteral("GroupPush3D1"));
+    auto *item = board()->findChild<QAction *>(board::kSoundItem);
+    auto *button = rig.control<QAbstractButton>(board(), board::kSoundSwitch);
     item->trigger();
     ASSERT_EQ(rig.state().SoundOff, 1);
     throwDice({1, 2, 3, 4, 5, 6});
     restartToOffer();
     rig.click(setup(), QStringLiteral("Command3D2"));
     ASSERT_EQ(rig.state().SoundOff, 1);
-    item = board()->findChild<QAction *>(QStringLiteral("ljud"));
-    button = rig.control<QAbstractButton>(board(), QStringLiteral("GroupPush3D1"));
+    item = board()->findChild<QAction *>(board::kSoundItem);
+    button = rig.control<QAbstractButton>(board(), board::kSoundSwitch);
     EXPECT_FALSE(item->isChecked()) << "no check mark while the sound is off";
     EXPECT_TRUE(button->isChecked()) << "the button pressed while the sound is off";
     item->trigger();
@@ -509,7 +509,7 @@ TEST_F(Resume, AnAmpersandInANameShowsAsTyped)
     EXPECT_EQ(rig.control<QLineEdit>(setup(), QStringLiteral("Text1"))->text(),
               QStringLiteral("Tom & Jo"));
     rig.click(setup(), QStringLiteral("Command3D2"));
-    EXPECT_EQ(rig.control<QLineEdit>(board(), QStringLiteral("Text1"))->text(),
+    EXPECT_EQ(rig.control<QLineEdit>(board(), board::nameBox(1))->text(),
               QStringLiteral("Tom & Jo"));
 }
 
@@ -528,7 +528,7 @@ TEST_F(Resume, ANameAsLongAsTheBoxesTakeStillResumes)
     rig.click(setup(), QStringLiteral("Command3D1"));
     ASSERT_TRUE(board()->isVisible());
     for (int p = 1; p <= kMaxPlayers; ++p) {
-        auto *box = rig.control<QLineEdit>(board(), QStringLiteral("Text%1").arg(p));
+        auto *box = rig.control<QLineEdit>(board(), board::nameBox(p));
         EXPECT_EQ(box->maxLength(), kMaxNameLength) << "board box " << p;
         EXPECT_EQ(rig.state().PlayerName[p], std::string(kMaxNameLength, 'm'));
     }

@@ -4,7 +4,7 @@
 // HEXAROLL_SOAK_SEED replays a run; HEXAROLL_SOAK_EVENTS sets its length.
 #include "about_window.h"
 #include "app_rig.h"
-#include "board_layout.h"
+#include "board_controls.h"
 #include "help_window.h"
 #include "hiscore_store.h"
 #include "hiscore_window.h"
@@ -65,7 +65,7 @@ private:
     // What a score cell of the board shows.
     std::string cell(int p, int c)
     {
-        const auto *label = rig.app().board().findChild<QLabel *>(cellName(p, c));
+        const auto *label = rig.app().board().findChild<QLabel *>(board::cell(p, c));
         return label != nullptr ? label->text().toStdString() : std::string("missing");
     }
     std::string boardText(const char *name)
@@ -103,7 +103,7 @@ private:
         QList<QWidget *> controls;
         for (QWidget *w : window->findChildren<QWidget *>()) {
             // New games have an event of their own, so that games get played to their end.
-            const bool newGame = w->objectName() == QLatin1String("Command3D25");
+            const bool newGame = w->objectName() == board::kNewGameButton;
             if (w->isVisible() && w->isEnabled() && !w->objectName().isEmpty() && !newGame &&
                 w->objectName() != QLatin1String("qt_scrollarea_viewport")) {
                 controls << w;
@@ -148,7 +148,8 @@ private:
             return "none";
         }
         if (pick(400) == 0) {
-            return pick(2) == 0 ? clickOnBoard("Command3D25") : triggerMenu("omst");
+            return pick(2) == 0 ? clickOnBoard(board::kNewGameButton)
+                                : triggerMenu(board::kRestartItem);
         }
         const int kind = pick(100);
         if (!rig.app().board().isVisible() && kind < 70) {
@@ -156,13 +157,13 @@ private:
         }
         if (kind < 20) {
             // A throw, and mostly time for the timers to roll it.
-            const std::string what = clickOnBoard("Command3D24");
+            const std::string what = clickOnBoard(board::kThrowButton);
             QTest::qWait(pick(4) == 0 ? 0 : 8);
             return what;
         }
         if (kind < 40) {
             const auto &cats = categories();
-            return clickOnBoard(cats[pick(int(cats.size()))].button);
+            return clickOnBoard(board::categoryButton(cats[pick(int(cats.size()))].row));
         }
         if (kind < 48) {
             static const char *dice[] = {"Die1", "Die2", "Die3", "Die4", "Die5", "Die6"};
@@ -185,7 +186,8 @@ private:
         }
         if (kind < 92) {
             // Menu commands, "&Exit" excepted: it ends the program.
-            static const char *actions[] = {"h", "ljud", "hjelp", "om"};
+            static const char *actions[] = {board::kHiscoreItem, board::kSoundItem,
+                                            board::kHelpItem, board::kAboutItem};
             return triggerMenu(actions[pick(int(std::size(actions)))]);
         }
         if (kind < 95) {
@@ -224,7 +226,7 @@ private:
             }
             ASSERT_EQ(boardText(("Text" + std::to_string(p)).c_str()), s.PlayerName[p]);
         }
-        ASSERT_EQ(boardText("Text5"), throwsText(s));
+        ASSERT_EQ(boardText(board::kRemainBox), throwsText(s));
         for (int p = 1; p <= 4; ++p) {
             int used = 0;
             for (const Category &c : categories()) {

@@ -1,5 +1,6 @@
 // A whole two-player game played through the real windows with clicks and keys.
 #include "app_rig.h"
+#include "board_controls.h"
 #include "help_window.h"
 #include "hiscore_store.h"
 #include "hiscore_window.h"
@@ -25,7 +26,7 @@ protected:
     QWidget *focused() { return QApplication::focusWidget(); }
     std::string cell(int p, int c)
     {
-        auto *label = rig.control<QWidget>(board(), QStringLiteral("Label%1[%2]").arg(p).arg(c));
+        auto *label = rig.control<QWidget>(board(), board::cell(p, c));
         return label ? label->property("text").toString().toStdString() : "<missing>";
     }
     void key(Qt::Key k, const QString &text = {})
@@ -38,13 +39,13 @@ protected:
     void throwByMouse(const Dice &dice)
     {
         scriptThrow(rig.random, rig.state(), dice);
-        rig.click(board(), QStringLiteral("Command3D24"));
+        rig.click(board(), board::kThrowButton);
         rig.waitForRoll();
     }
     void choose(const Category &c)
     {
         const int used = rig.state().UsedTable[rig.state().CurrentPlayer][c.row];
-        rig.click(board(), QString::fromLatin1(c.button));
+        rig.click(board(), board::categoryButton(c.row));
         ASSERT_EQ(used, 0);
     }
 
@@ -71,14 +72,14 @@ TEST_F(WholeGame, TwoPlayersFromSetupToTheWinnerAndTheHiscoreList)
     ASSERT_TRUE(QTest::qWaitFor([&] { return board()->isVisible(); }));
     EXPECT_FALSE(setup->isVisible());
     EXPECT_EQ(rig.state().PlayerCount, 2);
-    QWidget *throwButton = rig.control<QWidget>(board(), QStringLiteral("Command3D24"));
+    QWidget *throwButton = rig.control<QWidget>(board(), board::kThrowButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return focused() == throwButton; }));
 
     const auto &cats = categories();
     // Ann's first turn: a throw, a die held by the mouse and one by its key, a throw with
     // SPACE, and "Six" chosen with the keyboard alone.
     throwByMouse({6, 6, 6, 1, 2, 3});
-    rig.click(board(), QStringLiteral("Die4"));
+    rig.click(board(), board::die(4));
     key(Qt::Key_5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return focused() == throwButton; }));
     EXPECT_EQ(rig.state().DieHeld, (std::array<int, 7>{0, 0, 0, 0, 1, 1, 0}));
@@ -87,7 +88,7 @@ TEST_F(WholeGame, TwoPlayersFromSetupToTheWinnerAndTheHiscoreList)
     rig.waitForRoll();
     EXPECT_EQ(rig.state().DieValue, (std::array<int, 7>{0, 6, 6, 6, 1, 2, 6}));
     key(Qt::Key_Tab);
-    EXPECT_EQ(focused()->objectName(), "E");
+    EXPECT_EQ(focused()->objectName(), board::categoryButton(1));
     for (int i = 0; i < 5; ++i) {
         key(Qt::Key_Down);
     }
@@ -101,7 +102,7 @@ TEST_F(WholeGame, TwoPlayersFromSetupToTheWinnerAndTheHiscoreList)
     choose(cats[0]);
     EXPECT_EQ(cell(2, 0), " 1");
     const int messagesBefore = rig.closer.count();
-    rig.click(board(), QStringLiteral("Command3D19"));
+    rig.click(board(), board::kUndoButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return rig.closer.count() > messagesBefore; }));
     EXPECT_EQ(rig.closer.last().text, "Make a new choice!");
     EXPECT_EQ(rig.closer.last().title, "HEXAROLL");

@@ -1,4 +1,5 @@
 // The board's buttons, dice and keys, played with mouse and keyboard events.
+#include "board_controls.h"
 #include "board_rig.h"
 
 #include <QAccessible>
@@ -12,8 +13,8 @@ namespace {
 
 using Shown = BoardRig::Shown;
 
-const QString kThrow = QStringLiteral("Command3D24");
-const QString kUndo = QStringLiteral("Command3D19");
+const QString kThrow = board::kThrowButton;
+const QString kUndo = board::kUndoButton;
 
 QString accessibleName(QWidget *w)
 {
@@ -27,22 +28,22 @@ TEST(BoardThrow, RefusedWhileItsRollIsPendingAndWithNoThrowsLeft)
     rig.scriptRoll({1, 2, 3, 4, 5, 6});
     rig.click(kThrow);
     rig.click(kThrow); // before the timers have rolled the first
-    EXPECT_EQ(rig.text("Text5"), " 2");
+    EXPECT_EQ(rig.text(board::kRemainBox), " 2");
     EXPECT_EQ(rig.state.ThrowsLeft[1], 2);
 
-    rig.tick("Timer1");
-    rig.tick("Timer2");
+    rig.tick(board::kSoundTimer);
+    rig.tick(board::kRollTimer);
     rig.finishRoll();
     EXPECT_EQ(rig.shown(1), (Shown{1, DieStyle::Free}));
     EXPECT_EQ(rig.shown(6), (Shown{6, DieStyle::Free}));
 
     rig.throwDice({2, 2, 2, 2, 2, 2});
     rig.throwDice({3, 3, 3, 3, 3, 3});
-    EXPECT_EQ(rig.text("Text5"), " 0");
+    EXPECT_EQ(rig.text(board::kRemainBox), " 0");
     EXPECT_EQ(rig.sound.count(Sound::Throw), 3);
 
     rig.throwDice({4, 4, 4, 4, 4, 4});
-    EXPECT_EQ(rig.text("Text5"), " 0");
+    EXPECT_EQ(rig.text(board::kRemainBox), " 0");
     EXPECT_EQ(rig.state.ThrowsLeft[1], 0);
     EXPECT_EQ(rig.sound.count(Sound::Throw), 3);
     for (int k = 1; k <= 6; ++k) {
@@ -55,14 +56,14 @@ TEST(BoardThrow, InputDuringARollActsOnceTheLastFrameIsOnTheScreen)
     BoardRig rig;
     rig.scriptRoll({5, 5, 5, 5, 1, 2});
     rig.click(kThrow);
-    rig.tick("Timer1");
-    rig.tick("Timer2");
+    rig.tick(board::kSoundTimer);
+    rig.tick(board::kRollTimer);
     ASSERT_TRUE(rig.game.rolling());
     const Shown firstFrame = rig.shown(1);
 
     // A click on a die and a key while the frames go by: neither acts on a face the player has
     // not seen, and neither is lost.
-    rig.click(QStringLiteral("Die1"));
+    rig.click(board::die(1));
     rig.type(Qt::Key_2);
     EXPECT_EQ(rig.shown(1), firstFrame);
     for (int refresh = 1; refresh < kRollFrames - 1; ++refresh) {
@@ -80,25 +81,25 @@ TEST(BoardThrow, InputDuringARollActsOnceTheLastFrameIsOnTheScreen)
     // A category clicked during the next roll enters the dice that roll ends on.
     rig.scriptRoll({0, 0, 5, 5, 1, 2});
     rig.click(kThrow);
-    rig.tick("Timer1");
-    rig.tick("Timer2");
-    rig.click(QStringLiteral("Command3D5")); // Five
-    EXPECT_EQ(rig.text("Label1[4]"), " ");
+    rig.tick(board::kSoundTimer);
+    rig.tick(board::kRollTimer);
+    rig.click(board::categoryButton(5)); // Five
+    EXPECT_EQ(rig.text(board::cell(1, 4)), " ");
     rig.finishRoll();
-    EXPECT_EQ(rig.text("Label1[4]"), " 20");
+    EXPECT_EQ(rig.text(board::cell(1, 4)), " 20");
     EXPECT_EQ(rig.state.CurrentPlayer, 2);
 }
 
 TEST(BoardDice, HoldableOnlyAfterAThrowAndHeldUntilTheTurnEnds)
 {
     BoardRig rig;
-    rig.click("Die1");
+    rig.click(board::die(1));
     EXPECT_EQ(rig.shown(1), (Shown{1, DieStyle::Neutral}));
     EXPECT_EQ(rig.state.DieHeld[1], 0);
 
     rig.throwDice({1, 2, 3, 4, 5, 6});
-    rig.click("Die2");
-    rig.click("Die5");
+    rig.click(board::die(2));
+    rig.click(board::die(5));
     EXPECT_EQ(rig.shown(2), (Shown{2, DieStyle::Held}));
     EXPECT_EQ(rig.shown(5), (Shown{5, DieStyle::Held}));
     EXPECT_EQ(accessibleName(rig.die(5)), "Die 5: five, held");
@@ -110,15 +111,15 @@ TEST(BoardDice, HoldableOnlyAfterAThrowAndHeldUntilTheTurnEnds)
     EXPECT_EQ(rig.shown(5), (Shown{5, DieStyle::Held}));
     EXPECT_EQ(accessibleName(rig.die(1)), "Die 1: four, free");
 
-    rig.click("Die2");
+    rig.click(board::die(2));
     EXPECT_EQ(rig.shown(2), (Shown{2, DieStyle::Free}));
 
-    rig.choose("Command3D28"); // Chance ends the turn
+    rig.choose(board::categoryButton(20)); // Chance ends the turn
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(rig.shown(k), (Shown{k, DieStyle::Neutral})) << "die " << k;
         EXPECT_EQ(rig.state.DieHeld[k], 0) << "die " << k;
     }
-    rig.click("Die5");
+    rig.click(board::die(5));
     EXPECT_EQ(rig.shown(5), (Shown{5, DieStyle::Neutral}));
 }
 
@@ -149,14 +150,14 @@ TEST(BoardKeys, ADieClickedRightAfterAKeyTogglesOnce)
     BoardRig rig;
     rig.throwDice({1, 2, 3, 4, 5, 6});
     rig.type(Qt::Key_A);
-    rig.click("Die4");
+    rig.click(board::die(4));
     EXPECT_EQ(rig.shown(4), (Shown{4, DieStyle::Held}));
     EXPECT_EQ(rig.focusName(), kThrow);
 
     rig.type(Qt::Key_4); // releases die 4 again
-    rig.click("Die4");
+    rig.click(board::die(4));
     EXPECT_EQ(rig.shown(4), (Shown{4, DieStyle::Held}));
-    rig.click("Die4");
+    rig.click(board::die(4));
     EXPECT_EQ(rig.shown(4), (Shown{4, DieStyle::Free}));
     EXPECT_EQ(rig.focusName(), kThrow);
 }
@@ -176,7 +177,7 @@ TEST(BoardDice, AClickOnADieHandsTheFocusToTheThrowButton)
              rig.type(Qt::Key_Tab);
              rig.type(Qt::Key_Down);
          }},
-        {"a name box, clicked", [](BoardRig &rig) { rig.click(QStringLiteral("Text1")); }},
+        {"a name box, clicked", [](BoardRig &rig) { rig.click(board::nameBox(1)); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.from);
@@ -185,15 +186,15 @@ TEST(BoardDice, AClickOnADieHandsTheFocusToTheThrowButton)
         c.focus(rig);
         ASSERT_NE(rig.focusName(), kThrow);
 
-        rig.click(QStringLiteral("Die3"));
+        rig.click(board::die(3));
         EXPECT_EQ(rig.shown(3), (Shown{3, DieStyle::Held}));
         EXPECT_EQ(rig.focusName(), kThrow);
 
         rig.type(Qt::Key_Space);
-        EXPECT_EQ(rig.text("Text5"), " 1") << "SPACE throws";
+        EXPECT_EQ(rig.text(board::kRemainBox), " 1") << "SPACE throws";
         EXPECT_EQ(rig.state.CurrentPlayer, 1) << "no category was chosen";
-        EXPECT_EQ(rig.text("Label1[0]"), " ");
-        EXPECT_EQ(rig.text("Text1"), "Ann") << "no blank typed into the name";
+        EXPECT_EQ(rig.text(board::cell(1, 0)), " ");
+        EXPECT_EQ(rig.text(board::nameBox(1)), "Ann") << "no blank typed into the name";
     }
 }
 
@@ -203,19 +204,19 @@ TEST(BoardKeys, TheKeyboardAloneThrowsAndChoosesACategory)
     ASSERT_EQ(rig.focusName(), kThrow);
     rig.scriptRoll({3, 3, 1, 3, 5, 6});
     rig.type(Qt::Key_Space);
-    rig.tick("Timer1");
-    rig.tick("Timer2");
+    rig.tick(board::kSoundTimer);
+    rig.tick(board::kRollTimer);
     rig.finishRoll();
-    EXPECT_EQ(rig.text("Text5"), " 2");
+    EXPECT_EQ(rig.text(board::kRemainBox), " 2");
 
     rig.type(Qt::Key_Tab);
-    EXPECT_EQ(rig.focusName(), "E");
+    EXPECT_EQ(rig.focusName(), board::categoryButton(1));
     rig.type(Qt::Key_Down);
     rig.type(Qt::Key_Down);
-    EXPECT_EQ(rig.focusName(), "Command3D3");
+    EXPECT_EQ(rig.focusName(), board::categoryButton(3));
     rig.type(Qt::Key_Space);
 
-    EXPECT_EQ(rig.text("Label1[2]"), " 9");
+    EXPECT_EQ(rig.text(board::cell(1, 2)), " 9");
     EXPECT_EQ(rig.state.CurrentPlayer, 2);
     EXPECT_EQ(rig.focusName(), kThrow);
 }
@@ -225,10 +226,10 @@ TEST(BoardKeys, DownWalksTheCategoryButtonsInBoardOrder)
     BoardRig rig;
     rig.type(Qt::Key_Tab);
     for (const Category &category : categories()) {
-        EXPECT_EQ(rig.focusName(), category.button);
+        EXPECT_EQ(rig.focusName(), board::categoryButton(category.row));
         rig.type(Qt::Key_Down);
     }
-    EXPECT_EQ(rig.focusName(), "E"); // round again from the top
+    EXPECT_EQ(rig.focusName(), board::categoryButton(1)); // round again from the top
 }
 
 TEST(BoardKeys, ArrowKeysWalkTheCategoryButtonsOnly)
@@ -241,22 +242,22 @@ TEST(BoardKeys, ArrowKeysWalkTheCategoryButtonsOnly)
         const char *to;
     } cases[] = {
         // Within the column, round at its ends.
-        {"E", Qt::Key_Up, "Command3D29"},
-        {"E", Qt::Key_Right, "Command3D2"},
-        {"Command3D2", Qt::Key_Left, "E"},
-        {"Command3D29", Qt::Key_Down, "E"},
-        {"Command3D29", Qt::Key_Right, "E"},
-        {"Command3D17", Qt::Key_Up, "Command3D16"},
+        {board::categoryButton(1), Qt::Key_Up, board::categoryButton(21)},
+        {board::categoryButton(1), Qt::Key_Right, board::categoryButton(2)},
+        {board::categoryButton(2), Qt::Key_Left, board::categoryButton(1)},
+        {board::categoryButton(21), Qt::Key_Down, board::categoryButton(1)},
+        {board::categoryButton(21), Qt::Key_Right, board::categoryButton(1)},
+        {board::categoryButton(18), Qt::Key_Up, board::categoryButton(17)},
         // The other buttons keep the focus: DOWN on the throw button must not mark the new-game
         // button, where SPACE would drop the game in play.
-        {"Command3D24", Qt::Key_Down, "Command3D24"},
-        {"Command3D24", Qt::Key_Up, "Command3D24"},
-        {"Command3D24", Qt::Key_Left, "Command3D24"},
-        {"Command3D24", Qt::Key_Right, "Command3D24"},
-        {"Command3D25", Qt::Key_Down, "Command3D25"},
-        {"Command3D25", Qt::Key_Left, "Command3D25"},
-        {"Command3D26", Qt::Key_Up, "Command3D26"},
-        {"Command3D19", Qt::Key_Right, "Command3D19"},
+        {board::kThrowButton, Qt::Key_Down, board::kThrowButton},
+        {board::kThrowButton, Qt::Key_Up, board::kThrowButton},
+        {board::kThrowButton, Qt::Key_Left, board::kThrowButton},
+        {board::kThrowButton, Qt::Key_Right, board::kThrowButton},
+        {board::kNewGameButton, Qt::Key_Down, board::kNewGameButton},
+        {board::kNewGameButton, Qt::Key_Left, board::kNewGameButton},
+        {board::kHelpButton, Qt::Key_Up, board::kHelpButton},
+        {board::kUndoButton, Qt::Key_Right, board::kUndoButton},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::Message() << c.from << " key " << QTest::keyToAscii(c.key));
@@ -271,46 +272,46 @@ TEST(BoardKeys, ArrowKeysWalkTheCategoryButtonsOnly)
 TEST(BoardCategories, AChoiceFillsTheCellAndPassesTheTurn)
 {
     BoardRig rig;
-    rig.choose("Command3D2"); // before the first throw: nothing
-    EXPECT_EQ(rig.text("Label1[1]"), " ");
+    rig.choose(board::categoryButton(2)); // before the first throw: nothing
+    EXPECT_EQ(rig.text(board::cell(1, 1)), " ");
     EXPECT_EQ(rig.state.CurrentPlayer, 1);
 
     rig.throwDice({2, 2, 3, 4, 5, 2});
-    rig.click("Die1");
-    rig.choose("Command3D2");
-    EXPECT_EQ(rig.text("Label1[1]"), " 6");
-    EXPECT_EQ(rig.text("Label1[6]"), " 6");  // Sum
-    EXPECT_EQ(rig.text("Label1[22]"), " 6"); // Total
-    EXPECT_EQ(rig.text("Label2[22]"), " 0");
+    rig.click(board::die(1));
+    rig.choose(board::categoryButton(2));
+    EXPECT_EQ(rig.text(board::cell(1, 1)), " 6");
+    EXPECT_EQ(rig.text(board::cell(1, 6)), " 6");  // Sum
+    EXPECT_EQ(rig.text(board::cell(1, 22)), " 6"); // Total
+    EXPECT_EQ(rig.text(board::cell(2, 22)), " 0");
     EXPECT_EQ(rig.state.CurrentPlayer, 2);
-    EXPECT_EQ(rig.text("Text5"), " 3");
+    EXPECT_EQ(rig.text(board::kRemainBox), " 3");
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(rig.shown(k), (Shown{k, DieStyle::Neutral})) << "die " << k;
     }
     EXPECT_EQ(rig.focusName(), kThrow);
 
     rig.throwDice({4, 4, 4, 4, 1, 2});
-    rig.choose("Command3D11");
-    EXPECT_EQ(rig.text("Label2[12]"), " 16");
-    EXPECT_EQ(accessibleName(rig.find("Label2[12]")), "Bo, Fourfold: 16");
-    EXPECT_EQ(rig.text("Text5"), " 5"); // player 1's two unused throws carried over
+    rig.choose(board::categoryButton(12));
+    EXPECT_EQ(rig.text(board::cell(2, 12)), " 16");
+    EXPECT_EQ(accessibleName(rig.find(board::cell(2, 12))), "Bo, Fourfold: 16");
+    EXPECT_EQ(rig.text(board::kRemainBox), " 5"); // player 1's two unused throws carried over
 }
 
 TEST(BoardCategories, AUsedCategoryIsRefusedAndTheTurnGoesOn)
 {
     BoardRig rig(1);
     rig.throwDice({2, 2, 1, 1, 1, 1});
-    rig.choose("Command3D2");
-    ASSERT_EQ(rig.text("Label1[1]"), " 4");
+    rig.choose(board::categoryButton(2));
+    ASSERT_EQ(rig.text(board::cell(1, 1)), " 4");
 
     rig.throwDice({2, 2, 2, 2, 2, 2});
-    rig.choose("Command3D2");
-    EXPECT_EQ(rig.text("Label1[1]"), " 4");
+    rig.choose(board::categoryButton(2));
+    EXPECT_EQ(rig.text(board::cell(1, 1)), " 4");
     EXPECT_EQ(rig.state.MayChoose, 1);
     EXPECT_EQ(rig.shown(1), (Shown{2, DieStyle::Free}));
 
-    rig.choose("Command3D29"); // Grand
-    EXPECT_EQ(rig.text("Label1[21]"), " 50");
+    rig.choose(board::categoryButton(21)); // Grand
+    EXPECT_EQ(rig.text(board::cell(1, 21)), " 50");
 }
 
 TEST(BoardUndo, GivesTheTurnBackAndASecondUndoOnlyPlaysItsSound)
@@ -318,28 +319,28 @@ TEST(BoardUndo, GivesTheTurnBackAndASecondUndoOnlyPlaysItsSound)
     BoardRig rig;
     rig.throwDice({6, 6, 6, 1, 2, 3});
     rig.throwDice({6, 6, 6, 6, 2, 3});
-    rig.choose("Command3D6");
-    ASSERT_EQ(rig.text("Label1[5]"), " 24");
+    rig.choose(board::categoryButton(6));
+    ASSERT_EQ(rig.text(board::cell(1, 5)), " 24");
     ASSERT_EQ(rig.state.CurrentPlayer, 2);
 
-    ASSERT_EQ(rig.text("Label1[22]"), " 24");
-    ASSERT_EQ(rig.text("Text5"), " 3");
+    ASSERT_EQ(rig.text(board::cell(1, 22)), " 24");
+    ASSERT_EQ(rig.text(board::kRemainBox), " 3");
 
     rig.click(kUndo);
     EXPECT_EQ(rig.state.CurrentPlayer, 1);
-    EXPECT_EQ(rig.text("Label1[5]"), " ");
+    EXPECT_EQ(rig.text(board::cell(1, 5)), " ");
     EXPECT_EQ(rig.state.ThrowsLeft[1], 1);
     // The whole board shows the state as it now is: with the game's only entry taken back the
     // sums are blank again, as before the first entry, and Text5 has player 1's throws.
-    EXPECT_EQ(rig.text("Label1[6]"), " ");
-    EXPECT_EQ(rig.text("Label1[22]"), " ");
-    EXPECT_EQ(rig.text("Label2[22]"), " ");
-    EXPECT_EQ(rig.text("Text5"), " 1");
+    EXPECT_EQ(rig.text(board::cell(1, 6)), " ");
+    EXPECT_EQ(rig.text(board::cell(1, 22)), " ");
+    EXPECT_EQ(rig.text(board::cell(2, 22)), " ");
+    EXPECT_EQ(rig.text(board::kRemainBox), " 1");
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(rig.shown(k).style, DieStyle::Held) << "die " << k;
     }
     EXPECT_EQ(rig.shown(4).face, 6);
-    EXPECT_EQ(rig.focusName(), "E");
+    EXPECT_EQ(rig.focusName(), board::categoryButton(1));
     EXPECT_EQ(rig.windows.messages, std::vector<std::string>{kNewChoiceMessage});
     EXPECT_EQ(rig.sound.count(Sound::Undo), 1);
 
@@ -348,8 +349,8 @@ TEST(BoardUndo, GivesTheTurnBackAndASecondUndoOnlyPlaysItsSound)
     EXPECT_EQ(rig.windows.messages.size(), 1u);
     EXPECT_EQ(rig.state.CurrentPlayer, 1);
 
-    rig.choose("Command3D4"); // the new choice
-    EXPECT_EQ(rig.text("Label1[3]"), " 0");
+    rig.choose(board::categoryButton(4)); // the new choice
+    EXPECT_EQ(rig.text(board::cell(1, 3)), " 0");
     EXPECT_EQ(rig.state.CurrentPlayer, 2);
 }
 
@@ -358,28 +359,28 @@ TEST(BoardTimers, TheNameBoxOfTheCurrentPlayerIsMarked)
     const QColor yellow(255, 255, 0);
     const QColor grey(128, 128, 128);
     const auto colourOf = [](BoardRig &rig, int k) {
-        QWidget *box = rig.find(QStringLiteral("Text%1").arg(k));
+        QWidget *box = rig.find(board::nameBox(k));
         return drawnColour(box, QPoint(box->width() - 5, box->height() / 2));
     };
 
     BoardRig single(1);
-    single.tick("Timer3");
+    single.tick(board::kPlayerMarkTimer);
     EXPECT_EQ(colourOf(single, 1), yellow);
     single.throwDice({1, 1, 1, 1, 1, 1});
-    single.choose("E");
-    single.tick("Timer3");
+    single.choose(board::categoryButton(1));
+    single.tick(board::kPlayerMarkTimer);
     EXPECT_EQ(colourOf(single, 1), yellow);
     EXPECT_EQ(colourOf(single, 2), grey);
 
     BoardRig three(3);
-    three.tick("Timer3");
+    three.tick(board::kPlayerMarkTimer);
     const std::array<QColor, 4> first{yellow, grey, grey, grey};
     const std::array<QColor, 4> second{grey, yellow, grey, grey};
     for (int k = 1; k <= 4; ++k) {
         EXPECT_EQ(colourOf(three, k), first[k - 1]) << "Text" << k;
     }
     three.throwDice({1, 1, 1, 1, 1, 1});
-    three.choose("E");
+    three.choose(board::categoryButton(1));
     // At once, not at Timer3's next tick.
     for (int k = 1; k <= 4; ++k) {
         EXPECT_EQ(colourOf(three, k), second[k - 1]) << "Text" << k;

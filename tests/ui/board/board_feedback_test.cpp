@@ -1,6 +1,7 @@
 // What the board tells a player on screen besides the cells: why a command did nothing, who
 // won, whose turn it is.
 #include "bevel.h"
+#include "board_controls.h"
 #include "board_layout.h"
 #include "board_rig.h"
 #include "game_flow.h"
@@ -23,12 +24,12 @@ using namespace hexaroll::testing;
 
 namespace {
 
-const QString kThrow = QStringLiteral("Command3D24");
+const QString kThrow = board::kThrowButton;
 
 TEST(BoardStatusLine, ARefusalShowsItsReasonForAWhileThenTheHintBefore)
 {
     BoardRig rig(1);
-    rig.movePointer(QStringLiteral("Command3D6"));
+    rig.movePointer(board::categoryButton(6));
     const QString hint = rig.statusLine();
     ASSERT_EQ(hint, "Save as many six:s as possible");
 
@@ -38,16 +39,16 @@ TEST(BoardStatusLine, ARefusalShowsItsReasonForAWhileThenTheHintBefore)
         std::function<void(BoardRig &)> command;
         const char *reason;
     } cases[] = {
-        {"a category before a throw", [](BoardRig &r) { r.choose("Command3D28"); },
+        {"a category before a throw", [](BoardRig &r) { r.choose(board::categoryButton(20)); },
          "Throw the dice first"},
-        {"an undo with nothing to undo", [](BoardRig &r) { r.click("Command3D19"); },
+        {"an undo with nothing to undo", [](BoardRig &r) { r.click(board::kUndoButton); },
          "Nothing to undo"},
         {"a used category",
          [](BoardRig &r) {
              r.throwDice({1, 2, 3, 4, 5, 6});
-             r.choose("Command3D28"); // Chance, 21
+             r.choose(board::categoryButton(20)); // Chance, 21
              r.throwDice({1, 2, 3, 4, 5, 6});
-             r.choose("Command3D28");
+             r.choose(board::categoryButton(20));
          },
          "Chance is used"},
         {"a throw with none left",
@@ -56,15 +57,15 @@ TEST(BoardStatusLine, ARefusalShowsItsReasonForAWhileThenTheHintBefore)
              r.throwDice({1, 1, 1, 1, 1, 1});
              r.throwDice({1, 1, 1, 1, 1, 1});
              r.throwDice({1, 1, 1, 1, 1, 1});
-             r.click(QStringLiteral("Command3D24"));
+             r.click(board::kThrowButton);
          },
          "No throws left"},
     };
     for (const auto &c : cases) {
         c.command(rig);
         EXPECT_EQ(rig.statusLine(), c.reason) << c.what;
-        EXPECT_TRUE(rig.find<QTimer>(QStringLiteral("StatusTimer"))->isActive()) << c.what;
-        rig.tick(QStringLiteral("StatusTimer"));
+        EXPECT_TRUE(rig.find<QTimer>(board::kStatusTimer)->isActive()) << c.what;
+        rig.tick(board::kStatusTimer);
         EXPECT_EQ(rig.statusLine(), hint) << c.what << ": the hint is back";
     }
 }
@@ -72,17 +73,17 @@ TEST(BoardStatusLine, ARefusalShowsItsReasonForAWhileThenTheHintBefore)
 TEST(BoardStatusLine, AHintReplacesARefusalAndStays)
 {
     BoardRig rig(1);
-    rig.movePointer(QStringLiteral("Command3D6"));
-    rig.choose(QStringLiteral("E"));
-    rig.choose(QStringLiteral("E")); // a second refusal while the first is shown
+    rig.movePointer(board::categoryButton(6));
+    rig.choose(board::categoryButton(1));
+    rig.choose(board::categoryButton(1)); // a second refusal while the first is shown
     ASSERT_EQ(rig.statusLine(), "Throw the dice first");
-    rig.tick(QStringLiteral("StatusTimer"));
+    rig.tick(board::kStatusTimer);
     EXPECT_EQ(rig.statusLine(), "Save as many six:s as possible") << "the text before both";
 
-    rig.choose(QStringLiteral("E"));
+    rig.choose(board::categoryButton(1));
     rig.movePointer(kThrow);
     EXPECT_EQ(rig.statusLine(), "Throw dices");
-    rig.tick(QStringLiteral("StatusTimer"));
+    rig.tick(board::kStatusTimer);
     EXPECT_EQ(rig.statusLine(), "Throw dices");
 }
 
@@ -92,7 +93,7 @@ TEST(BoardStatusLine, AComputersTurnIsToldToAPersonWhoClicks)
     rig.state.ComputerLevel[2] = 3;
     rig.state.PlayerName[2] = "Hal";
     rig.throwDice({1, 1, 1, 1, 1, 1});
-    rig.choose(QStringLiteral("E"));
+    rig.choose(board::categoryButton(1));
     ASSERT_TRUE(rig.game.computerToMove());
     rig.click(kThrow);
     EXPECT_EQ(rig.statusLine(), "Hal is playing");
@@ -103,14 +104,14 @@ TEST(BoardStatusLine, SaysWhoWonAfterTheLastEntry)
     BoardRig rig(2);
     for (const Category &category : categories()) {
         rig.throwDice({6, 6, 6, 6, 6, 6}); // Ann
-        rig.choose(QLatin1String(category.button));
+        rig.choose(board::categoryButton(category.row));
         rig.throwDice({1, 1, 1, 1, 1, 1}); // Bo
-        rig.choose(QLatin1String(category.button));
+        rig.choose(board::categoryButton(category.row));
     }
     ASSERT_FALSE(rig.game.inProgress());
     EXPECT_EQ(rig.statusLine(), QStringLiteral("Ann wins with %1 points. Ctrl+N starts a new game.")
                                     .arg(totalOf(rig.state, 1)));
-    rig.tick(QStringLiteral("StatusTimer"));
+    rig.tick(board::kStatusTimer);
     EXPECT_TRUE(rig.statusLine().startsWith("Ann wins")) << "no timer takes it away";
 }
 
@@ -120,7 +121,7 @@ namespace {
 
 ScoreCell *cell(BoardRig &rig, int player, int c)
 {
-    return rig.find<ScoreCell>(cellName(player, c));
+    return rig.find<ScoreCell>(board::cell(player, c));
 }
 
 QString descriptionOf(QWidget *w)
@@ -153,8 +154,9 @@ TEST(BoardPreviews, TheFreeCellsOfTheCurrentPlayerShowWhatTheDiceWouldScore)
                            "9=16", "10=0", "11=9", "12=0",  "13=0",  "14=0", "15=0",
                            "16=0", "17=0", "18=0", "19=19", "20=20", "21=0"}));
     EXPECT_TRUE(previews(rig, 2).isEmpty()) << "only the current player's column";
-    EXPECT_EQ(rig.text("Label1[2]"), " ") << "drawn, never written into the cell";
-    EXPECT_EQ(descriptionOf(rig.find("Command3D7")), "1 Pair: would score 10; Two of a kind");
+    EXPECT_EQ(rig.text(board::cell(1, 2)), " ") << "drawn, never written into the cell";
+    EXPECT_EQ(descriptionOf(rig.find(board::categoryButton(8))),
+              "1 Pair: would score 10; Two of a kind");
 
     // The preview is drawn in the otherwise blank cell, lighter than an entry: its darkest
     // ink is the preview's colour, not an entry's black.
@@ -173,16 +175,16 @@ TEST(BoardPreviews, TheFreeCellsOfTheCurrentPlayerShowWhatTheDiceWouldScore)
     EXPECT_LE(darkest(cell(rig, 1, 2)), previewGrey + 40) << "something is drawn";
     EXPECT_GT(darkest(cell(rig, 2, 2)), previewGrey + 40) << "Bo's cell stays blank";
 
-    rig.choose("Command3D3"); // Three, 9
+    rig.choose(board::categoryButton(3)); // Three, 9
     EXPECT_TRUE(previews(rig, 1).isEmpty()) << "gone with the entry";
     EXPECT_TRUE(previews(rig, 2).isEmpty()) << "Bo has not thrown";
-    EXPECT_EQ(descriptionOf(rig.find("Command3D7")), "Two of a kind; free");
+    EXPECT_EQ(descriptionOf(rig.find(board::categoryButton(8))), "Two of a kind; free");
 
     rig.scriptRoll({6, 6, 6, 6, 6, 6});
     rig.click(kThrow);
     EXPECT_TRUE(previews(rig, 2).isEmpty()) << "not while the throw is on its way";
-    rig.tick("Timer1");
-    rig.tick("Timer2");
+    rig.tick(board::kSoundTimer);
+    rig.tick(board::kRollTimer);
     EXPECT_TRUE(previews(rig, 2).isEmpty()) << "not while the dice roll";
     rig.finishRoll();
     EXPECT_EQ(cell(rig, 2, 21)->preview(), "50"); // Grand
@@ -193,20 +195,21 @@ TEST(BoardPreviews, UsedCellsShowNoneAndTheOptionSwitchesThemOff)
 {
     BoardRig rig(1);
     rig.throwDice({2, 2, 2, 2, 2, 2});
-    rig.choose("Command3D2"); // Two, 12
+    rig.choose(board::categoryButton(2)); // Two, 12
     rig.throwDice({2, 2, 1, 1, 1, 1});
     EXPECT_TRUE(cell(rig, 1, 1)->preview().isEmpty()) << "Two is used";
     EXPECT_EQ(cell(rig, 1, 0)->preview(), "4");
 
-    auto *item = rig.window.findChild<QAction *>("possibleScores");
+    auto *item = rig.window.findChild<QAction *>(board::kPossibleScoresItem);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), "Show &possible scores");
     EXPECT_TRUE(item->isCheckable());
     EXPECT_TRUE(item->isChecked()) << "on by default";
-    EXPECT_TRUE(rig.find<QMenu>("v")->actions().contains(item));
+    EXPECT_TRUE(rig.find<QMenu>(board::kOptionsMenu)->actions().contains(item));
     item->trigger();
     EXPECT_TRUE(previews(rig, 1).isEmpty());
-    EXPECT_EQ(descriptionOf(rig.find("E")), "Save as many one:s as possible; free");
+    EXPECT_EQ(descriptionOf(rig.find(board::categoryButton(1))),
+              "Save as many one:s as possible; free");
     item->trigger();
     EXPECT_EQ(cell(rig, 1, 0)->preview(), "4");
 }
@@ -214,24 +217,24 @@ TEST(BoardPreviews, UsedCellsShowNoneAndTheOptionSwitchesThemOff)
 TEST(BoardPreviews, AClickOnAFreeCellOfTheCurrentPlayerEntersTheDice)
 {
     BoardRig rig(2);
-    rig.click(cellName(1, 11)); // before a throw: refused, as the button is
+    rig.click(board::cell(1, 11)); // before a throw: refused, as the button is
     EXPECT_EQ(entriesOf(rig.state, 1), 0);
     EXPECT_EQ(rig.statusLine(), "Throw the dice first");
 
     rig.throwDice({4, 4, 4, 1, 2, 3});
-    rig.click(cellName(2, 11)); // Bo's Threefold: not Bo's turn
+    rig.click(board::cell(2, 11)); // Bo's Threefold: not Bo's turn
     EXPECT_EQ(rig.state.CurrentPlayer, 1);
-    rig.click(cellName(1, 6)); // the Sum
+    rig.click(board::cell(1, 6)); // the Sum
     EXPECT_EQ(rig.state.CurrentPlayer, 1);
-    rig.click(cellName(1, 11)); // Ann's Threefold
-    EXPECT_EQ(rig.text("Label1[11]"), " 12");
+    rig.click(board::cell(1, 11)); // Ann's Threefold
+    EXPECT_EQ(rig.text(board::cell(1, 11)), " 12");
     EXPECT_EQ(rig.state.CurrentPlayer, 2);
 
     rig.throwDice({4, 4, 4, 1, 2, 3});
-    rig.click(cellName(2, 11));
-    EXPECT_EQ(rig.text("Label2[11]"), " 12");
+    rig.click(board::cell(2, 11));
+    EXPECT_EQ(rig.text(board::cell(2, 11)), " 12");
     rig.throwDice({4, 4, 4, 1, 2, 3});
-    rig.click(cellName(1, 11)); // used: nothing happens, the turn goes on
+    rig.click(board::cell(1, 11)); // used: nothing happens, the turn goes on
     EXPECT_EQ(rig.state.CurrentPlayer, 1);
     EXPECT_EQ(rig.state.MayChoose, 1);
 }
@@ -242,7 +245,7 @@ TEST(BoardNameBoxes, TellEachPlayersThrowsAndWhoPlays)
     rig.state.ComputerLevel[3] = 2;
     rig.throwDice({1, 1, 1, 1, 1, 1});
     const auto told = [&](int p) {
-        QWidget *box = rig.find(QStringLiteral("Text%1").arg(p));
+        QWidget *box = rig.find(board::nameBox(p));
         EXPECT_EQ(box->toolTip(), descriptionOf(box)) << "Text" << p;
         return box->toolTip();
     };
@@ -250,7 +253,7 @@ TEST(BoardNameBoxes, TellEachPlayersThrowsAndWhoPlays)
     EXPECT_EQ(told(2), "Bo, 3 throws");
     EXPECT_EQ(told(3), "Cy, computer (Medium), 3 throws");
     EXPECT_EQ(told(4), "") << "not in the game";
-    rig.choose("E");
+    rig.choose(board::categoryButton(1));
     EXPECT_EQ(told(1), "Ann, 5 throws") << "the throws carried over";
     rig.throwDice({1, 1, 1, 1, 1, 1});
     rig.throwDice({1, 1, 1, 1, 1, 1});
@@ -262,7 +265,7 @@ TEST(BoardNameBoxes, ALongNameShowsItsBeginning)
     BoardRig rig(2);
     const QString name = QStringLiteral("Bartholomew the Magnificent of Upper Snodsbury");
     rig.game.ConfirmSetup(2, {"Ann", name.toStdString(), "", ""});
-    auto *box = rig.find<QLineEdit>("Text2");
+    auto *box = rig.find<QLineEdit>(board::nameBox(2));
     EXPECT_EQ(box->cursorPosition(), 0);
     EXPECT_TRUE(box->toolTip().startsWith(name));
 }
@@ -276,10 +279,10 @@ namespace {
 TEST(BoardFocus, AFocusedCategoryButtonIsLitUp)
 {
     BoardRig rig(1);
-    QWidget *one = rig.find("E");
+    QWidget *one = rig.find(board::categoryButton(1));
     const QImage before = one->grab().toImage();
     rig.type(Qt::Key_Tab);
-    ASSERT_EQ(rig.focusName(), "E");
+    ASSERT_EQ(rig.focusName(), board::categoryButton(1));
     const QImage after = one->grab().toImage();
     int changed = 0;
     for (int y = 0; y < after.height(); ++y) {
@@ -314,9 +317,9 @@ TEST(BoardCaptions, DescendersAreDrawn)
         }
         return lowest;
     };
-    const int four = lowestInk("Command3D4");
+    const int four = lowestInk(board::categoryButton(4));
     ASSERT_GT(four, 0);
-    EXPECT_GE(lowestInk("Command3D1"), four + 2) << "the g of Cottage";
+    EXPECT_GE(lowestInk(board::categoryButton(19)), four + 2) << "the g of Cottage";
 }
 
 } // namespace

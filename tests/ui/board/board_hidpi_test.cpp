@@ -1,6 +1,7 @@
 // The board on a screen of device pixel ratio 2 (the test runs with QT_SCALE_FACTOR=2): the
 // layout keeps its size in device-independent pixels, and the pictures are drawn for the
 // screen, not enlarged.
+#include "board_controls.h"
 #include "board_rig.h"
 #include "face_strip.h"
 #include "ss_command.h"
@@ -50,7 +51,7 @@ protected:
 TEST_F(BoardOnHiDpi, LayoutKeepsItsSizeInDeviceIndependentPixels)
 {
     EXPECT_EQ(rig.die(1)->size(), QSize(32, 32));
-    EXPECT_EQ(rig.find("Command3D24")->size(), QSize(72, 53));
+    EXPECT_EQ(rig.find(board::kThrowButton)->size(), QSize(72, 53));
     EXPECT_EQ(rig.die(1)->grab().size(), QSize(64, 64));
 }
 
@@ -58,7 +59,7 @@ TEST_F(BoardOnHiDpi, LayoutKeepsItsSizeInDeviceIndependentPixels)
 TEST_F(BoardOnHiDpi, DiceShowTheFaceStripDrawnForTheScreen)
 {
     rig.throwDice({6, 5, 4, 3, 2, 1});
-    rig.click(QStringLiteral("Die2"));
+    rig.click(board::die(2));
     const QImage strip2x = QImage(QStringLiteral(":/pictures/face_strip@2x.png"))
                                .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(strip2x.size(), QSize(192, 384));
@@ -77,7 +78,8 @@ TEST_F(BoardOnHiDpi, DiceShowTheFaceStripDrawnForTheScreen)
 // The picture buttons and the sound switch are drawn from their 2x pictures.
 TEST_F(BoardOnHiDpi, ButtonPicturesAreNotEnlarged)
 {
-    for (const char *name : {"Command3D24", "Command3D25", "Command3D19", "GroupPush3D1"}) {
+    for (const char *name :
+         {board::kThrowButton, board::kNewGameButton, board::kUndoButton, board::kSoundSwitch}) {
         QWidget *button = rig.find(QLatin1String(name));
         ASSERT_NE(button, nullptr) << name;
         QImage drawn = button->grab().toImage();

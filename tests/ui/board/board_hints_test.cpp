@@ -1,8 +1,10 @@
 // The status line: the hint of the control under the pointer.
+#include "board_controls.h"
 #include "board_rig.h"
 
 #include <gtest/gtest.h>
 
+using namespace hexaroll;
 using namespace hexaroll::testing;
 
 namespace {
@@ -14,44 +16,44 @@ TEST(BoardHints, EachControlWithAHintShowsItsTextExactly)
         const char *control;
         const char *text;
     } cases[] = {
-        {"E", "Save as many one:s as possible"},
-        {"Command3D2", "Save as many two:s as possible"},
-        {"Command3D3", "Save as many three:s as possible"},
-        {"Command3D4", "Save as many four:s as possible"},
-        {"Command3D5", "Save as many five:s as possible"},
-        {"Command3D6", "Save as many six:s as possible"},
-        {"Command3D7", "Two of a kind"},
-        {"Command3D8", "Two pair"},
-        {"Command3D9", "Three pair"},
-        {"Command3D10", "Three of a kind"},
-        {"Command3D11", "Four of a kind"},
-        {"Command3D12", "Five of a kind"},
-        {"Command3D13", "Dices 1, 2, 3, 4, 5"},
-        {"Command3D14", "Dices 2, 3, 4, 5, 6"},
-        {"Command3D15", "Dices 1, 2, 3, 4, 5, 6"},
-        {"Command3D16", "Two three of a kind"},
-        {"Command3D17", "A pair and a four of a kind"},
-        {"Command3D1", "A pair and a three of a kind"},
-        {"Command3D28", "Six dices of any value"},
-        {"Command3D29", "All dices of the same value"},
-        {"Label5", "Sum of the cells 1-6"},
-        {"Label6", "If sum exceeds 83 p you get 50 p Bonus"},
-        {"Label7", " Total sum"},
-        {"Command3D24", "Throw dices"},
-        {"Command3D25", "Start a new game (skips current)"},
-        {"Command3D19", "Undo latest choice"},
-        {"Command3D26", "Rules and hints (help)"},
-        {"GroupPush3D1", " Turn on/off sound"},
-        {"Panel3D3", " Click on a dice to hold it"},
-        {"Panel3D4", "Remaining throws to use"},
-        {"Panel3D2", ""},
+        {board::categoryButton(1), "Save as many one:s as possible"},
+        {board::categoryButton(2), "Save as many two:s as possible"},
+        {board::categoryButton(3), "Save as many three:s as possible"},
+        {board::categoryButton(4), "Save as many four:s as possible"},
+        {board::categoryButton(5), "Save as many five:s as possible"},
+        {board::categoryButton(6), "Save as many six:s as possible"},
+        {board::categoryButton(8), "Two of a kind"},
+        {board::categoryButton(9), "Two pair"},
+        {board::categoryButton(10), "Three pair"},
+        {board::categoryButton(11), "Three of a kind"},
+        {board::categoryButton(12), "Four of a kind"},
+        {board::categoryButton(13), "Five of a kind"},
+        {board::categoryButton(14), "Dices 1, 2, 3, 4, 5"},
+        {board::categoryButton(15), "Dices 2, 3, 4, 5, 6"},
+        {board::categoryButton(16), "Dices 1, 2, 3, 4, 5, 6"},
+        {board::categoryButton(17), "Two three of a kind"},
+        {board::categoryButton(18), "A pair and a four of a kind"},
+        {board::categoryButton(19), "A pair and a three of a kind"},
+        {board::categoryButton(20), "Six dices of any value"},
+        {board::categoryButton(21), "All dices of the same value"},
+        {board::kSumTitle, "Sum of the cells 1-6"},
+        {board::kBonusTitle, "If sum exceeds 83 p you get 50 p Bonus"},
+        {board::kTotalTitle, " Total sum"},
+        {board::kThrowButton, "Throw dices"},
+        {board::kNewGameButton, "Start a new game (skips current)"},
+        {board::kUndoButton, "Undo latest choice"},
+        {board::kHelpButton, "Rules and hints (help)"},
+        {board::kSoundSwitch, " Turn on/off sound"},
+        {board::kDicePanel, " Click on a dice to hold it"},
+        {board::kRemainPanel, "Remaining throws to use"},
+        {board::kBackground, ""},
     };
     BoardRig rig;
     EXPECT_EQ(rig.statusLine(), ""); // nothing before the first hint
     for (const auto &c : cases) {
         SCOPED_TRACE(c.control);
         // From a control with another text, so that each case shows a change.
-        rig.movePointer(*c.text == '\0' ? "Command3D24" : "Panel3D2");
+        rig.movePointer(*c.text == '\0' ? board::kThrowButton : board::kBackground);
         rig.movePointer(c.control);
         EXPECT_EQ(rig.statusLine(), QString::fromLatin1(c.text));
     }
@@ -60,15 +62,17 @@ TEST(BoardHints, EachControlWithAHintShowsItsTextExactly)
 TEST(BoardHints, ControlsWithoutAHintLeaveTheLastText)
 {
     const char *const quiet[] = {
-        "Label1[5]", "Label2[6]", "Label4[22]", "Panel3D1", "Frame3D1", "Text1",  "Text4",
-        "Text5",     "Label8",    "Die1",       "Die6",     "Label21",  "Panel1",
+        board::cell(1, 5),   board::cell(2, 6), board::cell(4, 22), board::kScoreCells,
+        board::kScoreboard,  board::nameBox(1), board::nameBox(4),  board::kRemainBox,
+        board::kRemainLabel, board::die(1),     board::die(6),      board::kTitle,
+        board::kStatusLine,
     };
     BoardRig rig;
     for (const Qt::MouseButtons buttons :
          {Qt::MouseButtons(Qt::NoButton), Qt::MouseButtons(Qt::LeftButton)}) {
         for (const char *control : quiet) {
             SCOPED_TRACE(control);
-            rig.movePointer("Command3D6");
+            rig.movePointer(board::categoryButton(6));
             rig.movePointer(control, buttons);
             EXPECT_EQ(rig.statusLine(), QStringLiteral("Save as many six:s as possible"))
                 << (buttons == Qt::NoButton ? "no button" : "button held");
@@ -79,10 +83,10 @@ TEST(BoardHints, ControlsWithoutAHintLeaveTheLastText)
 TEST(BoardHints, AClickChangesNothingInTheStatusLine)
 {
     BoardRig rig;
-    rig.movePointer("Command3D7");
-    rig.click("Panel3D4");
-    rig.click("Panel3D2");
-    rig.click("Label5");
+    rig.movePointer(board::categoryButton(8));
+    rig.click(board::kRemainPanel);
+    rig.click(board::kBackground);
+    rig.click(board::kSumTitle);
     EXPECT_EQ(rig.statusLine(), "Two of a kind");
 }
 

@@ -1,4 +1,5 @@
 // The board window as built: its size and place, its controls, names, colours and focus order.
+#include "board_controls.h"
 #include "board_layout.h"
 #include "board_rig.h"
 #include "game_fonts_check.h"
@@ -34,7 +35,7 @@ QRect inClient(BoardRig &rig, const QString &name)
 TEST(BoardLayout, TheClientAreaHasItsSizeAndPlace)
 {
     BoardRig rig;
-    EXPECT_EQ(rig.window.objectName(), "SPELPL");
+    EXPECT_EQ(rig.window.objectName(), board::kWindow);
     EXPECT_EQ(rig.window.windowTitle(), versionedTitle());
     // The window icon is the icon set the desktop shows, at every size of it.
     EXPECT_EQ(rig.window.windowIcon().availableSizes().size(), 7);
@@ -51,12 +52,18 @@ TEST(BoardLayout, ControlsSitWhereTheBoardShowsThem)
         const char *name;
         QRect rect; // pixels in the client area
     } cases[] = {
-        {"Command3D24", {136, 256, 72, 53}}, {"Command3D19", {64, 0, 57, 77}},
-        {"GroupPush3D1", {16, 8, 39, 39}},   {"Die1", {32, 112, 32, 32}},
-        {"Die6", {32, 352, 32, 32}},         {"Text5", {176, 112, 49, 28}},
-        {"Panel1", {8, 408, 241, 21}},       {"E", {264, 60, 65, 17}},
-        {"Command3D29", {264, 396, 65, 17}}, {"Label4[22]", {448, 412, 41, 17}},
-        {"Text1", {328, 40, 41, 19}},        {"DiePic", {560, 104, 96, 192}},
+        {board::kThrowButton, {136, 256, 72, 53}},
+        {board::kUndoButton, {64, 0, 57, 77}},
+        {board::kSoundSwitch, {16, 8, 39, 39}},
+        {board::die(1), {32, 112, 32, 32}},
+        {board::die(6), {32, 352, 32, 32}},
+        {board::kRemainBox, {176, 112, 49, 28}},
+        {board::kStatusLine, {8, 408, 241, 21}},
+        {board::categoryButton(1), {264, 60, 65, 17}},
+        {board::categoryButton(21), {264, 396, 65, 17}},
+        {board::cell(4, 22), {448, 412, 41, 17}},
+        {board::nameBox(1), {328, 40, 41, 19}},
+        {board::kFaceStrip, {560, 104, 96, 192}},
     };
     BoardRig rig;
     for (const auto &c : cases) {
@@ -65,23 +72,23 @@ TEST(BoardLayout, ControlsSitWhereTheBoardShowsThem)
     // The last row and the status line are fully visible; the left panel and the frame are
     // cut off by the window's edges, not shrunk.
     const QRect area = client(rig)->rect();
-    EXPECT_TRUE(area.contains(inClient(rig, "Label4[22]")));
-    EXPECT_TRUE(area.contains(inClient(rig, "Panel1")));
-    EXPECT_EQ(rig.find("Panel3D2")->height(), 505);
-    EXPECT_FALSE(rig.find("DiePic")->isVisible());
+    EXPECT_TRUE(area.contains(inClient(rig, board::cell(4, 22))));
+    EXPECT_TRUE(area.contains(inClient(rig, board::kStatusLine)));
+    EXPECT_EQ(rig.find(board::kBackground)->height(), 505);
+    EXPECT_FALSE(rig.find(board::kFaceStrip)->isVisible());
 }
 
 TEST(BoardLayout, RowTitlesStandLevelWithTheirCells)
 {
     BoardRig rig;
     for (const Category &category : categories()) {
-        EXPECT_EQ(inClient(rig, category.button).top(),
-                  inClient(rig, cellName(1, category.cell)).top())
-            << category.button;
+        EXPECT_EQ(inClient(rig, board::categoryButton(category.row)).top(),
+                  inClient(rig, board::cell(1, category.cell)).top())
+            << board::categoryButton(category.row);
     }
-    EXPECT_EQ(inClient(rig, "Label5").top(), inClient(rig, "Label3[6]").top());
-    EXPECT_EQ(inClient(rig, "Label6").top(), inClient(rig, "Label3[7]").top());
-    EXPECT_EQ(inClient(rig, "Label7").top(), inClient(rig, "Label3[22]").top());
+    EXPECT_EQ(inClient(rig, board::kSumTitle).top(), inClient(rig, board::cell(3, 6)).top());
+    EXPECT_EQ(inClient(rig, board::kBonusTitle).top(), inClient(rig, board::cell(3, 7)).top());
+    EXPECT_EQ(inClient(rig, board::kTotalTitle).top(), inClient(rig, board::cell(3, 22)).top());
 }
 
 TEST(BoardLayout, CaptionsAndFonts)
@@ -93,16 +100,16 @@ TEST(BoardLayout, CaptionsAndFonts)
         const char *family; // nullptr: the window's font
         int pixels;
     } cases[] = {
-        {"Label21", "Hexaroll", "Matura MT Script Capitals", 37},
-        {"Command3D26", "?", "Arial", 42},
-        {"Label8", "Remain:", "MS Sans Serif", 16},
-        {"Text5", " 3", "MS Sans Serif", 16},
-        {"E", "One", "MS Sans Serif", 13},
-        {"Command3D13", "1-5 ", "MS Sans Serif", 13},
-        {"Label6", "Bonus", "MS Sans Serif", 13},
-        {"Label7", "Sum", "MS Sans Serif", 13},
-        {"Label2[9]", " ", nullptr, 0},
-        {"Command3D24", "", nullptr, 0},
+        {board::kTitle, "Hexaroll", "Matura MT Script Capitals", 37},
+        {board::kHelpButton, "?", "Arial", 42},
+        {board::kRemainLabel, "Remain:", "MS Sans Serif", 16},
+        {board::kRemainBox, " 3", "MS Sans Serif", 16},
+        {board::categoryButton(1), "One", "MS Sans Serif", 13},
+        {board::categoryButton(14), "1-5 ", "MS Sans Serif", 13},
+        {board::kBonusTitle, "Bonus", "MS Sans Serif", 13},
+        {board::kTotalTitle, "Sum", "MS Sans Serif", 13},
+        {board::cell(2, 9), " ", nullptr, 0},
+        {board::kThrowButton, "", nullptr, 0},
     };
     BoardRig rig;
     for (const auto &c : cases) {
@@ -115,7 +122,7 @@ TEST(BoardLayout, CaptionsAndFonts)
             EXPECT_EQ(rig.find(c.name)->font(), rig.window.font());
         }
     }
-    EXPECT_EQ(rig.find("Label21")->palette().color(QPalette::WindowText), QColor(128, 0, 128));
+    EXPECT_EQ(rig.find(board::kTitle)->palette().color(QPalette::WindowText), QColor(128, 0, 128));
 }
 
 TEST(BoardLayout, EveryControlWithATextShowsAGameFont)
@@ -130,7 +137,7 @@ TEST(BoardLayout, TheScoreCellsAndDiceAreThereByName)
     BoardRig rig;
     for (int p = 1; p <= 4; ++p) {
         for (int i = 0; i <= 22; ++i) {
-            auto *cell = rig.find<QLabel>(QStringLiteral("Label%1[%2]").arg(p).arg(i));
+            auto *cell = rig.find<QLabel>(board::cell(p, i));
             ASSERT_NE(cell, nullptr) << p << " " << i;
             EXPECT_EQ(cell->text(), " ");
         }
@@ -151,7 +158,7 @@ TEST(BoardLayout, BlankCellsOfTheSumAndBonusRowsKeepTheirColours)
     for (int p = 1; p <= 4; ++p) {
         for (const auto &[row, colour] :
              {std::pair{0, grey}, {6, yellow}, {7, cyan}, {8, grey}, {22, yellow}}) {
-            const QRect cell = inClient(rig, cellName(p, row));
+            const QRect cell = inClient(rig, board::cell(p, row));
             EXPECT_EQ(board.pixelColor(cell.center()), colour) << "column " << p << " row " << row;
             EXPECT_EQ(board.pixelColor(cell.topLeft()), QColor(Qt::black))
                 << "border of column " << p << " row " << row;
@@ -168,20 +175,20 @@ TEST(BoardLayout, MenusAndTimers)
         const char *caption;
         const char *shortcuts; // the first is the one the menu shows
     } items[] = {
-        {"h", "ark", "&Hiscore", "Ctrl+H"},
-        {"statistics", "ark", "&Statistics", "Ctrl+T"},
-        {"review", "ark", "&Review last game", ""},
-        {"av_sel", "ark", "", ""},
-        {"omst", "ark", "&Restart", "Ctrl+N"},
-        {"angra", "ark", "&Undo", "Ctrl+Z"},
-        {"av", "ark", "&Exit", "Ctrl+F4; Ctrl+Q"},
-        {"ljud", "v", "&Sound", "F2"},
-        {"hjelp", "hj", "&Help", "F1"},
-        {"om_sel", "hj", "", ""},
-        {"om", "hj", "&About", ""},
+        {board::kHiscoreItem, board::kMainMenu, "&Hiscore", "Ctrl+H"},
+        {board::kStatisticsItem, board::kMainMenu, "&Statistics", "Ctrl+T"},
+        {board::kReviewItem, board::kMainMenu, "&Review last game", ""},
+        {board::kMainSeparator, board::kMainMenu, "", ""},
+        {board::kRestartItem, board::kMainMenu, "&Restart", "Ctrl+N"},
+        {board::kUndoItem, board::kMainMenu, "&Undo", "Ctrl+Z"},
+        {board::kExitItem, board::kMainMenu, "&Exit", "Ctrl+F4; Ctrl+Q"},
+        {board::kSoundItem, board::kOptionsMenu, "&Sound", "F2"},
+        {board::kHelpItem, board::kHelpMenu, "&Help", "F1"},
+        {board::kHelpSeparator, board::kHelpMenu, "", ""},
+        {board::kAboutItem, board::kHelpMenu, "&About", ""},
     };
     BoardRig rig;
-    const QStringList menus{"ark", "v", "hj"};
+    const QStringList menus{board::kMainMenu, board::kOptionsMenu, board::kHelpMenu};
     const QStringList captions{"&Main", "&Options", "&Help"};
     for (qsizetype i = 0; i < menus.size(); ++i) {
         auto *menu = rig.find<QMenu>(menus[i]);
@@ -203,20 +210,23 @@ TEST(BoardLayout, MenusAndTimers)
     // The items of "&Main" in their order: the undo item stands with the other commands of
     // the game.
     QStringList main;
-    for (const QAction *action : rig.find<QMenu>("ark")->actions()) {
+    for (const QAction *action : rig.find<QMenu>(board::kMainMenu)->actions()) {
         main << action->objectName();
     }
-    EXPECT_EQ(main, QStringList({"h", "statistics", "review", "av_sel", "omst", "angra", "av"}));
-    auto *sound = rig.window.findChild<QAction *>("ljud");
+    EXPECT_EQ(main, QStringList({board::kHiscoreItem, board::kStatisticsItem, board::kReviewItem,
+                                 board::kMainSeparator, board::kRestartItem, board::kUndoItem,
+                                 board::kExitItem}));
+    auto *sound = rig.window.findChild<QAction *>(board::kSoundItem);
     EXPECT_TRUE(sound->isCheckable());
     EXPECT_TRUE(sound->isChecked());
-    EXPECT_FALSE(rig.find<SSRibbon>("GroupPush3D1")->value());
+    EXPECT_FALSE(rig.find<SSRibbon>(board::kSoundSwitch)->value());
 
     const struct
     {
         const char *name;
         int interval;
-    } timers[] = {{"Timer1", 100}, {"Timer2", 100}, {"Timer3", 1000}};
+    } timers[] = {
+        {board::kSoundTimer, 100}, {board::kRollTimer, 100}, {board::kPlayerMarkTimer, 1000}};
     for (const auto &t : timers) {
         auto *timer = rig.window.findChild<QTimer *>(t.name);
         ASSERT_NE(timer, nullptr) << t.name;
@@ -229,15 +239,12 @@ TEST(BoardLayout, TabWalksTheButtonsInTheirOrderAndRoundAgain)
 {
     QStringList expected;
     for (const Category &category : categories()) {
-        expected << category.button;
+        expected << board::categoryButton(category.row);
     }
-    expected << "Command3D25"
-             << "Command3D26"
-             << "Command3D19"
-             << "GroupPush3D1"
-             << "Command3D24";
+    expected << board::kNewGameButton << board::kHelpButton << board::kUndoButton
+             << board::kSoundSwitch << board::kThrowButton;
     BoardRig rig;
-    ASSERT_EQ(rig.focusName(), "Command3D24");
+    ASSERT_EQ(rig.focusName(), board::kThrowButton);
     QStringList walked;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         rig.type(Qt::Key_Tab);
@@ -253,15 +260,15 @@ TEST(BoardLayout, ControlsHaveNamesAScreenReaderCanSpeak)
         const char *control;
         const char *name;
     } cases[] = {
-        {"Command3D24", "Throw the dice"},
-        {"Command3D19", "Undo latest choice"},
-        {"Command3D25", "New game"},
-        {"Command3D26", "Rules and hints"},
-        {"Die3", "Die 3: three, neutral"},
-        {"Label1[0]", "Ann, One: empty"},
-        {"Label3[13]", "Player 3, Fivefold: empty"},
-        {"Label4[22]", "Player 4, Total: empty"},
-        {"Text2", "Player 2 name"},
+        {board::kThrowButton, "Throw the dice"},
+        {board::kUndoButton, "Undo latest choice"},
+        {board::kNewGameButton, "New game"},
+        {board::kHelpButton, "Rules and hints"},
+        {board::die(3), "Die 3: three, neutral"},
+        {board::cell(1, 0), "Ann, One: empty"},
+        {board::cell(3, 13), "Player 3, Fivefold: empty"},
+        {board::cell(4, 22), "Player 4, Total: empty"},
+        {board::nameBox(2), "Player 2 name"},
     };
     BoardRig rig;
     for (const auto &c : cases) {

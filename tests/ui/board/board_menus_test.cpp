@@ -1,4 +1,5 @@
 // The menu bar, the sound switch and closing the board.
+#include "board_controls.h"
 #include "board_rig.h"
 #include "ss_ribbon.h"
 
@@ -36,20 +37,20 @@ TEST(BoardSound, TheMenuItemAndTheButtonEachToggleItAndBothViewsFollow)
             rig.type(Qt::Key_F2);
             break;
         case Use::MenuItem:
-            action(rig, "ljud")->trigger();
+            action(rig, board::kSoundItem)->trigger();
             break;
         case Use::Button:
-            rig.click("GroupPush3D1");
+            rig.click(board::kSoundSwitch);
             break;
         }
         EXPECT_EQ(rig.state.SoundOff, steps[i].off ? 1 : 0);
-        EXPECT_EQ(action(rig, "ljud")->isChecked(), !steps[i].off);
-        EXPECT_EQ(rig.find<SSRibbon>("GroupPush3D1")->value(), steps[i].off);
+        EXPECT_EQ(action(rig, board::kSoundItem)->isChecked(), !steps[i].off);
+        EXPECT_EQ(rig.find<SSRibbon>(board::kSoundSwitch)->value(), steps[i].off);
 
         rig.throwDice({1, 2, 3, 4, 5, 6});
         throwSounds += steps[i].off ? 0 : 1;
         EXPECT_EQ(rig.sound.count(Sound::Throw), throwSounds);
-        rig.choose(categories()[i].button);
+        rig.choose(board::categoryButton(categories()[i].row));
     }
 }
 
@@ -59,30 +60,30 @@ TEST(BoardMenus, EachItemAndButtonDoesItsCommand)
     QSignalSpy help(&rig.window, &SpelplWindow::helpRequested);
     QSignalSpy about(&rig.window, &SpelplWindow::aboutRequested);
 
-    action(rig, "h")->trigger();
+    action(rig, board::kHiscoreItem)->trigger();
     EXPECT_EQ(rig.windows.hiscoreShown, 1);
     EXPECT_EQ(rig.sound.count(Sound::Hiscore), 1);
 
     rig.type(Qt::Key_F1);
-    rig.click("Command3D26");
+    rig.click(board::kHelpButton);
     EXPECT_EQ(help.count(), 2);
-    action(rig, "om")->trigger();
+    action(rig, board::kAboutItem)->trigger();
     EXPECT_EQ(about.count(), 1);
     EXPECT_EQ(help.count(), 2);
 
     // A restart drops the game at once; the sound stays as it was.
     rig.type(Qt::Key_F2);
     rig.throwDice({5, 5, 5, 5, 5, 5});
-    rig.choose("Command3D5");
-    ASSERT_EQ(rig.text("Label1[4]"), " 30");
-    action(rig, "omst")->trigger();
+    rig.choose(board::categoryButton(5));
+    ASSERT_EQ(rig.text(board::cell(1, 4)), " 30");
+    action(rig, board::kRestartItem)->trigger();
     EXPECT_EQ(rig.windows.setupShown, 2);
-    EXPECT_EQ(rig.text("Label1[4]"), " ");
+    EXPECT_EQ(rig.text(board::cell(1, 4)), " ");
     EXPECT_EQ(rig.state.CurrentPlayer, 1);
     EXPECT_EQ(rig.state.SoundOff, 1);
-    EXPECT_FALSE(action(rig, "ljud")->isChecked());
+    EXPECT_FALSE(action(rig, board::kSoundItem)->isChecked());
 
-    rig.click("Command3D25");
+    rig.click(board::kNewGameButton);
     EXPECT_EQ(rig.windows.setupShown, 3);
 }
 
@@ -95,18 +96,18 @@ TEST(BoardMenus, CtrlKeysDoTheirMenuItemsCommands)
 
     // Ctrl+Z takes the latest entry back as the life buoy does, the turn with it.
     rig.throwDice({4, 4, 4, 4, 4, 4});
-    rig.choose("Command3D4");
-    ASSERT_EQ(rig.text("Label1[3]"), " 24");
+    rig.choose(board::categoryButton(4));
+    ASSERT_EQ(rig.text(board::cell(1, 3)), " 24");
     rig.type(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(rig.text("Label1[3]"), " ");
+    EXPECT_EQ(rig.text(board::cell(1, 3)), " ");
     EXPECT_EQ(rig.state.UsedTable[1][4], 0);
     EXPECT_EQ(rig.sound.count(Sound::Undo), 1);
 
-    rig.choose("Command3D4");
-    ASSERT_EQ(rig.text("Label1[3]"), " 24");
+    rig.choose(board::categoryButton(4));
+    ASSERT_EQ(rig.text(board::cell(1, 3)), " 24");
     rig.type(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(rig.windows.setupShown, 2);
-    EXPECT_EQ(rig.text("Label1[3]"), " ");
+    EXPECT_EQ(rig.text(board::cell(1, 3)), " ");
 }
 
 TEST(BoardMenus, ExitAndTheCloseBoxEndTheProgram)

@@ -1,5 +1,6 @@
 #include "board_rig.h"
 
+#include "board_controls.h"
 #include "ss_panel.h"
 #include "window_services.h"
 
@@ -30,7 +31,7 @@ BoardRig::BoardRig(int players)
 
 DiePicture *BoardRig::die(int k) const
 {
-    return find<DiePicture>(QStringLiteral("Die%1").arg(k));
+    return find<DiePicture>(board::die(k));
 }
 
 QString BoardRig::text(const QString &name) const
@@ -47,7 +48,7 @@ QString BoardRig::text(const QString &name) const
 
 QString BoardRig::statusLine() const
 {
-    return text(QStringLiteral("Panel1"));
+    return text(board::kStatusLine);
 }
 
 QString BoardRig::focusName() const
@@ -102,9 +103,9 @@ void BoardRig::scriptRoll(const std::array<int, 6> &result)
 void BoardRig::throwDice(const std::array<int, 6> &result)
 {
     scriptRoll(result);
-    click(QStringLiteral("Command3D24"));
-    tick(QStringLiteral("Timer1"));
-    tick(QStringLiteral("Timer2"));
+    click(board::kThrowButton);
+    tick(board::kSoundTimer);
+    tick(board::kRollTimer);
     finishRoll();
 }
 

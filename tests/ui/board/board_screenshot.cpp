@@ -1,5 +1,6 @@
 // Draws the board in the middle of a three-player game and saves it as a PNG, so the layout
 // can be looked at without playing: board_screenshot <file.png>.
+#include "board_controls.h"
 #include "board_rig.h"
 #include "look.h"
 #include "translations.h"
@@ -24,18 +25,18 @@ int main(int argc, char **argv)
 
     BoardRig rig(3);
     rig.throwDice({3, 3, 5, 3, 1, 6});
-    rig.choose("Command3D3"); // Ann: Three, 9
+    rig.choose(board::categoryButton(3)); // Ann: Three, 9
     rig.throwDice({4, 4, 4, 4, 2, 6});
-    rig.choose("Command3D11"); // Bo: Fourfold, 16
+    rig.choose(board::categoryButton(12)); // Bo: Fourfold, 16
     rig.throwDice({1, 2, 3, 4, 5, 6});
-    rig.choose("Command3D15"); // Cy: 1-6
+    rig.choose(board::categoryButton(16)); // Cy: 1-6
     rig.throwDice({6, 6, 2, 5, 6, 1});
-    rig.click("Die1");
-    rig.click("Die2");
-    rig.click("Die5");
+    rig.click(board::die(1));
+    rig.click(board::die(2));
+    rig.click(board::die(5));
     rig.throwDice({0, 0, 6, 3, 0, 6}); // Ann again, three sixes held
-    rig.movePointer("Command3D6");
-    rig.tick("Timer3");
+    rig.movePointer(board::categoryButton(6));
+    rig.tick(board::kPlayerMarkTimer);
     QTest::qWait(50);
 
     if (!rig.window.grab().save(QString::fromLocal8Bit(argv[1]))) {

@@ -1,3 +1,4 @@
+#include "board_controls.h"
 #include "fakes.h"
 #include "hiscore_store.h"
 #include "windows_test_rig.h"
@@ -107,7 +108,7 @@ TEST_F(HiscoreWindowTest, BackPutsTheFocusOnTheThrowButton)
 {
     // SPACE, the throw key, must throw after Back, not press what had the focus before.
     showWindow(rig.board());
-    QWidget *one = rig.control(rig.board(), "E");
+    QWidget *one = rig.control(rig.board(), board::categoryButton(1));
     setFocusTo(one);
     ASSERT_TRUE(waitForFocus(one));
     rig.game.ShowHiscores();
