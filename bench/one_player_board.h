@@ -5,6 +5,7 @@
 
 #include "board_controls.h"
 #include "composition.h"
+#include "setup_controls.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
 
@@ -63,8 +64,8 @@ inline bool openOnePlayerBoard(Composition &game, double phase, const char *prog
         return false;
     }
     spin(100);
-    QWidget *onePlayer = child(game.setup(), "Option3D1", program);
-    QWidget *ok = child(game.setup(), "Command3D1", program);
+    QWidget *onePlayer = child(game.setup(), setup::playerCountOption(1), program);
+    QWidget *ok = child(game.setup(), setup::kOkButton, program);
     if (onePlayer == nullptr || ok == nullptr) {
         return false;
     }

@@ -1,5 +1,6 @@
 #include "about_window.h"
 
+#include "about_controls.h"
 #include "accessibility.h"
 #include "fonts.h"
 #include "picture_box.h"
@@ -18,17 +19,17 @@ namespace hexaroll {
 namespace {
 
 constexpr TwipsPlace kLayout[] = {
-    {"Picture1", 4680, 360, 1215, 1815},
-    {"Command3D1", 4800, 2520, 1215, 495},
+    {about::kPortrait, 4680, 360, 1215, 1815},
+    {about::kOkButton, 4800, 2520, 1215, 495},
     // The texts over the background picture: the line under the logo, the notice of use
     // between the two rules, and below them the addresses and the version in two columns.
-    {"Label1", 1335, 630, 3075, 240},
-    {"Label2", 120, 1050, 4290, 960},
-    {"Label3", 360, 2160, 1950, 210},
-    {"Label4", 360, 2370, 1950, 660},
-    {"Label5", 2430, 2160, 2040, 210},
-    {"Label6", 2430, 2370, 2040, 210},
-    {"Label7", 2430, 2760, 2040, 210},
+    {about::kTagline, 1335, 630, 3075, 240},
+    {about::kNotice, 120, 1050, 4290, 960},
+    {about::kPostHeading, 360, 2160, 1950, 210},
+    {about::kPostAddress, 360, 2370, 1950, 660},
+    {about::kMailHeading, 2430, 2160, 2040, 210},
+    {about::kMailAddress, 2430, 2370, 2040, 210},
+    {about::kVersionText, 2430, 2760, 2040, 210},
 };
 
 // A text of the window: real text that can be selected and copied, in the colour of its kind.
@@ -52,17 +53,17 @@ AboutWindow::AboutWindow(QWidget *board, QWidget *throwButton, QWidget *parent)
     : QWidget(parent, Qt::Window), m_board(board), m_throwButton(throwButton),
       m_background(windowPictures(WindowPicture::About))
 {
-    setObjectName(QStringLiteral("OM"));
+    setObjectName(about::kWindow);
     setUpGameDialog(this, QStringLiteral("Hexaroll"), Qt::black);
 
     auto *ok = new SSCommand(tr("Ok"), this);
-    ok->setObjectName(QStringLiteral("Command3D1"));
+    ok->setObjectName(about::kOkButton);
     ok->setFont(gameFont(QStringLiteral("Impact"), 21.75));
     connect(ok, &QAbstractButton::clicked, this, &AboutWindow::ok);
     m_ok = ok;
 
     auto *portrait = new PictureBox(this);
-    portrait->setObjectName(QStringLiteral("Picture1"));
+    portrait->setObjectName(about::kPortrait);
     portrait->setBackgroundColor(Qt::black);
     // A picture to look at, not a control: it takes no focus.
     portrait->setFocusPolicy(Qt::NoFocus);
@@ -73,17 +74,18 @@ AboutWindow::AboutWindow(QWidget *board, QWidget *throwButton, QWidget *parent)
     const QColor notice(235, 235, 235);
     const QColor heading(255, 210, 60);
     const QColor contact(200, 210, 255);
-    addText(this, "Label1", tr("Six dice for one to four players"), grey);
-    addText(this, "Label2",
+    addText(this, about::kTagline, tr("Six dice for one to four players"), grey);
+    addText(this, about::kNotice,
             tr("Hexaroll is free: anyone may play it, copy it, change it and share it, under the "
                "MIT licence. Its makers accept no responsibility for any problems arising from "
                "its use."),
             notice, Qt::AlignCenter);
-    addText(this, "Label3", tr("Write to:"), heading);
-    addText(this, "Label4", QStringLiteral("Hexaroll Games\n6 Pip Lane\n12345 Rollton"), contact);
-    addText(this, "Label5", tr("E-mail:"), heading);
-    addText(this, "Label6", QStringLiteral("hexaroll@example.org"), contact);
-    addText(this, "Label7", tr("Version %1").arg(QLatin1String(kVersion)), grey);
+    addText(this, about::kPostHeading, tr("Write to:"), heading);
+    addText(this, about::kPostAddress, QStringLiteral("Hexaroll Games\n6 Pip Lane\n12345 Rollton"),
+            contact);
+    addText(this, about::kMailHeading, tr("E-mail:"), heading);
+    addText(this, about::kMailAddress, QStringLiteral("hexaroll@example.org"), contact);
+    addText(this, about::kVersionText, tr("Version %1").arg(QLatin1String(kVersion)), grey);
     setEscapeAction(this, [this] { this->ok(); });
     pressFocusedButtonOnReturn(this);
 

@@ -4,6 +4,7 @@
 #include "bevel.h"
 #include "fonts.h"
 #include "game_flow.h"
+#include "hiscore_controls.h"
 #include "picture_box.h"
 #include "ss_command.h"
 #include "ss_frame.h"
@@ -17,15 +18,19 @@ namespace hexaroll {
 
 namespace {
 
-constexpr TwipsPlace kFrame{"Frame3D1", 120, 0, 4455, 4575};
+constexpr TwipsPlace kFrame{hiscore::kFrame, 120, 0, 4455, 4575};
 
 // Within Frame3D1.
 constexpr TwipsPlace kLayout[] = {
-    {"Panel3D1[0]", 720, 720, 3135, 495},  {"Panel3D1[1]", 720, 1320, 3135, 495},
-    {"Panel3D1[2]", 720, 1920, 3135, 495}, {"Panel3D1[3]", 720, 2520, 3135, 495},
-    {"Panel3D1[4]", 720, 3120, 3135, 495}, {"Command3D1", 120, 3840, 1335, 495},
-    {"Picture1", 3000, 3720, 1080, 375},   {"Picture2", 3000, 4080, 1080, 375},
-    {"Command3D2", 3120, 3840, 855, 495},
+    {hiscore::row(0), 720, 720, 3135, 495},
+    {hiscore::row(1), 720, 1320, 3135, 495},
+    {hiscore::row(2), 720, 1920, 3135, 495},
+    {hiscore::row(3), 720, 2520, 3135, 495},
+    {hiscore::row(4), 720, 3120, 3135, 495},
+    {hiscore::kBackButton, 120, 3840, 1335, 495},
+    {hiscore::kUpperStripes, 3000, 3720, 1080, 375},
+    {hiscore::kLowerStripes, 3000, 4080, 1080, 375},
+    {hiscore::kResetButton, 3120, 3840, 855, 495},
 };
 
 } // namespace
@@ -33,7 +38,7 @@ constexpr TwipsPlace kLayout[] = {
 HiscoreWindow::HiscoreWindow(Game &game, QWidget *board, QWidget *throwButton, QWidget *parent)
     : QWidget(parent, Qt::Window), m_game(game), m_board(board), m_throwButton(throwButton)
 {
-    setObjectName(QStringLiteral("HISCORE"));
+    setObjectName(hiscore::kWindow);
     // The product name and one blank, as the window has always been captioned.
     setUpGameDialog(this, QStringLiteral("Hexaroll "), kFaceGrey);
 
@@ -46,7 +51,7 @@ HiscoreWindow::HiscoreWindow(Game &game, QWidget *board, QWidget *throwButton, Q
     const QFont rowFont = gameFont(QStringLiteral("Arial"), 12);
     for (int j = 0; j < kRows; ++j) {
         m_rows[j] = new SSPanel(frame);
-        m_rows[j]->setObjectName(QStringLiteral("Panel3D1[%1]").arg(j));
+        m_rows[j]->setObjectName(hiscore::row(j));
         m_rows[j]->setFont(rowFont);
         m_rows[j]->setBackgroundColor(kFaceGrey);
         // A line of text, not a group: a screen reader reads the list when the window opens.
@@ -56,21 +61,21 @@ HiscoreWindow::HiscoreWindow(Game &game, QWidget *board, QWidget *throwButton, Q
 
     const QFont buttonFont = gameFont(QStringLiteral("Arial"), 9);
     auto *backButton = new SSCommand(tr("<< Back"), frame);
-    backButton->setObjectName(QStringLiteral("Command3D1"));
+    backButton->setObjectName(hiscore::kBackButton);
     backButton->setFont(buttonFont);
     connect(backButton, &QAbstractButton::clicked, this, &HiscoreWindow::back);
 
     // The stripes frame the "Reset" button above and below, which is why it is raised over
     // them once everything is placed.
     const RatioPicture stripes = windowPictures(WindowPicture::WarningStripes);
-    for (const char *name : {"Picture1", "Picture2"}) {
+    for (const char *name : {hiscore::kUpperStripes, hiscore::kLowerStripes}) {
         auto *picture = new PictureBox(frame);
         picture->setObjectName(QLatin1String(name));
         picture->setBackgroundColor(kFaceGrey);
     }
 
     auto *resetButton = new SSCommand(tr("Reset"), frame);
-    resetButton->setObjectName(QStringLiteral("Command3D2"));
+    resetButton->setObjectName(hiscore::kResetButton);
     resetButton->setFont(buttonFont);
     resetButton->setAccessibleDescription(
         tr("Replaces the list with five entries ABC with no points"));
@@ -84,7 +89,7 @@ HiscoreWindow::HiscoreWindow(Game &game, QWidget *board, QWidget *throwButton, Q
     placeWindowTwips(this, 1710, 1530, 4695, 4725);
     placeControls(this, std::span(&kFrame, 1));
     placeControls(frame, kLayout);
-    for (const char *name : {"Picture1", "Picture2"}) {
+    for (const char *name : {hiscore::kUpperStripes, hiscore::kLowerStripes}) {
         auto *picture = frame->findChild<PictureBox *>(QLatin1String(name));
         picture->setPicture(framedPictures(stripes, picture->size(), kFaceGrey));
     }

@@ -5,6 +5,7 @@
 #include "bevel.h"
 #include "fonts.h"
 #include "game_flow.h"
+#include "setup_controls.h"
 #include "ss_command.h"
 #include "ss_frame.h"
 #include "ss_option.h"
@@ -28,32 +29,32 @@ const QColor kTitleGreen{0, 128, 0};
 
 // The window is wider than the game's first setup by the column of the players' levels.
 constexpr int kLevelColumn = 1260;
-constexpr TwipsPlace kFrame{"Frame3D1", 120, 0, 3375 + kLevelColumn, 3735};
+constexpr TwipsPlace kFrame{setup::kFrame, 120, 0, 3375 + kLevelColumn, 3735};
 // With a saved game on offer the window and its frame grow by one row for "Continue".
 constexpr int kContinueRow = 735;
-constexpr TwipsPlace kFrameWithContinue{"Frame3D1", 120, 0, 3375 + kLevelColumn,
+constexpr TwipsPlace kFrameWithContinue{setup::kFrame, 120, 0, 3375 + kLevelColumn,
                                         3735 + kContinueRow};
 // Across the whole frame, so that the names of four players have room.
-constexpr TwipsPlace kContinue{"Command3D2", 120, 3600, 3375 + kLevelColumn - 240, 615};
+constexpr TwipsPlace kContinue{setup::kContinueButton, 120, 3600, 3375 + kLevelColumn - 240, 615};
 
 // Within Frame3D1.
 constexpr TwipsPlace kLayout[] = {
     // The title, the credit and "Ok" stand in the middle of the frame, widened for the levels.
-    {"Label1", (3375 + kLevelColumn - 2775) / 2, 240, 2775, 615},
-    {"Text1", 480, 960, 1155, 285},
-    {"Text2", 480, 1320, 1155, 285},
-    {"Text3", 480, 1680, 1155, 285},
-    {"Text4", 480, 2040, 1155, 285},
-    {"Option3D1", 1785, 930, 1335, 375},
-    {"Option3D2", 1785, 1290, 1335, 375},
-    {"Option3D3", 1785, 1650, 1335, 375},
-    {"Option3D4", 1785, 2010, 1335, 375},
-    {"Label2", 120 + kLevelColumn / 2, 2640, 3135, 375},
-    {"Command3D1", 840 + kLevelColumn / 2, 3000, 1695, 495},
-    {"Level1", 3240, 930, 1215, 375},
-    {"Level2", 3240, 1290, 1215, 375},
-    {"Level3", 3240, 1650, 1215, 375},
-    {"Level4", 3240, 2010, 1215, 375},
+    {setup::kTitle, (3375 + kLevelColumn - 2775) / 2, 240, 2775, 615},
+    {setup::nameBox(1), 480, 960, 1155, 285},
+    {setup::nameBox(2), 480, 1320, 1155, 285},
+    {setup::nameBox(3), 480, 1680, 1155, 285},
+    {setup::nameBox(4), 480, 2040, 1155, 285},
+    {setup::playerCountOption(1), 1785, 930, 1335, 375},
+    {setup::playerCountOption(2), 1785, 1290, 1335, 375},
+    {setup::playerCountOption(3), 1785, 1650, 1335, 375},
+    {setup::playerCountOption(4), 1785, 2010, 1335, 375},
+    {setup::kCredit, 120 + kLevelColumn / 2, 2640, 3135, 375},
+    {setup::kOkButton, 840 + kLevelColumn / 2, 3000, 1695, 495},
+    {setup::levelChoice(1), 3240, 930, 1215, 375},
+    {setup::levelChoice(2), 3240, 1290, 1215, 375},
+    {setup::levelChoice(3), 3240, 1650, 1215, 375},
+    {setup::levelChoice(4), 3240, 2010, 1215, 375},
 };
 
 // Who plays each row: a person, or the computer at a level (GameState::ComputerLevel).
@@ -76,7 +77,7 @@ const char *const kOptionCaptions[] = {
 SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidget *parent)
     : QWidget(parent, Qt::Window), m_game(game), m_board(board), m_throwButton(throwButton)
 {
-    setObjectName(QStringLiteral("INSKR"));
+    setObjectName(setup::kWindow);
     setUpGameDialog(this, QStringLiteral("Hexaroll ") + QLatin1String(kVersion), kFaceGrey);
     // The first words a screen reader says of the window: what to do in it.
     setAccessibleDescription(tr("Type the names of the players and choose the number of players"));
@@ -87,7 +88,7 @@ SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidg
     setFaceColor(frame, kFaceGrey);
 
     auto *title = new QLabel(QStringLiteral("Hexaroll"), frame);
-    title->setObjectName(QStringLiteral("Label1"));
+    title->setObjectName(setup::kTitle);
     title->setFont(gameFont(QStringLiteral("Matura MT Script Capitals"), 21.75));
     title->setAlignment(Qt::AlignCenter);
     setTextColor(title, kTitleGreen);
@@ -96,12 +97,12 @@ SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidg
     // boxes, then "Ok"; all in one container, so choosing one option clears the others.
     for (int k = 0; k < 4; ++k) {
         m_options[k] = new SSOption(tr(kOptionCaptions[k]), frame);
-        m_options[k]->setObjectName(QStringLiteral("Option3D%1").arg(k + 1));
+        m_options[k]->setObjectName(setup::playerCountOption(k + 1));
         connect(m_options[k], &QAbstractButton::toggled, this, &SetupWindow::updateOk);
     }
     for (int k = 0; k < 4; ++k) {
         m_names[k] = new QLineEdit(frame);
-        m_names[k]->setObjectName(QStringLiteral("Text%1").arg(k + 1));
+        m_names[k]->setObjectName(setup::nameBox(k + 1));
         m_names[k]->setMaxLength(kMaxNameLength);
         m_names[k]->setAccessibleName(tr("Name of player %1").arg(k + 1));
         // A name longer than its box shows its beginning once typed; the tooltip has all of it.
@@ -113,7 +114,7 @@ SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidg
 
     for (int k = 0; k < 4; ++k) {
         m_levels[k] = new QComboBox(frame);
-        m_levels[k]->setObjectName(QStringLiteral("Level%1").arg(k + 1));
+        m_levels[k]->setObjectName(setup::levelChoice(k + 1));
         const QString playsAs = tr("Player %1 plays as").arg(k + 1);
         m_levels[k]->setAccessibleName(playsAs);
         for (const char *caption : kLevelCaptions) {
@@ -124,7 +125,7 @@ SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidg
         // screen, so the label is there for the reader alone. The label holds the value too:
         // Orca speaks the label on the focus, and of a closed combo box no value.
         auto *label = new QLabel(frame);
-        label->setObjectName(QStringLiteral("LevelLabel%1").arg(k + 1));
+        label->setObjectName(setup::levelLabel(k + 1));
         label->setBuddy(m_levels[k]);
         label->hide();
         const auto nameLabel = [label, playsAs, box = m_levels[k]] {
@@ -139,12 +140,12 @@ SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidg
     }
 
     auto *credit = new QLabel(tr("Free to play and to share"), frame);
-    credit->setObjectName(QStringLiteral("Label2"));
+    credit->setObjectName(setup::kCredit);
     credit->setFont(gameFont(QStringLiteral("Times New Roman"), 10.5));
     credit->setAlignment(Qt::AlignCenter);
 
     m_ok = new SSCommand(tr("Ok"), frame);
-    m_ok->setObjectName(QStringLiteral("Command3D1"));
+    m_ok->setObjectName(setup::kOkButton);
     m_ok->setFont(gameFont(QStringLiteral("Impact"), 21.75));
     m_ok->setDefault(true);
     connect(m_ok, &QAbstractButton::clicked, this, &SetupWindow::confirm);

@@ -47,7 +47,7 @@ public:
     void namesChanged() override;
     void throwsChanged() override { throwsText = hexaroll::throwsText(m_state); }
     void focusThrowButton() override { focus = "throw button"; }
-    void focusTopCategory() override { focus = "E"; }
+    void focusTopCategory() override { focus = "top category"; }
     void announce(const std::string &text) override { news.push_back(text); }
     void refuse(const std::string &why) override { refusals.push_back(why); }
 

@@ -389,7 +389,7 @@ TEST_F(Flow, UndoGivesTheTurnBackOnceAndOnlyUntilTheNextThrow)
     EXPECT_EQ(cell(1, 4), " ");
     EXPECT_EQ(s.UsedTable[1][5], 0);
     EXPECT_EQ(s.ThrowsLeft[1], 2) << "the throws left before the choice";
-    EXPECT_EQ(rig.view.focus, "E");
+    EXPECT_EQ(rig.view.focus, "top category");
     EXPECT_EQ(rig.view.messages, std::vector<std::string>{"Make a new choice!"});
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(rig.shown(k).face, s.DieValue[k]);

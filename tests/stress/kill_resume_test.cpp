@@ -21,6 +21,7 @@
 #include "modal_closer.h"
 #include "saved_game.h"
 #include "score_sheet.h"
+#include "setup_controls.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
 
@@ -240,8 +241,8 @@ int childMain(const std::string &dir, unsigned seed)
     };
 
     program.start();
-    if (setup->findChild<QWidget *>(QStringLiteral("Command3D2"))->isVisible()) {
-        click(setup, QStringLiteral("Command3D2"));
+    if (setup->findChild<QWidget *>(setup::kContinueButton)->isVisible()) {
+        click(setup, setup::kContinueButton);
         say("resumed " + boardPicture(program));
         reporter.expected = readFile(savePath);
     } else {
@@ -255,14 +256,14 @@ int childMain(const std::string &dir, unsigned seed)
         if (newGame) {
             // A new game with one or two players, as the setup shows it.
             program.game().StartGame();
-            click(setup, QStringLiteral("Option3D%1").arg(1 + int(choice() % 2)));
-            setup->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("Ann"));
-            setup->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QStringLiteral("Bo"));
-            click(setup, QStringLiteral("Command3D1"));
+            click(setup, setup::playerCountOption(1 + int(choice() % 2)));
+            setup->findChild<QLineEdit *>(setup::nameBox(1))->setText(QStringLiteral("Ann"));
+            setup->findChild<QLineEdit *>(setup::nameBox(2))->setText(QStringLiteral("Bo"));
+            click(setup, setup::kOkButton);
         } else if (s.MayChoose == 0 ||
                    (s.DieWork[1] != 0 && s.ThrowsLeft[s.CurrentPlayer] > 0 && chance(40))) {
             if (s.DieWork[1] != 0 && chance(50)) {
-                click(board, QStringLiteral("Die%1").arg(1 + int(choice() % 6)));
+                click(board, board::die(1 + int(choice() % 6)));
             } else {
                 click(board, board::kThrowButton);
                 QElapsedTimer clock;

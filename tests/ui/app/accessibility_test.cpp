@@ -1,5 +1,6 @@
 // What a screen reader finds in every window, read in-process through the accessible
 // interfaces the program installs: roles, names, states, actions and the news of the game.
+#include "about_controls.h"
 #include "about_window.h"
 #include "announcer.h"
 #include "app_rig.h"
@@ -8,7 +9,9 @@
 #include "coach_window.h"
 #include "game_title.h"
 #include "help_window.h"
+#include "hiscore_controls.h"
 #include "hiscore_window.h"
+#include "setup_controls.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
 
@@ -69,10 +72,10 @@ protected:
         rig.app().start();
         QWidget *setup = &rig.app().setup();
         ASSERT_TRUE(QTest::qWaitFor([&] { return setup->isVisible(); }));
-        rig.control<QLineEdit>(setup, QStringLiteral("Text1"))->setText(QStringLiteral("Ann"));
-        rig.control<QLineEdit>(setup, QStringLiteral("Text2"))->setText(QStringLiteral("Bo"));
-        rig.click(setup, QStringLiteral("Option3D2"));
-        rig.click(setup, QStringLiteral("Command3D1"));
+        rig.control<QLineEdit>(setup, setup::nameBox(1))->setText(QStringLiteral("Ann"));
+        rig.control<QLineEdit>(setup, setup::nameBox(2))->setText(QStringLiteral("Bo"));
+        rig.click(setup, setup::playerCountOption(2));
+        rig.click(setup, setup::kOkButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return board()->isVisible(); }));
     }
     QWidget *board() { return &rig.app().board(); }
@@ -132,12 +135,11 @@ TEST_F(Reader, WindowsAreDialogsAndTheirFramesAndPanelsGroupings)
     // The board's score cells are a table, which a reader does not read out whole on entering.
     EXPECT_EQ(roleOf(on(board::kScoreCells)), QAccessible::Table);
     // A panel with a caption is named by it; the hi-score frame by its caption too.
-    EXPECT_EQ(nameOf(rig.control<QWidget>(&rig.app().hiscores(), QStringLiteral("Frame3D1"))),
-              "Hi-scores");
+    EXPECT_EQ(nameOf(rig.control<QWidget>(&rig.app().hiscores(), hiscore::kFrame)), "Hi-scores");
     rig.game().ShowHiscores();
-    EXPECT_EQ(roleOf(rig.control<QWidget>(&rig.app().hiscores(), QStringLiteral("Panel3D1[0]"))),
+    EXPECT_EQ(roleOf(rig.control<QWidget>(&rig.app().hiscores(), hiscore::row(0))),
               QAccessible::StaticText);
-    EXPECT_EQ(nameOf(rig.control<QWidget>(&rig.app().hiscores(), QStringLiteral("Panel3D1[0]"))),
+    EXPECT_EQ(nameOf(rig.control<QWidget>(&rig.app().hiscores(), hiscore::row(0))),
               "Place 1: 0  ABC");
 }
 
@@ -288,10 +290,10 @@ TEST_F(Reader, TheSetupTellsWhatToDoAndWhoPlaysAs)
     ASSERT_TRUE(QTest::qWaitFor([&] { return setup.isVisible(); }));
     EXPECT_EQ(descriptionOf(&setup),
               "Type the names of the players and choose the number of players");
-    auto *level = rig.control<QComboBox>(&setup, QStringLiteral("Level2"));
+    auto *level = rig.control<QComboBox>(&setup, setup::levelChoice(2));
     ASSERT_NE(level, nullptr);
     // On Linux a combo box is named by its value; what it is for is the label it is related to.
-    auto *label = rig.control<QLabel>(&setup, QStringLiteral("LevelLabel2"));
+    auto *label = rig.control<QLabel>(&setup, setup::levelLabel(2));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->buddy(), level);
     EXPECT_EQ(nameOf(label), "Player 2 plays as Person");
@@ -310,7 +312,7 @@ TEST_F(Reader, TheSetupTellsWhatToDoAndWhoPlaysAs)
     // A fresh setup with no number chosen.
     SetupWindow fresh(rig.game(), board(), on(board::kThrowButton));
     fresh.show();
-    auto *name = rig.control<QLineEdit>(&fresh, QStringLiteral("Text1"));
+    auto *name = rig.control<QLineEdit>(&fresh, setup::nameBox(1));
     name->setFocus();
     QTest::keyClick(name, Qt::Key_Return);
     EXPECT_TRUE(fresh.isVisible());
@@ -480,13 +482,12 @@ TEST_F(Reader, HelpAndAboutCanBeRead)
                   .toStdString());
 
     AboutWindow &about = rig.app().about();
-    QWidget *portrait = rig.control<QWidget>(&about, QStringLiteral("Picture1"));
+    QWidget *portrait = rig.control<QWidget>(&about, about::kPortrait);
     EXPECT_EQ(portrait->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(roleOf(portrait), QAccessible::Graphic);
-    EXPECT_NE(nameOf(rig.control<QWidget>(&about, QStringLiteral("Label2"))).find("licence"),
+    EXPECT_NE(nameOf(rig.control<QWidget>(&about, about::kNotice)).find("licence"),
               std::string::npos);
-    EXPECT_EQ(nameOf(rig.control<QWidget>(&about, QStringLiteral("Label6"))),
-              "hexaroll@example.org");
+    EXPECT_EQ(nameOf(rig.control<QWidget>(&about, about::kMailAddress)), "hexaroll@example.org");
 }
 
 // The sound switch is reached by Tab; the focus mark is a solid ring two pixels wide that
@@ -587,7 +588,8 @@ TEST_F(Reader, ANameBoxAnswersForItsTextAtEveryOffset)
     for (const char *window : {"setup", "board"}) {
         QWidget *w =
             window == std::string("setup") ? static_cast<QWidget *>(&rig.app().setup()) : board();
-        auto *box = rig.control<QLineEdit>(w, QStringLiteral("Text1"));
+        const char *first = window == std::string("setup") ? setup::nameBox(1) : board::nameBox(1);
+        auto *box = rig.control<QLineEdit>(w, first);
         box->setText(QStringLiteral("Tom & Jo"));
         QAccessibleInterface *i = reader(box);
         ASSERT_NE(i, nullptr);

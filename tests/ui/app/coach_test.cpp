@@ -4,6 +4,7 @@
 #include "board_controls.h"
 #include "coach_window.h"
 #include "help_window.h"
+#include "setup_controls.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
 
@@ -22,8 +23,8 @@ TEST(Coach, ShowsTheThreeBestMovesAfterAThrowAndTheCostOfAnEntry)
     rig.app().start();
     QWidget *setup = &rig.app().setup();
     ASSERT_TRUE(QTest::qWaitFor([&] { return setup->isVisible(); }));
-    rig.click(setup, QStringLiteral("Option3D1")); // one player
-    rig.click(setup, QStringLiteral("Command3D1"));
+    rig.click(setup, setup::playerCountOption(1)); // one player
+    rig.click(setup, setup::kOkButton);
     QWidget *board = &rig.app().board();
     ASSERT_TRUE(QTest::qWaitFor([&] { return board->isVisible(); }));
 
@@ -74,8 +75,8 @@ CoachWindow *openCoachOnTwoPlayers(AppRig &rig)
     if (!QTest::qWaitFor([&] { return setup->isVisible(); })) {
         return nullptr;
     }
-    rig.click(setup, QStringLiteral("Option3D2"));
-    rig.click(setup, QStringLiteral("Command3D1"));
+    rig.click(setup, setup::playerCountOption(2));
+    rig.click(setup, setup::kOkButton);
     rig.app().board().findChild<QAction *>(board::kCoachItem)->trigger();
     CoachWindow *coach = &rig.app().coach();
     return QTest::qWaitFor([&] { return coach->isVisible(); }) ? coach : nullptr;

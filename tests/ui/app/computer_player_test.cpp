@@ -5,9 +5,11 @@
 #include "board_controls.h"
 #include "computer_turns.h"
 #include "help_window.h"
+#include "hiscore_controls.h"
 #include "hiscore_store.h"
 #include "hiscore_window.h"
 #include "score_sheet.h"
+#include "setup_controls.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
 
@@ -34,14 +36,14 @@ TEST(ComputerPlayer, PlaysItsTurnsAgainstAPersonToTheWinnersMessage)
     rig.app().start();
     QWidget *setup = &rig.app().setup();
     ASSERT_TRUE(QTest::qWaitFor([&] { return setup->isVisible(); }));
-    auto *level = rig.control<QComboBox>(setup, QStringLiteral("Level2"));
+    auto *level = rig.control<QComboBox>(setup, setup::levelChoice(2));
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->itemText(0), QStringLiteral("Person"));
     level->setCurrentIndex(level->findText(QStringLiteral("Hard")));
-    rig.control<QLineEdit>(setup, QStringLiteral("Text1"))->setText(QStringLiteral("Ann"));
-    rig.control<QLineEdit>(setup, QStringLiteral("Text2"))->setText(QStringLiteral("Hal"));
-    rig.click(setup, QStringLiteral("Option3D2"));
-    rig.click(setup, QStringLiteral("Command3D1"));
+    rig.control<QLineEdit>(setup, setup::nameBox(1))->setText(QStringLiteral("Ann"));
+    rig.control<QLineEdit>(setup, setup::nameBox(2))->setText(QStringLiteral("Hal"));
+    rig.click(setup, setup::playerCountOption(2));
+    rig.click(setup, setup::kOkButton);
     QWidget *board = &rig.app().board();
     ASSERT_TRUE(QTest::qWaitFor([&] { return board->isVisible(); }));
     EXPECT_EQ(rig.state().ComputerLevel[2], 3);
@@ -88,10 +90,10 @@ TEST(ComputerPlayer, APersonsInputInTheComputersTurnChangesNothing)
     computer.setDwell(std::chrono::milliseconds(0));
     rig.app().start();
     QWidget *setup = &rig.app().setup();
-    rig.control<QComboBox>(setup, QStringLiteral("Level2"))->setCurrentIndex(2);
-    rig.control<QLineEdit>(setup, QStringLiteral("Text2"))->setText(QStringLiteral("Hal"));
-    rig.click(setup, QStringLiteral("Option3D2"));
-    rig.click(setup, QStringLiteral("Command3D1"));
+    rig.control<QComboBox>(setup, setup::levelChoice(2))->setCurrentIndex(2);
+    rig.control<QLineEdit>(setup, setup::nameBox(2))->setText(QStringLiteral("Hal"));
+    rig.click(setup, setup::playerCountOption(2));
+    rig.click(setup, setup::kOkButton);
     QWidget *board = &rig.app().board();
     ASSERT_TRUE(board->isVisible());
     rig.click(board, board::kThrowButton);
@@ -154,11 +156,11 @@ void setUpAgainstHal(AppRig &rig, int level)
     rig.app().computerTurns().setDwell(std::chrono::milliseconds(0));
     rig.app().start();
     QWidget *setup = &rig.app().setup();
-    rig.control<QComboBox>(setup, QStringLiteral("Level2"))->setCurrentIndex(level);
-    rig.control<QLineEdit>(setup, QStringLiteral("Text1"))->setText(QStringLiteral("Ann"));
-    rig.control<QLineEdit>(setup, QStringLiteral("Text2"))->setText(QStringLiteral("Hal"));
-    rig.click(setup, QStringLiteral("Option3D2"));
-    rig.click(setup, QStringLiteral("Command3D1"));
+    rig.control<QComboBox>(setup, setup::levelChoice(2))->setCurrentIndex(level);
+    rig.control<QLineEdit>(setup, setup::nameBox(1))->setText(QStringLiteral("Ann"));
+    rig.control<QLineEdit>(setup, setup::nameBox(2))->setText(QStringLiteral("Hal"));
+    rig.click(setup, setup::playerCountOption(2));
+    rig.click(setup, setup::kOkButton);
     QWidget *board = &rig.app().board();
     ASSERT_TRUE(board->isVisible());
     rig.click(board, board::kThrowButton);
@@ -238,7 +240,7 @@ TEST(ComputerPlayer, APauseInTheComputersTurnChangesNothingOfIt)
             rig.game().ShowHiscores();
             ASSERT_TRUE(hiscores->isVisible());
             computer.step();
-            rig.click(hiscores, QStringLiteral("Command3D1"));
+            rig.click(hiscores, hiscore::kBackButton);
             ASSERT_TRUE(board->isVisible());
         }
     }

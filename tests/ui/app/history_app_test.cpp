@@ -6,6 +6,7 @@
 #include "history.h"
 #include "history_keeper.h"
 #include "score_sheet.h"
+#include "setup_controls.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
 
@@ -42,11 +43,11 @@ protected:
     void startGame(int players)
     {
         rig.app().start();
-        rig.control<QLineEdit>(setup(), QStringLiteral("Text1"))->setText(QStringLiteral("Ann"));
-        rig.control<QLineEdit>(setup(), QStringLiteral("Text2"))->setText(QStringLiteral("Bo"));
-        rig.control<QComboBox>(setup(), QStringLiteral("Level2"))->setCurrentIndex(3);
-        rig.click(setup(), QStringLiteral("Option3D%1").arg(players));
-        rig.click(setup(), QStringLiteral("Command3D1"));
+        rig.control<QLineEdit>(setup(), setup::nameBox(1))->setText(QStringLiteral("Ann"));
+        rig.control<QLineEdit>(setup(), setup::nameBox(2))->setText(QStringLiteral("Bo"));
+        rig.control<QComboBox>(setup(), setup::levelChoice(2))->setCurrentIndex(3);
+        rig.click(setup(), setup::playerCountOption(players));
+        rig.click(setup(), setup::kOkButton);
         // Bo's computer waits: the test makes Bo's moves through the game itself.
         rig.app().computerTurns().setPace(std::chrono::hours(1));
     }
@@ -87,7 +88,7 @@ TEST_F(HistoryApp, AGameEntersOnlyWhenFinishedAlsoAfterAResume)
 
     rig.restart();
     rig.app().start();
-    rig.click(setup(), QStringLiteral("Command3D2"));
+    rig.click(setup(), setup::kContinueButton);
     rig.app().computerTurns().setPace(std::chrono::hours(1));
     ASSERT_TRUE(board()->isVisible());
     for (int round = 9; round < kCategoriesPerPlayer; ++round) {
@@ -133,8 +134,8 @@ TEST_F(HistoryApp, ANewGameThatLeftASavedGameBehindEntersWhole)
     playTurn(0);
     rig.restart();
     rig.app().start();
-    rig.click(setup(), QStringLiteral("Option3D2"));
-    rig.click(setup(), QStringLiteral("Command3D1"));
+    rig.click(setup(), setup::playerCountOption(2));
+    rig.click(setup(), setup::kOkButton);
     rig.app().computerTurns().setPace(std::chrono::hours(1));
     ASSERT_TRUE(board()->isVisible());
     for (int round = 0; round < kCategoriesPerPlayer; ++round) {

@@ -7,6 +7,7 @@
 #include "history.h"
 #include "review_window.h"
 #include "scoring.h"
+#include "setup_controls.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
 #include "statistics_window.h"
@@ -78,8 +79,8 @@ protected:
     void SetUp() override
     {
         rig.app().start();
-        rig.click(&rig.app().setup(), QStringLiteral("Option3D1"));
-        rig.click(&rig.app().setup(), QStringLiteral("Command3D1"));
+        rig.click(&rig.app().setup(), setup::playerCountOption(1));
+        rig.click(&rig.app().setup(), setup::kOkButton);
     }
     QWidget *board() { return &rig.app().board(); }
     void writeHistory(const std::vector<GameRecord> &games, const std::string &extra = {})

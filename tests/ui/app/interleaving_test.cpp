@@ -15,10 +15,12 @@
 #include "die_picture.h"
 #include "game_flow.h"
 #include "help_window.h"
+#include "hiscore_controls.h"
 #include "hiscore_store.h"
 #include "hiscore_window.h"
 #include "saved_game.h"
 #include "score_sheet.h"
+#include "setup_controls.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
 
@@ -114,7 +116,7 @@ private:
         const std::optional<std::string> onDisk = readTextIfAny(app().savePath());
         app().start();
         m_setUp = false;
-        auto *resume = m_rig.control<QWidget>(setup(), QStringLiteral("Command3D2"));
+        auto *resume = m_rig.control<QWidget>(setup(), setup::kContinueButton);
         if (onDisk && parseSavedGame(*onDisk)) {
             ASSERT_TRUE(resume->isVisible()) << "a good save is not offered";
             m_offered = *onDisk;
@@ -181,7 +183,7 @@ private:
             return actInHelp();
         }
         if (app().hiscores().isVisible()) {
-            return click(&app().hiscores(), QStringLiteral("Command3D1"));
+            return click(&app().hiscores(), hiscore::kBackButton);
         }
         return actOnBoard();
     }
@@ -189,41 +191,38 @@ private:
     std::string actInSetup()
     {
         const int kind = pick(100);
-        auto *resume = m_rig.control<QWidget>(setup(), QStringLiteral("Command3D2"));
+        auto *resume = m_rig.control<QWidget>(setup(), setup::kContinueButton);
         if (kind < 30) {
             // Who plays: the number of players, a name and a level for each.
             const int players = 1 + pick(4);
-            click(setup(), QStringLiteral("Option3D%1").arg(players));
+            click(setup(), setup::playerCountOption(players));
             for (int k = 1; k <= 4; ++k) {
-                m_rig.control<QLineEdit>(setup(), QStringLiteral("Text%1").arg(k))
+                m_rig.control<QLineEdit>(setup(), setup::nameBox(k))
                     ->setText(QString::fromUtf8(kNames[pick(int(std::size(kNames)))]));
-                m_rig.control<QComboBox>(setup(), QStringLiteral("Level%1").arg(k))
-                    ->setCurrentIndex(pick(4));
+                m_rig.control<QComboBox>(setup(), setup::levelChoice(k))->setCurrentIndex(pick(4));
             }
             return "choose " + std::to_string(players) + " players";
         }
         if (kind < 55) {
-            m_setUp = m_setUp ||
-                      m_rig.control<QWidget>(setup(), QStringLiteral("Command3D1"))->isEnabled();
-            return click(setup(), QStringLiteral("Command3D1"));
+            m_setUp = m_setUp || m_rig.control<QWidget>(setup(), setup::kOkButton)->isEnabled();
+            return click(setup(), setup::kOkButton);
         }
         if (kind < 75 && resume->isVisible()) {
             m_setUp = true;
-            return click(setup(), QStringLiteral("Command3D2"));
+            return click(setup(), setup::kContinueButton);
         }
         if (kind < 87) {
-            auto *name =
-                m_rig.control<QLineEdit>(setup(), QStringLiteral("Text%1").arg(1 + pick(4)));
+            auto *name = m_rig.control<QLineEdit>(setup(), setup::nameBox(1 + pick(4)));
             name->setFocus();
             m_setUp = m_setUp || resume->isVisible() ||
-                      m_rig.control<QWidget>(setup(), QStringLiteral("Command3D1"))->isEnabled();
+                      m_rig.control<QWidget>(setup(), setup::kOkButton)->isEnabled();
             return key(name, Qt::Key_Return, "Return");
         }
         if (kind < 93 && m_setUp) {
             // Closing at the first start ends the program, which a run cannot start again.
             return closeFromTitleBar(setup());
         }
-        auto *name = m_rig.control<QLineEdit>(setup(), QStringLiteral("Text%1").arg(1 + pick(4)));
+        auto *name = m_rig.control<QLineEdit>(setup(), setup::nameBox(1 + pick(4)));
         QTest::keyClicks(name, QStringLiteral("a&"));
         return "type into setup " + name->objectName().toStdString();
     }

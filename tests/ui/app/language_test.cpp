@@ -1,12 +1,15 @@
 // The game in the player's language, as the program starts it: run once with LANG=C, where
 // every text is the English one, and once with LANG=sv_SE.UTF-8, where the board, the menus,
 // the setup, the help and the about window speak Swedish.
+#include "about_controls.h"
 #include "about_window.h"
 #include "app_rig.h"
 #include "board_controls.h"
 #include "help_content.h"
 #include "help_window.h"
+#include "hiscore_controls.h"
 #include "hiscore_window.h"
+#include "setup_controls.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
 #include "ss_command.h"
@@ -82,14 +85,14 @@ TEST_F(Language, TheWindowsShowTheUsersLanguage)
         {board::kWindow, board::categoryButton(21), "Grand", "Maxi"},
         {board::kWindow, board::kSumTitle, "Sum", "Summa"},
         {board::kWindow, board::kRemainLabel, "Remain:", "Kvar:"},
-        {"INSKR", "Option3D1", "1 Player", "1 spelare"},
-        {"INSKR", "Label2", "Free to play and to share", "Fritt att spela och dela"},
+        {setup::kWindow, setup::playerCountOption(1), "1 Player", "1 spelare"},
+        {setup::kWindow, setup::kCredit, "Free to play and to share", "Fritt att spela och dela"},
         {"HELP", "Command3D18", "Basics", "Grunder"},
         {"HELP", "Command3D21", "Keys", "Styrning"},
         {"HELP", "Command3D4", "House", "Hus"},
         {"HELP", "Command3D19", "<< Back", "<< Tillbaka"},
-        {"HISCORE", "Command3D2", "Reset", "Nollställ"},
-        {"OM", "Label3", "Write to:", "Skriv till:"},
+        {hiscore::kWindow, hiscore::kResetButton, "Reset", "Nollställ"},
+        {about::kWindow, about::kPostHeading, "Write to:", "Skriv till:"},
     };
     QWidget *windows[] = {&rig.app().board(), &rig.app().setup(), &rig.app().help(),
                           &rig.app().hiscores(), &rig.app().about()};

@@ -5,6 +5,7 @@
 #include "computer_turns.h"
 #include "score_cell.h"
 #include "score_sheet.h"
+#include "setup_controls.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
 
@@ -85,11 +86,11 @@ TEST(Options, AComputersFinalDiceStayOnTheScreenBeforeItsEntry)
     rig.app().start();
     item(rig, board::kSpeedFastItem)->trigger();
     QWidget *setup = &rig.app().setup();
-    rig.control<QComboBox>(setup, QStringLiteral("Level2"))->setCurrentIndex(3);
-    rig.control<QLineEdit>(setup, QStringLiteral("Text1"))->setText(QStringLiteral("Ann"));
-    rig.control<QLineEdit>(setup, QStringLiteral("Text2"))->setText(QStringLiteral("Hal"));
-    rig.click(setup, QStringLiteral("Option3D2"));
-    rig.click(setup, QStringLiteral("Command3D1"));
+    rig.control<QComboBox>(setup, setup::levelChoice(2))->setCurrentIndex(3);
+    rig.control<QLineEdit>(setup, setup::nameBox(1))->setText(QStringLiteral("Ann"));
+    rig.control<QLineEdit>(setup, setup::nameBox(2))->setText(QStringLiteral("Hal"));
+    rig.click(setup, setup::playerCountOption(2));
+    rig.click(setup, setup::kOkButton);
     QWidget *board = &rig.app().board();
     ASSERT_TRUE(board->isVisible());
     auto *hal = rig.control<QLineEdit>(board, board::nameBox(2));

@@ -7,6 +7,7 @@
 #include "hiscore_store.h"
 #include "saved_game.h"
 #include "score_sheet.h"
+#include "setup_controls.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
 #include "ss_command.h"
@@ -103,12 +104,12 @@ protected:
     {
         rig.app().start();
         EXPECT_EQ(rig.closer.count(), 0) << "no save yet, no message";
-        EXPECT_FALSE(rig.control<QWidget>(setup(), QStringLiteral("Command3D2"))->isVisible());
-        rig.control<QLineEdit>(setup(), QStringLiteral("Text1"))->setText(QStringLiteral("Ann"));
-        rig.control<QLineEdit>(setup(), QStringLiteral("Text2"))->setText(QStringLiteral("Bo"));
-        rig.control<QComboBox>(setup(), QStringLiteral("Level2"))->setCurrentIndex(boLevel);
-        rig.click(setup(), QStringLiteral("Option3D2"));
-        rig.click(setup(), QStringLiteral("Command3D1"));
+        EXPECT_FALSE(rig.control<QWidget>(setup(), setup::kContinueButton)->isVisible());
+        rig.control<QLineEdit>(setup(), setup::nameBox(1))->setText(QStringLiteral("Ann"));
+        rig.control<QLineEdit>(setup(), setup::nameBox(2))->setText(QStringLiteral("Bo"));
+        rig.control<QComboBox>(setup(), setup::levelChoice(2))->setCurrentIndex(boLevel);
+        rig.click(setup(), setup::playerCountOption(2));
+        rig.click(setup(), setup::kOkButton);
         ASSERT_TRUE(board()->isVisible());
     }
 
@@ -117,7 +118,7 @@ protected:
     {
         rig.restart();
         rig.app().start();
-        auto *resume = rig.control<QAbstractButton>(setup(), QStringLiteral("Command3D2"));
+        auto *resume = rig.control<QAbstractButton>(setup(), setup::kContinueButton);
         EXPECT_TRUE(setup()->isVisible());
         EXPECT_FALSE(board()->isVisible());
         EXPECT_TRUE(resume->isVisible());
@@ -180,9 +181,9 @@ TEST_P(ResumeAt, ContinueShowsTheBoardAsItWas)
     QAbstractButton *resume = restartToOffer();
     rig.app().computerTurns().setPace(kHeld);
     EXPECT_EQ(resume->text().toStdString(), GetParam().caption);
-    EXPECT_EQ(rig.control<QComboBox>(setup(), QStringLiteral("Level2"))->currentIndex(), boLevel)
+    EXPECT_EQ(rig.control<QComboBox>(setup(), setup::levelChoice(2))->currentIndex(), boLevel)
         << "the setup shows who plays for Bo";
-    rig.click(setup(), QStringLiteral("Command3D2"));
+    rig.click(setup(), setup::kContinueButton);
     EXPECT_TRUE(board()->isVisible());
     EXPECT_FALSE(setup()->isVisible());
     EXPECT_EQ(picture(), before);
@@ -269,7 +270,7 @@ TEST_F(Resume, OkStartsANewGameKeptFromItsFirstEntry)
     throwDice({1, 1, 1, 1, 1, 1});
     choose(1);
     restartToOffer();
-    rig.click(setup(), QStringLiteral("Command3D1"));
+    rig.click(setup(), setup::kOkButton);
     EXPECT_EQ(picture().cells[0], " ") << "a new game";
     throwDice({2, 2, 2, 2, 2, 2});
     choose(2);
@@ -289,7 +290,7 @@ TEST_F(Resume, ABadSaveIsSetAsideAndToldOnce)
     EXPECT_EQ(
         rig.closer.last().text,
         QStringLiteral("The saved game could not be read and was set aside as game.json.bad."));
-    EXPECT_FALSE(rig.control<QWidget>(setup(), QStringLiteral("Command3D2"))->isVisible());
+    EXPECT_FALSE(rig.control<QWidget>(setup(), setup::kContinueButton)->isVisible());
     EXPECT_TRUE(std::filesystem::exists(path + ".bad"));
     EXPECT_FALSE(std::filesystem::exists(path));
     rig.restart();
@@ -328,9 +329,9 @@ TEST_F(Resume, AProgramOpenedReadOnlyOffersNothingAndWritesNothing)
 
     rig.restart(true);
     rig.app().start();
-    EXPECT_FALSE(rig.control<QWidget>(setup(), QStringLiteral("Command3D2"))->isVisible())
+    EXPECT_FALSE(rig.control<QWidget>(setup(), setup::kContinueButton)->isVisible())
         << "the other program's game is not offered";
-    rig.click(setup(), QStringLiteral("Command3D1"));
+    rig.click(setup(), setup::kOkButton);
     throwDice({6, 6, 6, 6, 6, 6});
     choose(21);
     rig.game().ResetHiscores();
@@ -409,7 +410,7 @@ TEST_F(Resume, NoSingleKeyOrClickThrowsAwayTheGameInProgress)
 
     // Return in a name box, with the saved game on offer: it goes on.
     restartToOffer();
-    auto *name = rig.control<QLineEdit>(setup(), QStringLiteral("Text1"));
+    auto *name = rig.control<QLineEdit>(setup(), setup::nameBox(1));
     name->setFocus();
     QTest::keyClick(name, Qt::Key_Return);
     EXPECT_TRUE(board()->isVisible());
@@ -418,7 +419,7 @@ TEST_F(Resume, NoSingleKeyOrClickThrowsAwayTheGameInProgress)
 
     // "Ok" starts a new game; until its first entry the old one is kept and offered.
     QAbstractButton *resume = restartToOffer();
-    rig.click(setup(), QStringLiteral("Command3D1"));
+    rig.click(setup(), setup::kOkButton);
     ASSERT_TRUE(board()->isVisible());
     EXPECT_EQ(rig.state().UsedTable[1][6], 0) << "a new game";
     throwDice({1, 2, 3, 4, 5, 5});
@@ -427,7 +428,7 @@ TEST_F(Resume, NoSingleKeyOrClickThrowsAwayTheGameInProgress)
         << "a throw of the new game does not replace the save";
 
     // The new-game button mid-game offers the game it leaves; closing the setup goes back to it.
-    rig.click(setup(), QStringLiteral("Command3D2"));
+    rig.click(setup(), setup::kContinueButton);
     ASSERT_EQ(rig.state().UsedTable[1][6], 1);
     rig.click(board(), board::kNewGameButton);
     ASSERT_TRUE(setup()->isVisible());
@@ -442,26 +443,26 @@ TEST_F(Resume, NoSingleKeyOrClickThrowsAwayTheGameInProgress)
 
     // A new game confirmed from there; the program ends before its first entry.
     rig.click(board(), board::kNewGameButton);
-    rig.click(setup(), QStringLiteral("Command3D1"));
+    rig.click(setup(), setup::kOkButton);
     ASSERT_TRUE(board()->isVisible());
     rig.click(board(), board::kNewGameButton);
     EXPECT_TRUE(resume->isVisible()) << "still on offer before the new game's first entry";
-    rig.click(setup(), QStringLiteral("Command3D1"));
+    rig.click(setup(), setup::kOkButton);
     resume = restartToOffer();
     EXPECT_EQ(resume->text().toStdString(), annEntered.toStdString());
 
     // The new game's first entry is its first save: from then on it is the game kept.
-    rig.click(setup(), QStringLiteral("Command3D1"));
+    rig.click(setup(), setup::kOkButton);
     throwDice({3, 3, 3, 1, 2, 4});
     choose(3);
     rig.click(board(), board::kNewGameButton);
     EXPECT_TRUE(resume->isVisible());
     EXPECT_EQ(resume->text().toStdString(), annEntered.toStdString())
         << "the new game, now kept, is the one left behind";
-    rig.click(setup(), QStringLiteral("Command3D1"));
+    rig.click(setup(), setup::kOkButton);
     resume = restartToOffer();
     EXPECT_EQ(resume->text().toStdString(), annEntered.toStdString());
-    rig.click(setup(), QStringLiteral("Command3D2"));
+    rig.click(setup(), setup::kContinueButton);
     EXPECT_EQ(rig.state().UsedTable[1][3], 1) << "the new game's entry is the one kept";
     EXPECT_EQ(rig.state().UsedTable[1][6], 0);
     EXPECT_EQ(rig.closer.count(), 0);
@@ -478,7 +479,7 @@ TEST_F(Resume, TheSoundSwitchShowsTheResumedGamesSound)
     ASSERT_EQ(rig.state().SoundOff, 1);
     throwDice({1, 2, 3, 4, 5, 6});
     restartToOffer();
-    rig.click(setup(), QStringLiteral("Command3D2"));
+    rig.click(setup(), setup::kContinueButton);
     ASSERT_EQ(rig.state().SoundOff, 1);
     item = board()->findChild<QAction *>(board::kSoundItem);
     button = rig.control<QAbstractButton>(board(), board::kSoundSwitch);
@@ -494,21 +495,21 @@ TEST_F(Resume, TheSoundSwitchShowsTheResumedGamesSound)
 TEST_F(Resume, AnAmpersandInANameShowsAsTyped)
 {
     rig.app().start();
-    rig.control<QLineEdit>(setup(), QStringLiteral("Text1"))->setText(QStringLiteral("Tom & Jo"));
-    rig.click(setup(), QStringLiteral("Option3D1"));
-    rig.click(setup(), QStringLiteral("Command3D1"));
+    rig.control<QLineEdit>(setup(), setup::nameBox(1))->setText(QStringLiteral("Tom & Jo"));
+    rig.click(setup(), setup::playerCountOption(1));
+    rig.click(setup(), setup::kOkButton);
     throwDice({1, 2, 3, 4, 5, 6});
     restartToOffer();
-    auto *resume = rig.control<SSCommand>(setup(), QStringLiteral("Command3D2"));
+    auto *resume = rig.control<SSCommand>(setup(), setup::kContinueButton);
     const QString caption = QStringLiteral("Continue: Tom & Jo \u2014 round 1, Tom & Jo to choose");
     EXPECT_EQ(shownCaption(resume->text()).toStdString(), caption.toStdString());
     EXPECT_TRUE(resume->shortcut().isEmpty()) << "no access key from the name";
     QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(resume);
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->text(QAccessible::Name).toStdString(), caption.toStdString());
-    EXPECT_EQ(rig.control<QLineEdit>(setup(), QStringLiteral("Text1"))->text(),
+    EXPECT_EQ(rig.control<QLineEdit>(setup(), setup::nameBox(1))->text(),
               QStringLiteral("Tom & Jo"));
-    rig.click(setup(), QStringLiteral("Command3D2"));
+    rig.click(setup(), setup::kContinueButton);
     EXPECT_EQ(rig.control<QLineEdit>(board(), board::nameBox(1))->text(),
               QStringLiteral("Tom & Jo"));
 }
@@ -520,12 +521,12 @@ TEST_F(Resume, ANameAsLongAsTheBoxesTakeStillResumes)
     rig.app().start();
     const QString longName(30000, QLatin1Char('m'));
     for (int p = 1; p <= kMaxPlayers; ++p) {
-        auto *box = rig.control<QLineEdit>(setup(), QStringLiteral("Text%1").arg(p));
+        auto *box = rig.control<QLineEdit>(setup(), setup::nameBox(p));
         box->setText(longName);
         EXPECT_EQ(box->text().size(), kMaxNameLength) << "setup box " << p;
     }
-    rig.click(setup(), QStringLiteral("Option3D4"));
-    rig.click(setup(), QStringLiteral("Command3D1"));
+    rig.click(setup(), setup::playerCountOption(4));
+    rig.click(setup(), setup::kOkButton);
     ASSERT_TRUE(board()->isVisible());
     for (int p = 1; p <= kMaxPlayers; ++p) {
         auto *box = rig.control<QLineEdit>(board(), board::nameBox(p));

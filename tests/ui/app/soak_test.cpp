@@ -166,8 +166,7 @@ private:
             return clickOnBoard(board::categoryButton(cats[pick(int(cats.size()))].row));
         }
         if (kind < 48) {
-            static const char *dice[] = {"Die1", "Die2", "Die3", "Die4", "Die5", "Die6"};
-            return clickOnBoard(dice[pick(6)]);
+            return clickOnBoard(board::die(1 + pick(6)));
         }
         if (kind < 70) {
             return clickSomething(windows[pick(int(windows.size()))]);

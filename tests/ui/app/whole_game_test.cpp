@@ -2,8 +2,10 @@
 #include "app_rig.h"
 #include "board_controls.h"
 #include "help_window.h"
+#include "hiscore_controls.h"
 #include "hiscore_store.h"
 #include "hiscore_window.h"
+#include "setup_controls.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
 
@@ -61,14 +63,14 @@ TEST_F(WholeGame, TwoPlayersFromSetupToTheWinnerAndTheHiscoreList)
     ASSERT_TRUE(QTest::qWaitFor([&] { return setup->isVisible(); }));
     EXPECT_FALSE(board()->isVisible()) << "the board is created hidden";
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return focused() == rig.control<QWidget>(setup, QStringLiteral("Text1")); }));
+        [&] { return focused() == rig.control<QWidget>(setup, setup::nameBox(1)); }));
 
     QTest::keyClicks(focused(), QStringLiteral("Ann"));
-    QTest::mouseClick(rig.control<QLineEdit>(setup, QStringLiteral("Text2")), Qt::LeftButton);
-    rig.control<QLineEdit>(setup, QStringLiteral("Text2"))->setFocus();
-    QTest::keyClicks(rig.control<QLineEdit>(setup, QStringLiteral("Text2")), QStringLiteral("Bob"));
-    rig.click(setup, QStringLiteral("Option3D2"));
-    rig.click(setup, QStringLiteral("Command3D1"));
+    QTest::mouseClick(rig.control<QLineEdit>(setup, setup::nameBox(2)), Qt::LeftButton);
+    rig.control<QLineEdit>(setup, setup::nameBox(2))->setFocus();
+    QTest::keyClicks(rig.control<QLineEdit>(setup, setup::nameBox(2)), QStringLiteral("Bob"));
+    rig.click(setup, setup::playerCountOption(2));
+    rig.click(setup, setup::kOkButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return board()->isVisible(); }));
     EXPECT_FALSE(setup->isVisible());
     EXPECT_EQ(rig.state().PlayerCount, 2);
@@ -92,7 +94,7 @@ TEST_F(WholeGame, TwoPlayersFromSetupToTheWinnerAndTheHiscoreList)
     for (int i = 0; i < 5; ++i) {
         key(Qt::Key_Down);
     }
-    EXPECT_EQ(focused()->objectName(), "Command3D6");
+    EXPECT_EQ(focused()->objectName(), board::categoryButton(6));
     key(Qt::Key_Space);
     EXPECT_EQ(cell(1, 5), " 24");
     EXPECT_EQ(rig.state().CurrentPlayer, 2);
@@ -143,13 +145,13 @@ TEST_F(WholeGame, TwoPlayersFromSetupToTheWinnerAndTheHiscoreList)
     }
     EXPECT_EQ(rig.sound.played.back(), Sound::Hiscore);
 
-    rig.click(hiscores, QStringLiteral("Command3D2"));
+    rig.click(hiscores, hiscore::kResetButton);
     for (int j = 0; j < 5; ++j) {
         EXPECT_EQ(rig.app().hiscores().row(j).toStdString(), "0  ABC");
     }
     EXPECT_EQ(readHiscoreFile(rig.hiPath)[0].name, "ABC");
 
-    rig.click(hiscores, QStringLiteral("Command3D1"));
+    rig.click(hiscores, hiscore::kBackButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return board()->isVisible(); }));
     EXPECT_FALSE(hiscores->isVisible());
     EXPECT_EQ(cell(1, kTotalCell), " 194") << "the board is untouched";

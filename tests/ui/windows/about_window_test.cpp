@@ -1,3 +1,4 @@
+#include "about_controls.h"
 #include "windows_test_rig.h"
 
 #include <QLabel>
@@ -23,7 +24,7 @@ TEST(AboutWindow, OkReturnsToTheSameTurnWithTheFocusOnTheThrowButton)
     rig.about.open();
     hideWindow(rig.board());
     EXPECT_TRUE(rig.about.isVisible());
-    click(rig.control(&rig.about, "Command3D1"));
+    click(rig.control(&rig.about, about::kOkButton));
 
     EXPECT_FALSE(rig.about.isVisible());
     EXPECT_TRUE(rig.board()->isVisible());
@@ -42,7 +43,7 @@ TEST(AboutWindow, TextsAreSelectableTextBesideThePortrait)
 {
     WindowsRig rig;
     rig.about.open();
-    const QRect portrait = rig.control(&rig.about, "Picture1")->geometry();
+    const QRect portrait = rig.control(&rig.about, about::kPortrait)->geometry();
     const QList<QLabel *> labels = rig.about.findChildren<QLabel *>();
     ASSERT_EQ(labels.size(), 7);
     for (const QLabel *label : labels) {
@@ -56,7 +57,7 @@ TEST(AboutWindow, TextsAreSelectableTextBesideThePortrait)
                 << other->objectName().toStdString();
         }
     }
-    const auto *notice = rig.about.findChild<QLabel *>("Label2");
+    const auto *notice = rig.about.findChild<QLabel *>(about::kNotice);
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->text().contains("free"));
     EXPECT_TRUE(notice->text().contains("share"));
@@ -71,7 +72,7 @@ TEST(AboutWindow, ReturnPressesOk)
     showWindow(rig.board());
     rig.about.open();
     hideWindow(rig.board());
-    QWidget *ok = rig.control(&rig.about, "Command3D1");
+    QWidget *ok = rig.control(&rig.about, about::kOkButton);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         rig.about.open();
         hideWindow(rig.board());

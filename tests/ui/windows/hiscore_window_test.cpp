@@ -1,5 +1,6 @@
 #include "board_controls.h"
 #include "fakes.h"
+#include "hiscore_controls.h"
 #include "hiscore_store.h"
 #include "windows_test_rig.h"
 
@@ -46,7 +47,7 @@ TEST_F(HiscoreWindowTest, ResetWritesFiveNeutralEntriesToFileMemoryAndRows)
 
     // A second reset changes nothing further.
     for (int round = 1; round <= 2; ++round) {
-        click(rig.control(&rig.hiscore, "Command3D2"));
+        click(rig.control(&rig.hiscore, hiscore::kResetButton));
         EXPECT_EQ(rows(), kResetRows) << "round " << round;
         EXPECT_EQ(fileText(), expectedFile) << "round " << round;
         for (int place = 1; place <= kHiscorePlaces; ++place) {
@@ -68,7 +69,7 @@ TEST_F(HiscoreWindowTest, ResetThatCannotWriteTheFileIsToldAndChangesNothing)
     const QStringList before = rows();
     {
         hexaroll::testing::RefusedWrites full; // as on a full disk, for root as well
-        click(rig.control(&rig.hiscore, "Command3D2"));
+        click(rig.control(&rig.hiscore, hiscore::kResetButton));
     }
     ASSERT_TRUE(QTest::qWaitFor([this] { return rig.closer.count() > 0; }));
     EXPECT_EQ(rig.closer.last().text.toStdString(), kHiscoreResetFailedMessage);
@@ -76,7 +77,7 @@ TEST_F(HiscoreWindowTest, ResetThatCannotWriteTheFileIsToldAndChangesNothing)
     EXPECT_EQ(rig.state.HiScore[1], 312);
     EXPECT_EQ(fileText(), QByteArray::fromStdString(formatHiscores(old))) << "the file stays whole";
 
-    click(rig.control(&rig.hiscore, "Command3D1"));
+    click(rig.control(&rig.hiscore, hiscore::kBackButton));
     rig.game.ShowHiscores();
     EXPECT_EQ(rows(), before);
 }
@@ -92,9 +93,9 @@ TEST_F(HiscoreWindowTest, BackAfterResetReturnsToTheGameInPlay)
     const GameState before = rig.state;
     showWindow(rig.board());
     rig.game.ShowHiscores();
-    click(rig.control(&rig.hiscore, "Command3D2"));
+    click(rig.control(&rig.hiscore, hiscore::kResetButton));
 
-    click(rig.control(&rig.hiscore, "Command3D1"));
+    click(rig.control(&rig.hiscore, hiscore::kBackButton));
     EXPECT_FALSE(rig.hiscore.isVisible());
     EXPECT_TRUE(rig.board()->isVisible());
     EXPECT_EQ(rig.state.CurrentPlayer, before.CurrentPlayer);
@@ -113,7 +114,7 @@ TEST_F(HiscoreWindowTest, BackPutsTheFocusOnTheThrowButton)
     ASSERT_TRUE(waitForFocus(one));
     rig.game.ShowHiscores();
 
-    click(rig.control(&rig.hiscore, "Command3D1"));
+    click(rig.control(&rig.hiscore, hiscore::kBackButton));
     EXPECT_TRUE(rig.board()->isVisible());
     EXPECT_TRUE(waitForFocus(rig.throwButton()));
 }
@@ -126,12 +127,12 @@ TEST_F(HiscoreWindowTest, ReturnPressesTheFocusedButton)
     rig.game.StartGame();
     showWindow(rig.board());
     rig.game.ShowHiscores();
-    QWidget *reset = rig.control(&rig.hiscore, "Command3D2");
+    QWidget *reset = rig.control(&rig.hiscore, hiscore::kResetButton);
     reset->setFocus();
     QTest::keyClick(reset, Qt::Key_Return);
     EXPECT_TRUE(rig.hiscore.isVisible());
     EXPECT_EQ(rig.state.HiScore[1], 0) << "reset";
-    QWidget *back = rig.control(&rig.hiscore, "Command3D1");
+    QWidget *back = rig.control(&rig.hiscore, hiscore::kBackButton);
     back->setFocus();
     QTest::keyClick(back, Qt::Key_Return);
     EXPECT_FALSE(rig.hiscore.isVisible());

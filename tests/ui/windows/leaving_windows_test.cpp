@@ -1,6 +1,8 @@
 // Leaving the windows that come up over the board: Escape acts as their way back (Back or
 // Ok) from whatever control has the focus, and the title bar's close box either acts as that
 // way back or ends the program. One table of windows, the same checks for each.
+#include "about_controls.h"
+#include "hiscore_controls.h"
 #include "windows_test_rig.h"
 
 #include <QTest>
@@ -56,7 +58,7 @@ const LeavingCase kLeavingCases[] = {
      },
      // "Reset": Escape on it must not reset.
      [](WindowsRig &rig) {
-         QWidget *reset = rig.control(&rig.hiscore, "Command3D2");
+         QWidget *reset = rig.control(&rig.hiscore, hiscore::kResetButton);
          reset->setFocus();
          return reset;
      },
@@ -68,7 +70,7 @@ const LeavingCase kLeavingCases[] = {
          hideWindow(rig.board());
      },
      [](WindowsRig &rig) {
-         QWidget *portrait = rig.control(&rig.about, "Picture1");
+         QWidget *portrait = rig.control(&rig.about, about::kPortrait);
          portrait->setFocus();
          return portrait;
      },

@@ -1,3 +1,4 @@
+#include "setup_controls.h"
 #include "ss_option.h"
 #include "windows_test_rig.h"
 
@@ -14,13 +15,13 @@ class SetupWindowTest : public ::testing::Test
 protected:
     QLineEdit *nameBox(int k) const
     {
-        return rig.control<QLineEdit>(&rig.setup, QStringLiteral("Text%1").arg(k).toLatin1());
+        return rig.control<QLineEdit>(&rig.setup, setup::nameBox(k));
     }
     SSOption *option(int n) const
     {
-        return rig.control<SSOption>(&rig.setup, QStringLiteral("Option3D%1").arg(n).toLatin1());
+        return rig.control<SSOption>(&rig.setup, setup::playerCountOption(n));
     }
-    QWidget *ok() const { return rig.control(&rig.setup, "Command3D1"); }
+    QWidget *ok() const { return rig.control(&rig.setup, setup::kOkButton); }
 
     // The names of the game before the setup writes them.
     void fillBoardNames()
@@ -153,7 +154,7 @@ TEST_F(SetupWindowTest, ContinueStandsUnderOkAndTheWindowGrowsForIt)
     rig.game.StartGame();
     const QString caption = QStringLiteral("Continue: Annemarie, Bo \u2014 round 17, Bo to throw");
     rig.setup.offerSavedGame(caption, 2, {QStringLiteral("Annemarie"), QStringLiteral("Bo")});
-    auto *resume = rig.control<QAbstractButton>(&rig.setup, "Command3D2");
+    auto *resume = rig.control<QAbstractButton>(&rig.setup, setup::kContinueButton);
     EXPECT_TRUE(resume->isVisible());
     EXPECT_EQ(resume->text(), caption);
     EXPECT_TRUE(waitForFocus(resume)) << "the saved game is offered first";
@@ -183,9 +184,10 @@ TEST_F(SetupWindowTest, ContinueStandsUnderOkAndTheWindowGrowsForIt)
 // "Continue" with four long names shows all of its caption, the window growing for it.
 TEST_F(SetupWindowTest, TheMiddleControlsAreCentredAndContinueFitsFourLongNames)
 {
-    QWidget *frame = rig.control(&rig.setup, "Frame3D1");
+    QWidget *frame = rig.control(&rig.setup, setup::kFrame);
     const int middle = frame->width() / 2;
-    for (const char *name : {"Label1", "Label2", "Command3D1", "Command3D2"}) {
+    for (const char *name :
+         {setup::kTitle, setup::kCredit, setup::kOkButton, setup::kContinueButton}) {
         EXPECT_NEAR(rig.control(&rig.setup, name)->geometry().center().x(), middle, 1) << name;
     }
     rig.game.StartGame();
@@ -193,7 +195,7 @@ TEST_F(SetupWindowTest, TheMiddleControlsAreCentredAndContinueFitsFourLongNames)
         "Continue: Annemarie Lindqvist, Bartholomew Svensson, Cecilia Gustafsson, Dominique "
         "Karlsson \u2014 round 17, Bartholomew Svensson to throw");
     rig.setup.offerSavedGame(caption, 4, {});
-    auto *resume = rig.control<QAbstractButton>(&rig.setup, "Command3D2");
+    auto *resume = rig.control<QAbstractButton>(&rig.setup, setup::kContinueButton);
     const QRect place = resume->geometry();
     const QFontMetrics metrics(resume->font());
     const QRect needed = metrics.boundingRect(place.adjusted(4, 4, -4, -4),
@@ -218,7 +220,7 @@ TEST_F(SetupWindowTest, ContinueOrOkEndsTheOffer)
     QObject::connect(&rig.setup, &SetupWindow::continueRequested, [&continued] { ++continued; });
     rig.game.StartGame();
     rig.setup.offerSavedGame(QStringLiteral("Continue"), 2, {});
-    auto *resume = rig.control<QAbstractButton>(&rig.setup, "Command3D2");
+    auto *resume = rig.control<QAbstractButton>(&rig.setup, setup::kContinueButton);
     ASSERT_TRUE(waitForFocus(resume));
     QTest::keyClick(resume, Qt::Key_Return);
     EXPECT_EQ(continued, 1);
@@ -226,7 +228,7 @@ TEST_F(SetupWindowTest, ContinueOrOkEndsTheOffer)
     EXPECT_FALSE(rig.setup.offersSavedGame());
 
     rig.game.StartGame();
-    EXPECT_FALSE(rig.control<QWidget>(&rig.setup, "Command3D2")->isVisible())
+    EXPECT_FALSE(rig.control<QWidget>(&rig.setup, setup::kContinueButton)->isVisible())
         << "no offer on a later new game";
     rig.setup.offerSavedGame(QStringLiteral("Continue"), 2, {});
     click(ok());

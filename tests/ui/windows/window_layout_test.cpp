@@ -1,5 +1,8 @@
+#include "about_controls.h"
 #include "game_fonts_check.h"
 #include "game_title.h"
+#include "hiscore_controls.h"
+#include "setup_controls.h"
 #include "windows_test_rig.h"
 
 #include <QLabel>
@@ -20,10 +23,10 @@ TEST(WindowLayout, WindowsCarryTheirNamesCaptionsAndPlaces)
     WindowsRig rig;
     const WindowCase cases[] = {
         // 84 pixels wider than the game's first setup: the column of the players' levels.
-        {"INSKR", versionedTitle(), {162, 129, 241 + 84, 257}},
-        {"HISCORE", "Hexaroll ", {114, 102, 313, 315}},
+        {setup::kWindow, versionedTitle(), {162, 129, 241 + 84, 257}},
+        {hiscore::kWindow, "Hexaroll ", {114, 102, 313, 315}},
         {"HELP", "Help", {58, 66, 439, 384}},
-        {"OM", "Hexaroll", {114, 126, 416, 230}},
+        {about::kWindow, "Hexaroll", {114, 126, 416, 230}},
     };
     const QWidget *windows[] = {&rig.setup, &rig.hiscore, &rig.help, &rig.about};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -45,42 +48,44 @@ struct ControlCase
 // Controls are found by name by everything outside their window, so every one must carry its
 // name and show its caption through the text property.
 const ControlCase kControls[] = {
-    {"INSKR", "Label1", "Hexaroll"},
-    {"INSKR", "Option3D1", "1 Player"},
-    {"INSKR", "Option3D2", "2 Players"},
-    {"INSKR", "Option3D3", "3 Players"},
-    {"INSKR", "Option3D4", "4 Players"},
-    {"INSKR", "Command3D1", "Ok"},
-    {"INSKR", "Text4", ""},
-    {"INSKR", "Frame3D1", ""},
-    {"HISCORE", "Frame3D1", "Hi-scores"},
-    {"HISCORE", "Panel3D1[4]", " "},
-    {"HISCORE", "Command3D1", "<< Back"},
-    {"HISCORE", "Command3D2", "Reset"},
+    {setup::kWindow, setup::kTitle, "Hexaroll"},
+    {setup::kWindow, setup::playerCountOption(1), "1 Player"},
+    {setup::kWindow, setup::playerCountOption(2), "2 Players"},
+    {setup::kWindow, setup::playerCountOption(3), "3 Players"},
+    {setup::kWindow, setup::playerCountOption(4), "4 Players"},
+    {setup::kWindow, setup::kOkButton, "Ok"},
+    {setup::kWindow, setup::nameBox(4), ""},
+    {setup::kWindow, setup::kFrame, ""},
+    {hiscore::kWindow, hiscore::kFrame, "Hi-scores"},
+    {hiscore::kWindow, hiscore::row(4), " "},
+    {hiscore::kWindow, hiscore::kBackButton, "<< Back"},
+    {hiscore::kWindow, hiscore::kResetButton, "Reset"},
     {"HELP", "Command3D19", "<< Back"},
     {"HELP", "Command3D17", "About"},
     {"HELP", "LJUD", "Sound"},
     {"HELP", "Command3D11", "3 Pair"},
     {"HELP", "Text1", ""},
     {"HELP", "Panel1", ""},
-    {"OM", "Command3D1", "Ok"},
+    {about::kWindow, about::kOkButton, "Ok"},
 };
 
 TEST(WindowLayout, ControlsCarryTheirNamesAndCaptions)
 {
     WindowsRig rig;
-    const std::map<std::string, QWidget *> windows{
-        {"INSKR", &rig.setup}, {"HISCORE", &rig.hiscore}, {"HELP", &rig.help}, {"OM", &rig.about}};
+    const std::map<std::string, QWidget *> windows{{setup::kWindow, &rig.setup},
+                                                   {hiscore::kWindow, &rig.hiscore},
+                                                   {"HELP", &rig.help},
+                                                   {about::kWindow, &rig.about}};
     for (const ControlCase &c : kControls) {
         SCOPED_TRACE(::testing::Message() << c.window << " " << c.control);
         const QWidget *control = rig.control(windows.at(c.window), c.control);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->property("text").toString(), QLatin1String(c.text));
     }
-    for (const char *name : {"Picture1", "Picture2"}) {
+    for (const char *name : {hiscore::kUpperStripes, hiscore::kLowerStripes}) {
         EXPECT_NE(rig.control<PictureBox>(&rig.hiscore, name), nullptr) << name;
     }
-    EXPECT_NE(rig.control<PictureBox>(&rig.about, "Picture1"), nullptr);
+    EXPECT_NE(rig.control<PictureBox>(&rig.about, about::kPortrait), nullptr);
     QWidget *dicePanel = rig.control(&rig.help, "Panel3D1");
     for (int k = 1; k <= 6; ++k) {
         const auto *die =
@@ -104,9 +109,9 @@ TEST(WindowLayout, EveryControlWithATextShowsAGameFont)
 TEST(WindowLayout, ResetLiesBetweenTheStripes)
 {
     WindowsRig rig;
-    QWidget *reset = rig.control(&rig.hiscore, "Command3D2");
-    QWidget *upper = rig.control(&rig.hiscore, "Picture1");
-    QWidget *lower = rig.control(&rig.hiscore, "Picture2");
+    QWidget *reset = rig.control(&rig.hiscore, hiscore::kResetButton);
+    QWidget *upper = rig.control(&rig.hiscore, hiscore::kUpperStripes);
+    QWidget *lower = rig.control(&rig.hiscore, hiscore::kLowerStripes);
     QWidget *frame = reset->parentWidget();
     // The button is drawn over both pictures, which show just above and below it.
     EXPECT_EQ(frame->childAt(reset->geometry().center()), reset);

@@ -4,6 +4,7 @@
 // X server at 96 dpi.
 #include "hiscore_store.h"
 #include "look.h"
+#include "setup_controls.h"
 #include "translations.h"
 #include "window_support.h"
 #include "windows_test_rig.h"
@@ -59,10 +60,10 @@ int main(int argc, char **argv)
 
     if (wanted.contains(QStringLiteral("setup"))) {
         rig.game.StartGame();
-        QTest::keyClicks(rig.control(&rig.setup, "Text1"), QStringLiteral("Anna"));
-        QTest::keyClicks(rig.control(&rig.setup, "Text2"), QStringLiteral("Bertil"));
-        testing::click(rig.control(&rig.setup, "Option3D2"));
-        rig.control(&rig.setup, "Text2")->setFocus();
+        QTest::keyClicks(rig.control(&rig.setup, setup::nameBox(1)), QStringLiteral("Anna"));
+        QTest::keyClicks(rig.control(&rig.setup, setup::nameBox(2)), QStringLiteral("Bertil"));
+        testing::click(rig.control(&rig.setup, setup::playerCountOption(2)));
+        rig.control(&rig.setup, setup::nameBox(2))->setFocus();
         shot(&rig.setup, QStringLiteral("setup"));
     }
     if (wanted.contains(QStringLiteral("continue"))) {

@@ -2,6 +2,7 @@
 
 #include "app_options.h"
 #include "die_picture.h"
+#include "hiscore_controls.h"
 #include "hiscore_store.h"
 
 #include <QApplication>
@@ -65,8 +66,7 @@ QStringList hiscoreRows(const WindowsRig &rig)
 {
     QStringList shown;
     for (int j = 0; j < HiscoreWindow::kRows; ++j) {
-        const auto *panel = rig.control(
-            &rig.hiscore, QStringLiteral("Panel3D1[%1]").arg(j).toLatin1().constData());
+        const auto *panel = rig.control(&rig.hiscore, hiscore::row(j));
         shown << (panel != nullptr ? panel->property("text").toString() : QStringLiteral("?"));
     }
     return shown;
