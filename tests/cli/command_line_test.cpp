@@ -54,6 +54,15 @@ GameRun runGame(const QStringList &arguments)
     return run;
 }
 
+// Starts the game with its windows drawn off the screen, for a test that watches it run.
+void startOffscreen(QProcess &game, const QStringList &arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(HEXAROLL_BINARY), arguments);
+}
+
 TEST(CommandLine, AnswersAndEndsBeforeAnyWindowOpens)
 {
     struct Case
@@ -260,10 +269,7 @@ TEST_F(DataFolder, OneThatCannotBeMadeIsShownWhereThereIsADisplay)
         << qPrintable(run.err);
 
     QProcess game;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    game.setProcessEnvironment(env);
-    game.start(QStringLiteral(HEXAROLL_BINARY), arguments);
+    startOffscreen(game, arguments);
     ASSERT_TRUE(game.waitForStarted());
     // The box waits for its OK; the program has not ended on its own.
     EXPECT_FALSE(game.waitForFinished(1500));
@@ -380,10 +386,7 @@ TEST_F(DataFolder, TheRunningGameHoldsItsLock)
 {
     const QString folder = path("games");
     QProcess game;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    game.setProcessEnvironment(env);
-    game.start(QStringLiteral(HEXAROLL_BINARY), {QStringLiteral("--data-dir"), folder});
+    startOffscreen(game, {QStringLiteral("--data-dir"), folder});
     ASSERT_TRUE(game.waitForStarted());
     const std::string bytes = QFile::encodeName(folder).toStdString();
     EXPECT_TRUE(QTest::qWaitFor(
@@ -409,10 +412,7 @@ TEST_F(DataFolder, FifosInItDoNotHoldUpTheStart)
     ASSERT_EQ(::mkfifo((bytes + "/hi.dat").c_str(), 0644), 0);
     ASSERT_EQ(::mkfifo((bytes + "/game.json").c_str(), 0644), 0);
     QProcess game;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    game.setProcessEnvironment(env);
-    game.start(QStringLiteral(HEXAROLL_BINARY), {QStringLiteral("--data-dir"), folder});
+    startOffscreen(game, {QStringLiteral("--data-dir"), folder});
     ASSERT_TRUE(game.waitForStarted());
     struct stat info
     {

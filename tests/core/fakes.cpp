@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -77,15 +78,31 @@ void FakeView::namesChanged()
     }
 }
 
-namespace {
-std::string makeTempDir()
+TempDir::TempDir()
 {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "hexaroll-test-XXXXXX").string();
-    const char *made = ::mkdtemp(pattern.data());
-    return made ? std::string(made) : std::string(".");
+    if (::mkdtemp(pattern.data()) != nullptr) {
+        m_path = pattern;
+    }
 }
-} // namespace
+
+TempDir::~TempDir()
+{
+    if (!m_path.empty()) {
+        std::error_code ignored;
+        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, ignored);
+        std::filesystem::remove_all(m_path, ignored);
+    }
+}
+
+unsigned seedForRun()
+{
+    if (const char *fixed = std::getenv("HEXAROLL_STRESS_SEED")) {
+        return static_cast<unsigned>(std::strtoul(fixed, nullptr, 10));
+    }
+    return std::random_device{}();
+}
 
 RefusedWrites::RefusedWrites()
 {
@@ -128,15 +145,9 @@ int inChildAsAnotherUser(const std::function<int()> &body)
 }
 
 GameRig::GameRig()
-    : dir(makeTempDir()), hiPath(dir + "/hi.dat"),
-      game(state, {view, view.dice, view, view.sound, random}, hiPath)
+    : dir(folder.path().empty() ? std::string(".") : folder.path().string()),
+      hiPath(dir + "/hi.dat"), game(state, {view, view.dice, view, view.sound, random}, hiPath)
 {}
-
-GameRig::~GameRig()
-{
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-}
 
 void GameRig::throwDice(const std::array<int, 6> &result, Mover by)
 {

@@ -99,6 +99,26 @@ private:
 // status seen here (-1 when the child did not end normally).
 int inChildAsAnotherUser(const std::function<int()> &body);
 
+// A folder of its own under the system's temporary folder, removed with all it holds when it
+// goes (its owner's modes restored first, so that a folder a test made unreadable goes too).
+// path() is empty when no folder could be made.
+class TempDir
+{
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir &) = delete;
+    TempDir &operator=(const TempDir &) = delete;
+    const std::filesystem::path &path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// The seed of a randomised run: HEXAROLL_STRESS_SEED where it is set, to run a failure again,
+// and a new one each run otherwise. A test prints the seed it ran with.
+unsigned seedForRun();
+
 // Every byte of a file; empty when it cannot be read.
 std::string readText(const std::filesystem::path &path);
 // Every byte of a file, or nothing when it cannot be opened (a missing file, say).
@@ -111,7 +131,6 @@ void writeText(const std::filesystem::path &path, std::string_view text);
 struct GameRig
 {
     GameRig();
-    ~GameRig();
 
     // Throws with `result` on the dice that are not held and lets both timers tick, as the
     // board does; the roll is on the screen at once.
@@ -119,7 +138,8 @@ struct GameRig
     // What the board's die k shows.
     DieLook shown(int k) const { return view.dice.shown[k]; }
 
-    std::string dir;
+    TempDir folder;
+    std::string dir; // folder's path
     std::string hiPath;
     GameState state;
     FakeView view{state};

@@ -219,13 +219,11 @@ class HistoryFiles : public ::testing::Test
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() /
-              ("hexaroll-history-" + std::to_string(::getpid()) + "-" + newGameId());
-        fs::create_directories(dir);
+        ASSERT_FALSE(folder.path().empty());
         path = (dir / kHistoryFile).string();
     }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    const TempDir folder;
+    const fs::path &dir = folder.path();
     std::string path;
 };
 

@@ -1,5 +1,6 @@
 // The history under appends that are killed at any moment: every game added before the kill is
 // read back whole, the game being added is whole or absent, and no line is ever damaged.
+#include "fakes.h"
 #include "history.h"
 #include "scoring.h"
 
@@ -16,6 +17,8 @@
 #include <unistd.h>
 
 using namespace hexaroll;
+using hexaroll::testing::seedForRun;
+using hexaroll::testing::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
@@ -69,22 +72,13 @@ GameRecord gameNumber(long n)
     return g;
 }
 
-unsigned seedForRun()
-{
-    if (const char *fixed = std::getenv("HEXAROLL_STRESS_SEED")) {
-        return static_cast<unsigned>(std::strtoul(fixed, nullptr, 10));
-    }
-    return std::random_device{}();
-}
-
 } // namespace
 
 TEST(CrashHistory, KilledAppendNeverLosesAnEarlierGame)
 {
-    const fs::path dir = fs::temp_directory_path() /
-                         ("hexaroll-history-stress-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const std::string path = (dir / kHistoryFile).string();
+    const TempDir folder;
+    ASSERT_FALSE(folder.path().empty());
+    const std::string path = (folder.path() / kHistoryFile).string();
     const unsigned seed = seedForRun();
     SCOPED_TRACE("seed " + std::to_string(seed) + " (rerun with HEXAROLL_STRESS_SEED=" +
                  std::to_string(seed) + ")");
@@ -146,5 +140,4 @@ TEST(CrashHistory, KilledAppendNeverLosesAnEarlierGame)
     std::printf("%d kills, %d with a line cut short; %ld games kept\n", kRounds, tornSeen,
                 completed->load());
     ::munmap(shared, sizeof(std::atomic<long>));
-    fs::remove_all(dir);
 }

@@ -24,6 +24,8 @@
 
 using namespace hexaroll;
 using hexaroll::testing::readTextIfAny;
+using hexaroll::testing::seedForRun;
+using hexaroll::testing::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
@@ -49,38 +51,6 @@ bool sameList(const HiscoreList &a, const HiscoreList &b)
     return std::equal(a.begin(), a.end(), b.begin(), [](const auto &x, const auto &y) {
         return x.name == y.name && x.score == y.score;
     });
-}
-
-class TempDir
-{
-public:
-    TempDir()
-    {
-        std::string name = (fs::temp_directory_path() / "hexaroll-stress-XXXXXX").string();
-        if (::mkdtemp(name.data())) {
-            m_path = name;
-        }
-    }
-    ~TempDir()
-    {
-        if (!m_path.empty()) {
-            std::error_code ignored;
-            fs::permissions(m_path, fs::perms::owner_all, ignored);
-            fs::remove_all(m_path, ignored);
-        }
-    }
-    const fs::path &path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
-unsigned seedForRun()
-{
-    if (const char *fixed = std::getenv("HEXAROLL_STRESS_SEED")) {
-        return static_cast<unsigned>(std::strtoul(fixed, nullptr, 10));
-    }
-    return std::random_device{}();
 }
 
 } // namespace

@@ -396,19 +396,14 @@ int envOr(const char *name, int fallback)
 
 TEST(KillAndResume, EveryRestartGoesOnFromTheLastSavedMove)
 {
-    std::string pattern = (fs::temp_directory_path() / "hexaroll-kill-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
     // The folder goes however the test ends.
-    const std::unique_ptr<const fs::path, void (*)(const fs::path *)> cleanUp(
-        &dir, [](const fs::path *d) {
-            std::error_code ignored;
-            fs::remove_all(*d, ignored);
-        });
+    const hexaroll::testing::TempDir folder;
+    ASSERT_FALSE(folder.path().empty());
+    const fs::path &dir = folder.path();
     const fs::path savePath = dir / kSavedGameFile;
     const fs::path hiPath = dir / "hi.dat";
 
-    const unsigned seed = unsigned(envOr("HEXAROLL_STRESS_SEED", int(std::random_device{}())));
+    const unsigned seed = hexaroll::testing::seedForRun();
     SCOPED_TRACE("seed " + std::to_string(seed) +
                  " (rerun with HEXAROLL_STRESS_SEED=" + std::to_string(seed) + ")");
     std::mt19937 random(seed);

@@ -29,12 +29,7 @@ TEST(AboutWindow, OkReturnsToTheSameTurnWithTheFocusOnTheThrowButton)
     EXPECT_FALSE(rig.about.isVisible());
     EXPECT_TRUE(rig.board()->isVisible());
     EXPECT_TRUE(waitForFocus(rig.throwButton()));
-    EXPECT_EQ(rig.state.CurrentPlayer, before.CurrentPlayer);
-    EXPECT_EQ(rig.state.ThrowsLeft, before.ThrowsLeft);
-    EXPECT_EQ(rig.state.DieValue, before.DieValue);
-    EXPECT_EQ(rig.state.DieHeld, before.DieHeld);
-    EXPECT_EQ(rig.state.DieWork, before.DieWork);
-    EXPECT_EQ(rig.state.MayChoose, before.MayChoose);
+    expectSameTurn(rig.state, before);
 }
 
 // The notice of use and the addresses are real text a player can select and copy, beside the

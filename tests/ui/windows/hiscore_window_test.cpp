@@ -98,11 +98,7 @@ TEST_F(HiscoreWindowTest, BackAfterResetReturnsToTheGameInPlay)
     click(rig.control(&rig.hiscore, hiscore::kBackButton));
     EXPECT_FALSE(rig.hiscore.isVisible());
     EXPECT_TRUE(rig.board()->isVisible());
-    EXPECT_EQ(rig.state.CurrentPlayer, before.CurrentPlayer);
-    EXPECT_EQ(rig.state.ThrowsLeft, before.ThrowsLeft);
-    EXPECT_EQ(rig.state.DieValue, before.DieValue);
-    EXPECT_EQ(rig.state.DieHeld, before.DieHeld);
-    EXPECT_EQ(rig.state.ScoreTable, before.ScoreTable);
+    expectSameTurn(rig.state, before);
 }
 
 TEST_F(HiscoreWindowTest, BackPutsTheFocusOnTheThrowButton)

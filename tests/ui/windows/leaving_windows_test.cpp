@@ -105,9 +105,7 @@ TEST_P(LeavingWindowTest, EscapeReturnsToTheBoardAndChangesNothing)
     EXPECT_EQ(rig.state.HiName, before.HiName);
     EXPECT_EQ(hiscoreRows(rig), rows);
     EXPECT_EQ(hiFileText(rig), file);
-    EXPECT_EQ(rig.state.ThrowsLeft, before.ThrowsLeft);
-    EXPECT_EQ(rig.state.DieValue, before.DieValue);
-    EXPECT_EQ(rig.state.DieHeld, before.DieHeld);
+    expectSameTurn(rig.state, before);
 }
 
 TEST_P(LeavingWindowTest, TitleBarClose)

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTest>
 #include <QWindow>
+#include <gtest/gtest.h>
 
 namespace hexaroll::testing {
 
@@ -34,6 +35,17 @@ WindowsRig::~WindowsRig()
           static_cast<QWidget *>(&help), static_cast<QWidget *>(&about)}) {
         window->hide();
     }
+}
+
+void expectSameTurn(const GameState &now, const GameState &before)
+{
+    EXPECT_EQ(now.CurrentPlayer, before.CurrentPlayer);
+    EXPECT_EQ(now.ThrowsLeft, before.ThrowsLeft);
+    EXPECT_EQ(now.DieValue, before.DieValue);
+    EXPECT_EQ(now.DieHeld, before.DieHeld);
+    EXPECT_EQ(now.DieWork, before.DieWork);
+    EXPECT_EQ(now.MayChoose, before.MayChoose);
+    EXPECT_EQ(now.ScoreTable, before.ScoreTable);
 }
 
 void click(QWidget *control)

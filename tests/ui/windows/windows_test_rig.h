@@ -62,6 +62,10 @@ struct WindowsRig
     AboutWindow &about;
 };
 
+// The turn in play is the one before: the same player, throws left, dice, holds, choice and
+// scores. A window that only shows something must hand the game back as it took it.
+void expectSameTurn(const GameState &now, const GameState &before);
+
 // Clicks a control with the left mouse button, as a player does.
 void click(QWidget *control);
 // Waits until the control holds the keyboard focus; false when it never does.
