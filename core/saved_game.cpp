@@ -4,44 +4,25 @@
 #include "saved_game_check.h"
 #include "translatable.h"
 
-#include <cerrno>
-#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <utility>
 #include <vector>
 
 namespace hexaroll {
 
+using nlohmann::json;
+// Written with the keys in the order the file has always had them.
+using nlohmann::ordered_json;
+
 namespace {
 
 // A save is a few hundred bytes; a file far larger is not one the game wrote.
 constexpr std::size_t kMaxFileBytes = 64 * 1024;
-// The save nests three levels deep; the limit keeps garbage from exhausting the stack.
+// The save nests three levels deep; deeper text is no save and is refused as it is read.
 constexpr int kMaxDepth = 8;
-
-// ---- A small strict JSON reader: objects, arrays, strings, integers, true, false, null.
-
-struct JsonMember;
-
-struct Json
-{
-    enum class Kind { Null, Bool, Int, String, Array, Object };
-    Kind kind = Kind::Null;
-    bool boolean = false;
-    long long integer = 0;
-    std::string text;
-    std::vector<Json> items;
-    // Not std::pair: clang with libstdc++ cannot build a pair of a type still being defined.
-    std::vector<JsonMember> members;
-};
-
-struct JsonMember
-{
-    std::string name;
-    Json value;
-};
 
 struct BadSave
 {
@@ -53,388 +34,132 @@ struct BadSave
     throw BadSave{std::move(why)};
 }
 
-class JsonReader
+bool fitsInt(const json &number)
 {
-public:
-    explicit JsonReader(std::string_view text) : m_text(text) {}
-
-    Json document()
-    {
-        Json value = parseValue(0);
-        skipBlanks();
-        if (m_at != m_text.size()) {
-            fail("text after the end of the save");
-        }
-        return value;
+    // The parser keeps a number without a minus as unsigned, one with a minus as signed.
+    if (number.is_number_unsigned()) {
+        return number.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max());
     }
+    const auto n = number.get<std::int64_t>();
+    return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+}
 
-private:
-    void skipBlanks()
-    {
-        while (m_at < m_text.size() && (m_text[m_at] == ' ' || m_text[m_at] == '\t' ||
-                                        m_text[m_at] == '\n' || m_text[m_at] == '\r')) {
-            ++m_at;
-        }
-    }
-
-    char peek()
-    {
-        skipBlanks();
-        if (m_at >= m_text.size()) {
-            fail("the save ends early");
-        }
-        return m_text[m_at];
-    }
-
-    void expect(char c)
-    {
-        if (peek() != c) {
-            fail(std::string("expected '") + c + "' at byte " + std::to_string(m_at));
-        }
-        ++m_at;
-    }
-
-    void literal(std::string_view word)
-    {
-        if (m_text.substr(m_at, word.size()) != word) {
-            if (word.starts_with(m_text.substr(m_at))) {
-                fail("the save ends early");
-            }
-            fail("unknown word at byte " + std::to_string(m_at));
-        }
-        m_at += word.size();
-    }
-
-    Json parseValue(int depth)
-    {
+// Parses the text as JSON and refuses, while it is read, what JSON allows but a save never
+// holds: a key twice in one object (the parser would keep the last), a number that is not a
+// whole number or is beyond an int, nesting deeper than a save's.
+json parseStrictly(std::string_view text)
+{
+    std::vector<std::set<std::string>> keysOfOpenObjects;
+    const json::parser_callback_t check = [&keysOfOpenObjects](int depth, json::parse_event_t event,
+                                                               json &parsed) {
         if (depth > kMaxDepth) {
             fail("nested too deep");
         }
-        Json value;
-        const char c = peek();
-        if (c == '{') {
-            value.kind = Json::Kind::Object;
-            ++m_at;
-            if (peek() == '}') {
-                ++m_at;
-                return value;
+        switch (event) {
+        case json::parse_event_t::object_start:
+            keysOfOpenObjects.emplace_back();
+            break;
+        case json::parse_event_t::object_end:
+            keysOfOpenObjects.pop_back();
+            break;
+        case json::parse_event_t::key: {
+            const auto &key = parsed.get_ref<const std::string &>();
+            if (!keysOfOpenObjects.back().insert(key).second) {
+                fail("key \"" + key + "\" twice");
             }
-            for (;;) {
-                if (peek() != '"') {
-                    fail("expected a key at byte " + std::to_string(m_at));
-                }
-                std::string key = parseString();
-                for (const auto &member : value.members) {
-                    if (member.name == key) {
-                        fail("key \"" + key + "\" twice");
-                    }
-                }
-                expect(':');
-                value.members.push_back(JsonMember{std::move(key), parseValue(depth + 1)});
-                if (peek() == ',') {
-                    ++m_at;
-                    continue;
-                }
-                expect('}');
-                return value;
+            break;
+        }
+        case json::parse_event_t::value:
+            if (parsed.is_number_float()) {
+                fail("a number that is not a whole number");
             }
-        }
-        if (c == '[') {
-            value.kind = Json::Kind::Array;
-            ++m_at;
-            if (peek() == ']') {
-                ++m_at;
-                return value;
+            if (parsed.is_number_integer() && !fitsInt(parsed)) {
+                fail("number out of range");
             }
-            for (;;) {
-                value.items.push_back(parseValue(depth + 1));
-                if (peek() == ',') {
-                    ++m_at;
-                    continue;
-                }
-                expect(']');
-                return value;
-            }
+            break;
+        default:
+            break;
         }
-        if (c == '"') {
-            value.kind = Json::Kind::String;
-            value.text = parseString();
-            return value;
-        }
-        if (c == 't') {
-            literal("true");
-            value.kind = Json::Kind::Bool;
-            value.boolean = true;
-            return value;
-        }
-        if (c == 'f') {
-            literal("false");
-            value.kind = Json::Kind::Bool;
-            return value;
-        }
-        if (c == 'n') {
-            literal("null");
-            return value;
-        }
-        if (c == '-' || (c >= '0' && c <= '9')) {
-            value.kind = Json::Kind::Int;
-            value.integer = parseInteger();
-            return value;
-        }
-        fail("unexpected character at byte " + std::to_string(m_at));
+        return true;
+    };
+    // A byte-order mark is no part of a save the game writes: the parser would skip one, the
+    // save refuses it as any other stray byte.
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        fail("a byte-order mark before the save");
     }
-
-    // Integers only, as JSON writes them: an optional minus, no leading zeros, no fraction.
-    long long parseInteger()
-    {
-        const std::size_t start = m_at;
-        if (m_text[m_at] == '-') {
-            ++m_at;
-        }
-        const std::size_t digits = m_at;
-        while (m_at < m_text.size() && m_text[m_at] >= '0' && m_text[m_at] <= '9') {
-            ++m_at;
-        }
-        if (m_at == digits || (m_text[digits] == '0' && m_at - digits > 1)) {
-            fail("malformed number at byte " + std::to_string(start));
-        }
-        if (m_at < m_text.size() &&
-            (m_text[m_at] == '.' || m_text[m_at] == 'e' || m_text[m_at] == 'E')) {
-            fail("a number that is not a whole number at byte " + std::to_string(start));
-        }
-        long long n = 0;
-        const auto [end, ec] = std::from_chars(m_text.data() + start, m_text.data() + m_at, n);
-        if (ec != std::errc{} || n < std::numeric_limits<int>::min() ||
-            n > std::numeric_limits<int>::max()) {
-            fail("number out of range at byte " + std::to_string(start));
-        }
-        return n;
+    try {
+        return json::parse(text, check);
+    } catch (const json::parse_error &e) {
+        // A text cut short is reported at the byte after its last.
+        fail(e.byte > text.size() ? std::string("the save ends early")
+                                  : std::string("not JSON: ") + e.what());
     }
+}
 
-    unsigned hex4()
-    {
-        if (m_at + 4 > m_text.size()) {
-            fail("the save ends inside an escape");
-        }
-        unsigned v = 0;
-        for (int i = 0; i < 4; ++i) {
-            const char h = m_text[m_at++];
-            v <<= 4;
-            if (h >= '0' && h <= '9') {
-                v |= unsigned(h - '0');
-            } else if (h >= 'a' && h <= 'f') {
-                v |= unsigned(h - 'a' + 10);
-            } else if (h >= 'A' && h <= 'F') {
-                v |= unsigned(h - 'A' + 10);
-            } else {
-                fail("malformed \\u escape");
-            }
-        }
-        return v;
-    }
-
-    static void appendUtf8(std::string &out, unsigned cp)
-    {
-        if (cp < 0x80) {
-            out += char(cp);
-        } else if (cp < 0x800) {
-            out += char(0xC0 | (cp >> 6));
-            out += char(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += char(0xE0 | (cp >> 12));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        } else {
-            out += char(0xF0 | (cp >> 18));
-            out += char(0x80 | ((cp >> 12) & 0x3F));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        }
-    }
-
-    // Checks one UTF-8 sequence starting at m_at and copies it; JSON text is UTF-8.
-    void copyUtf8(std::string &out)
-    {
-        const auto lead = static_cast<unsigned char>(m_text[m_at]);
-        int length = 0;
-        unsigned cp = 0;
-        if (lead < 0x80) {
-            length = 1;
-            cp = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            cp = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            cp = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            cp = lead & 0x07;
-        } else {
-            fail("text that is not UTF-8");
-        }
-        if (m_at + std::size_t(length) > m_text.size()) {
-            fail("the save ends inside a character");
-        }
-        for (int i = 1; i < length; ++i) {
-            const auto next = static_cast<unsigned char>(m_text[m_at + std::size_t(i)]);
-            if ((next & 0xC0) != 0x80) {
-                fail("text that is not UTF-8");
-            }
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        static constexpr unsigned kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kLeast[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            fail("text that is not UTF-8");
-        }
-        out.append(m_text.substr(m_at, std::size_t(length)));
-        m_at += std::size_t(length);
-    }
-
-    std::string parseString()
-    {
-        expect('"');
-        std::string out;
-        for (;;) {
-            if (m_at >= m_text.size()) {
-                fail("the save ends inside a text");
-            }
-            const char c = m_text[m_at];
-            if (c == '"') {
-                ++m_at;
-                return out;
-            }
-            if (static_cast<unsigned char>(c) < 0x20) {
-                fail("a control character inside a text");
-            }
-            if (c != '\\') {
-                copyUtf8(out);
-                continue;
-            }
-            ++m_at;
-            if (m_at >= m_text.size()) {
-                fail("the save ends inside an escape");
-            }
-            const char e = m_text[m_at++];
-            switch (e) {
-            case '"':
-            case '\\':
-            case '/':
-                out += e;
-                break;
-            case 'b':
-                out += '\b';
-                break;
-            case 'f':
-                out += '\f';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'u': {
-                unsigned cp = hex4();
-                if (cp >= 0xD800 && cp <= 0xDBFF) {
-                    if (m_text.substr(m_at, 2) != "\\u") {
-                        fail("a lone surrogate");
-                    }
-                    m_at += 2;
-                    const unsigned low = hex4();
-                    if (low < 0xDC00 || low > 0xDFFF) {
-                        fail("a lone surrogate");
-                    }
-                    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-                } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
-                    fail("a lone surrogate");
-                }
-                appendUtf8(out, cp);
-                break;
-            }
-            default:
-                fail("unknown escape");
-            }
-        }
-    }
-
-    std::string_view m_text;
-    std::size_t m_at = 0;
-};
-
-// Reads the members of one object: every key asked for must be there with the right kind, and
-// no key may be left over.
+// Reads the members of one object: every key asked for must be there with the right type, and
+// no key may be left over. Every number in the document is already known to be an int.
 class Fields
 {
 public:
-    Fields(const Json &object, std::string where) : m_object(object), m_where(std::move(where))
+    using Kind = bool (*)(const json &);
+    static constexpr Kind kInteger = [](const json &v) { return v.is_number_integer(); };
+    static constexpr Kind kBoolean = [](const json &v) { return v.is_boolean(); };
+    static constexpr Kind kText = [](const json &v) { return v.is_string(); };
+    static constexpr Kind kArray = [](const json &v) { return v.is_array(); };
+    static constexpr Kind kObjectOrNull = [](const json &v) {
+        return v.is_object() || v.is_null();
+    };
+
+    Fields(const json &object, std::string where) : m_object(object), m_where(std::move(where))
     {
-        if (object.kind != Json::Kind::Object) {
+        if (!object.is_object()) {
             fail(m_where + " is not an object");
         }
     }
 
-    const Json &member(const char *key, Json::Kind kind)
+    // A member that may be left out; of the given kind when it is there.
+    const json *optional(const char *key, Kind kind)
     {
-        for (const auto &[name, value] : m_object.members) {
-            if (name == key) {
-                if (value.kind != kind) {
-                    fail(m_where + "." + key + " has the wrong kind");
-                }
-                ++m_used;
-                return value;
-            }
+        const auto it = m_object.find(key);
+        if (it == m_object.end()) {
+            return nullptr;
         }
-        fail(m_where + "." + key + " is missing");
+        if (!kind(*it)) {
+            fail(m_where + "." + key + " has the wrong kind");
+        }
+        ++m_used;
+        return &*it;
+    }
+
+    const json &member(const char *key, Kind kind)
+    {
+        const json *value = optional(key, kind);
+        if (!value) {
+            fail(m_where + "." + key + " is missing");
+        }
+        return *value;
     }
 
     int integer(const char *key, int low, int high)
     {
-        const long long v = member(key, Json::Kind::Int).integer;
+        const int v = member(key, kInteger).get<int>();
         if (v < low || v > high) {
             fail(m_where + "." + key + " is out of range");
         }
-        return int(v);
+        return v;
     }
 
-    bool boolean(const char *key) { return member(key, Json::Kind::Bool).boolean; }
+    bool boolean(const char *key) { return member(key, kBoolean).get<bool>(); }
 
-    // A member that may be left out; of the given kind when it is there.
-    const Json *optional(const char *key, Json::Kind kind)
+    const std::string &text(const char *key)
     {
-        for (const auto &[name, value] : m_object.members) {
-            if (name == key) {
-                return &member(key, kind);
-            }
-        }
-        return nullptr;
+        return member(key, kText).get_ref<const std::string &>();
     }
 
-    // A member that is null or an object.
-    const Json *optionalObject(const char *key)
+    const json &array(const char *key, std::size_t size)
     {
-        for (const auto &[name, value] : m_object.members) {
-            if (name == key) {
-                ++m_used;
-                if (value.kind == Json::Kind::Null) {
-                    return nullptr;
-                }
-                if (value.kind != Json::Kind::Object) {
-                    fail(m_where + "." + key + " has the wrong kind");
-                }
-                return &value;
-            }
-        }
-        fail(m_where + "." + key + " is missing");
-    }
-
-    const Json &array(const char *key, std::size_t size)
-    {
-        const Json &a = member(key, Json::Kind::Array);
-        if (a.items.size() != size) {
+        const json &a = member(key, kArray);
+        if (a.size() != size) {
             fail(m_where + "." + key + " does not have " + std::to_string(size) + " entries");
         }
         return a;
@@ -442,41 +167,38 @@ public:
 
     void done() const
     {
-        if (m_used != m_object.members.size()) {
+        if (m_used != m_object.size()) {
             fail(m_where + " has keys this version does not know");
         }
     }
 
 private:
-    const Json &m_object;
+    const json &m_object;
     std::string m_where;
     std::size_t m_used = 0;
 };
 
-// ---- Writing.
+// ---- Writing. The layout is fixed, one key of the save a line and a player a line, so that a
+// save is easy to read and one game always gives the same bytes.
 
-void writeString(std::string &out, const std::string &text)
+// A value on one line, a blank after each colon and comma.
+std::string oneLine(const ordered_json &value)
 {
-    out += '"';
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20 || u == 0x7F) {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\u%04x", u);
-            out += buffer;
-        } else {
-            out += c;
-        }
+    if (!value.is_structured()) {
+        // A name that is not UTF-8 (none typed in a name box is) is written with U+FFFD in
+        // place of the bad bytes, so that the save stays one the game reads back.
+        return value.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
     }
-    out += '"';
-}
-
-const char *boolText(bool b)
-{
-    return b ? "true" : "false";
+    std::string out(1, value.is_object() ? '{' : '[');
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        out += it == value.begin() ? "" : ", ";
+        if (value.is_object()) {
+            out += '"' + it.key() + "\": ";
+        }
+        out += oneLine(*it);
+    }
+    out += value.is_object() ? '}' : ']';
+    return out;
 }
 
 } // namespace
@@ -492,61 +214,68 @@ int SavedPlayer::entryCount() const
 
 std::string formatSavedGame(const SavedGame &g)
 {
-    std::string out;
-    out += "{\n  \"version\": " + std::to_string(kSavedGameVersion) + ",\n";
-    out += "  \"playerCount\": " + std::to_string(g.playerCount) + ",\n";
-    out += "  \"currentPlayer\": " + std::to_string(g.currentPlayer) + ",\n";
-    out += "  \"players\": [";
+    ordered_json players = ordered_json::array();
     for (int p = 1; p <= g.playerCount; ++p) {
         const SavedPlayer &player = g.players[p - 1];
-        out += p == 1 ? "\n" : ",\n";
-        out += "    {\"name\": ";
-        writeString(out, player.name);
-        out += ", \"level\": " + std::to_string(player.level);
-        out += ", \"throwsLeft\": " + std::to_string(player.throwsLeft) + ", \"entries\": [";
-        for (std::size_t i = 0; i < player.entries.size(); ++i) {
-            out += i == 0 ? "" : ", ";
-            out += player.entries[i] ? std::to_string(*player.entries[i]) : "null";
+        ordered_json entries = ordered_json::array();
+        for (const std::optional<int> &entry : player.entries) {
+            entries.push_back(entry ? ordered_json(*entry) : ordered_json());
         }
-        out += "]}";
+        players.push_back({{"name", player.name},
+                           {"level", player.level},
+                           {"throwsLeft", player.throwsLeft},
+                           {"entries", std::move(entries)}});
     }
-    out += "\n  ],\n";
     // The name boxes of the columns nobody plays keep what they held, as the board shows them.
-    out += "  \"absentNames\": [";
+    ordered_json absentNames = ordered_json::array();
     for (int p = g.playerCount + 1; p <= kMaxPlayers; ++p) {
-        out += p == g.playerCount + 1 ? "" : ", ";
-        writeString(out, g.players[p - 1].name);
+        absentNames.push_back(g.players[p - 1].name);
     }
-    out += "],\n";
-    out += std::string("  \"thrown\": ") + boolText(g.thrown) + ",\n";
-    out += std::string("  \"canHold\": ") + boolText(g.canHold) + ",\n";
-    out += std::string("  \"mayChoose\": ") + boolText(g.mayChoose) + ",\n";
-    out += "  \"dice\": [";
-    for (std::size_t k = 0; k < g.dice.size(); ++k) {
-        out += k == 0 ? "" : ", ";
-        out += "{\"face\": " + std::to_string(g.dice[k].face) +
-               ", \"held\": " + boolText(g.dice[k].held) + "}";
+    ordered_json dice = ordered_json::array();
+    for (const SavedDie &die : g.dice) {
+        dice.push_back({{"face", die.face}, {"held", die.held}});
     }
-    out += "],\n";
-    if (g.undoPlayer == -1) {
-        out += "  \"undo\": null,\n";
-    } else {
-        out += "  \"undo\": {\"player\": " + std::to_string(g.undoPlayer) +
-               ", \"row\": " + std::to_string(g.undoRow) + "},\n";
+    ordered_json save = {{"version", kSavedGameVersion},
+                         {"playerCount", g.playerCount},
+                         {"currentPlayer", g.currentPlayer},
+                         {"players", std::move(players)},
+                         {"absentNames", std::move(absentNames)},
+                         {"thrown", g.thrown},
+                         {"canHold", g.canHold},
+                         {"mayChoose", g.mayChoose},
+                         {"dice", std::move(dice)},
+                         {"undo", nullptr}};
+    if (g.undoPlayer != -1) {
+        save["undo"] = {{"player", g.undoPlayer}, {"row", g.undoRow}};
     }
     if (!g.decisions.empty()) {
-        out += "  \"decisions\": ";
-        writeString(out, g.decisions);
-        out += ",\n";
+        save["decisions"] = g.decisions;
     }
-    out += std::string("  \"soundOff\": ") + boolText(g.soundOff) + "\n}\n";
+    save["soundOff"] = g.soundOff;
+
+    std::string out = "{";
+    for (auto it = save.begin(); it != save.end(); ++it) {
+        out += it == save.begin() ? "\n  \"" : ",\n  \"";
+        out += it.key() + "\": ";
+        if (it.key() != "players") {
+            out += oneLine(*it);
+            continue;
+        }
+        out += '[';
+        for (auto player = it->begin(); player != it->end(); ++player) {
+            out += player == it->begin() ? "\n    " : ",\n    ";
+            out += oneLine(*player);
+        }
+        out += "\n  ]";
+    }
+    out += "\n}\n";
     return out;
 }
 
 std::optional<SavedGame> parseSavedGame(std::string_view text, std::string *why)
 {
     try {
-        const Json document = JsonReader(text).document();
+        const json document = parseStrictly(text);
         Fields top(document, "save");
         // The version first: a newer file is refused as such, whatever else it holds.
         const int version = top.integer("version", 1, std::numeric_limits<int>::max());
@@ -556,53 +285,52 @@ std::optional<SavedGame> parseSavedGame(std::string_view text, std::string *why)
         SavedGame g;
         g.playerCount = top.integer("playerCount", 1, kMaxPlayers);
         g.currentPlayer = top.integer("currentPlayer", 1, g.playerCount);
-        const Json &players = top.array("players", std::size_t(g.playerCount));
+        const json &players = top.array("players", std::size_t(g.playerCount));
         for (int p = 1; p <= g.playerCount; ++p) {
             const std::string where = "player " + std::to_string(p);
-            Fields f(players.items[std::size_t(p - 1)], where);
+            Fields f(players[std::size_t(p - 1)], where);
             SavedPlayer &player = g.players[p - 1];
-            player.name = f.member("name", Json::Kind::String).text;
+            player.name = f.text("name");
             // A save from before the computer players has a person in every seat.
             if (version >= 2) {
                 player.level = f.integer("level", 0, kComputerLevels);
             }
             player.throwsLeft = f.integer("throwsLeft", 0, mostThrows(kCategoriesPerPlayer));
-            const Json &entries = f.array("entries", kCategoriesPerPlayer);
-            for (std::size_t i = 0; i < entries.items.size(); ++i) {
-                const Json &entry = entries.items[i];
-                if (entry.kind == Json::Kind::Int) {
-                    player.entries[i] = int(entry.integer);
-                } else if (entry.kind != Json::Kind::Null) {
+            const json &entries = f.array("entries", kCategoriesPerPlayer);
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                if (entries[i].is_number_integer()) {
+                    player.entries[i] = entries[i].get<int>();
+                } else if (!entries[i].is_null()) {
                     fail(where + " has an entry that is not a number");
                 }
             }
             f.done();
         }
-        const Json &absent = top.array("absentNames", std::size_t(kMaxPlayers - g.playerCount));
-        for (std::size_t i = 0; i < absent.items.size(); ++i) {
-            if (absent.items[i].kind != Json::Kind::String) {
+        const json &absent = top.array("absentNames", std::size_t(kMaxPlayers - g.playerCount));
+        for (std::size_t i = 0; i < absent.size(); ++i) {
+            if (!absent[i].is_string()) {
                 fail("an absent player's name is not a text");
             }
-            g.players[std::size_t(g.playerCount) + i].name = absent.items[i].text;
+            g.players[std::size_t(g.playerCount) + i].name = absent[i].get<std::string>();
         }
         g.thrown = top.boolean("thrown");
         g.canHold = version >= 3 ? top.boolean("canHold") : g.thrown;
         g.mayChoose = top.boolean("mayChoose");
-        const Json &dice = top.array("dice", kDice);
-        for (std::size_t k = 0; k < dice.items.size(); ++k) {
-            Fields f(dice.items[k], "die " + std::to_string(k + 1));
+        const json &dice = top.array("dice", kDice);
+        for (std::size_t k = 0; k < dice.size(); ++k) {
+            Fields f(dice[k], "die " + std::to_string(k + 1));
             g.dice[k].face = f.integer("face", 0, 6);
             g.dice[k].held = f.boolean("held");
             f.done();
         }
-        if (const Json *undo = top.optionalObject("undo")) {
-            Fields f(*undo, "undo");
+        if (const json &undo = top.member("undo", Fields::kObjectOrNull); !undo.is_null()) {
+            Fields f(undo, "undo");
             g.undoPlayer = f.integer("player", 1, kMaxPlayers);
             g.undoRow = f.integer("row", 1, 21);
             f.done();
         }
-        if (const Json *decisions = top.optional("decisions", Json::Kind::String)) {
-            g.decisions = decisions->text;
+        if (const json *decisions = top.optional("decisions", Fields::kText)) {
+            g.decisions = decisions->get<std::string>();
         }
         g.soundOff = top.boolean("soundOff");
         top.done();

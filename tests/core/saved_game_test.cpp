@@ -281,8 +281,7 @@ TEST_P(BadSaveFile, IsRefusedWholeAndSetAside)
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, BadSaveFile,
     ::testing::Values(BadFile{"empty.json", "ends early"}, BadFile{"torn.json", "ends early"},
-                      BadFile{"garbled.json", "unexpected character"},
-                      BadFile{"binary.json", "unexpected character"},
+                      BadFile{"garbled.json", "not JSON"}, BadFile{"binary.json", "not JSON"},
                       BadFile{"newer_version.json", "newer version"},
                       BadFile{"face_seven.json", "die 3.face is out of range"},
                       BadFile{"level_out_of_range.json", "player 2.level is out of range"},
@@ -297,6 +296,75 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"unknown_key.json", "does not know"},
                       BadFile{"duplicate_key.json", "twice"},
                       BadFile{"fraction.json", "not a whole number"}));
+
+// What JSON allows but no save the game writes holds: each case is the good save with one
+// piece of text replaced.
+TEST(SavedGameText, StrictAboutKeysNumbersAndNesting)
+{
+    struct Case
+    {
+        const char *from;
+        const char *to;
+        const char *why;
+    };
+    const Case cases[] = {
+        {"\"face\": 6,", "\"face\": 6.0,", "not a whole number"},
+        {"\"face\": 6,", "\"face\": 6e0,", "not a whole number"},
+        {"[3,", "[3.5,", "not a whole number"},
+        {"\"face\": 6,", "\"face\": true,", "die 1.face has the wrong kind"},
+        {"\"face\": 6,", "\"face\": \"6\",", "die 1.face has the wrong kind"},
+        {"\"face\": 6,", "\"face\": null,", "die 1.face has the wrong kind"},
+        {"[3,", "[\"3\",", "an entry that is not a number"},
+        {"[3,", "[false,", "an entry that is not a number"},
+        {"\"name\": \"Ann\"", "\"name\": 7", "player 1.name has the wrong kind"},
+        // Beyond an int: neither cut to 32 bits (this would be 2) nor read as a float.
+        {"\"playerCount\": 2", "\"playerCount\": 4294967298", "number out of range"},
+        {"\"playerCount\": 2", "\"playerCount\": -4294967294", "number out of range"},
+        {"\"playerCount\": 2", "\"playerCount\": 18446744073709551618", "not a whole number"},
+        {"\"playerCount\": 2", "\"playerCount\": 02", "not JSON"},
+        {"{\"face\": 6,", "{\"face\": 6, \"face\": 6,", "key \"face\" twice"},
+        {"\"soundOff\": false", "\"soundOff\": false, \"soundOff\": false", "twice"},
+        {"\"undo\": null", "\"undo\": []", "undo has the wrong kind"},
+        {"\"undo\": null", "\"undo\": [[[[[[[[[[]]]]]]]]]]", "nested too deep"},
+        {"{\n", "\xEF\xBB\xBF{\n", "byte-order mark"},
+        {"{\n", "/* a comment */ {\n", "not JSON"},
+        {"\"Ann\"", "\"A\\ud800nn\"", "not JSON"},
+        {"\"Ann\"", "\"A\xC3nn\"", "not JSON"},
+        {"\"Ann\"", "\"A\xC0\xA0nn\"", "not JSON"},
+        {"\"soundOff\": false\n}\n", "\"soundOff\": false\n}\n{}", "not JSON"},
+    };
+    const std::string good = formatSavedGame(goodGame());
+    ASSERT_TRUE(parseSavedGame(good));
+    for (const Case &c : cases) {
+        std::string text = good;
+        ASSERT_NE(text.find(c.from), std::string::npos) << c.from;
+        text.replace(text.find(c.from), std::string_view(c.from).size(), c.to);
+        std::string why;
+        EXPECT_FALSE(parseSavedGame(text, &why)) << c.to;
+        EXPECT_NE(why.find(c.why), std::string::npos) << c.to << ": " << why;
+    }
+}
+
+// Names are written as JSON escapes them and read back whatever they hold; a name that is not
+// UTF-8 (no name box makes one) is written with U+FFFD for its bad bytes, so that the save
+// stays readable.
+TEST(SavedGameText, EveryNameReadsBack)
+{
+    SavedGame g = goodGame();
+    const std::string names[] = {std::string("\x01\t\n\"\\/\x7F", 7), std::string("a\0b", 3),
+                                 "\xF0\x9F\x8E\xB2 \xC3\xA9"};
+    for (const std::string &name : names) {
+        g.players[0].name = name;
+        std::string why;
+        const std::optional<SavedGame> read = parseSavedGame(formatSavedGame(g), &why);
+        ASSERT_TRUE(read) << why;
+        EXPECT_EQ(read->players[0].name, name);
+    }
+    g.players[0].name = "A\xC3nn";
+    const std::optional<SavedGame> read = parseSavedGame(formatSavedGame(g));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->players[0].name, "A\xEF\xBF\xBDnn");
+}
 
 TEST(SavedGameText, EveryCutOfAGoodSaveIsRefused)
 {
