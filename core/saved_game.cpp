@@ -93,6 +93,9 @@ json parseStrictly(std::string_view text)
         // A text cut short is reported at the byte after its last.
         fail(e.byte > text.size() ? std::string("the save ends early")
                                   : std::string("not JSON: ") + e.what());
+    } catch (const json::exception &e) {
+        // A number too large for a double (1e400) is no parse error to the parser.
+        fail(std::string("not JSON: ") + e.what());
     }
 }
 

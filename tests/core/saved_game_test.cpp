@@ -322,6 +322,7 @@ TEST(SavedGameText, StrictAboutKeysNumbersAndNesting)
         {"\"playerCount\": 2", "\"playerCount\": -4294967294", "number out of range"},
         {"\"playerCount\": 2", "\"playerCount\": 18446744073709551618", "not a whole number"},
         {"\"playerCount\": 2", "\"playerCount\": 02", "not JSON"},
+        {"\"playerCount\": 2", "\"playerCount\": 1e400", "number overflow"},
         {"{\"face\": 6,", "{\"face\": 6, \"face\": 6,", "key \"face\" twice"},
         {"\"soundOff\": false", "\"soundOff\": false, \"soundOff\": false", "twice"},
         {"\"undo\": null", "\"undo\": []", "undo has the wrong kind"},
