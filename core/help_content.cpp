@@ -9,7 +9,7 @@ const std::array<HelpTopic, 7> &helpTopics()
 {
     // Each text is its pieces joined as they stand; every blank comes from the pieces.
     static const std::array<HelpTopic, 7> topics{{
-        {"Command3D18", HEXAROLL_TR_NOOP("Game", "Basics"), true,
+        {HEXAROLL_TR_NOOP("Game", "Basics"), true,
          HEXAROLL_TR_NOOP(
              "Game", "Hexaroll is a dice game which is similar to old Yatzy. Some rules of "
                      "Hexaroll differs "
@@ -20,7 +20,7 @@ const std::array<HelpTopic, 7> &helpTopics()
                      " your goal is to get as many of the different combinations as possible by "
                      "throwing dices."
                      " ")},
-        {"Command3D15", HEXAROLL_TR_NOOP("Game", "Remain"), true,
+        {HEXAROLL_TR_NOOP("Game", "Remain"), true,
          HEXAROLL_TR_NOOP(
              "Game",
              "Remain: shows how many throws you can use."
@@ -28,12 +28,12 @@ const std::array<HelpTopic, 7> &helpTopics()
              " they are added to the current throws. If you only uses one throw in your first "
              "turn"
              " then you have five throws turn two.")},
-        {"Command3D16", HEXAROLL_TR_NOOP("Game", "Bonus"), true,
+        {HEXAROLL_TR_NOOP("Game", "Bonus"), true,
          HEXAROLL_TR_NOOP(
              "Game", "You get a Bonus if the first sum (the upper) exceeds 83 points."
                      "This is achieved by getting at least four of every (4 ones 4 twos 4 threes 4 "
                      "fours ...)")},
-        {"Command3D20", HEXAROLL_TR_NOOP("Game", "Strategy"), false,
+        {HEXAROLL_TR_NOOP("Game", "Strategy"), false,
          HEXAROLL_TR_NOOP(
              "Game",
              "If you get two sixes (as an example) on your first throw it would be wise "
@@ -44,17 +44,17 @@ const std::array<HelpTopic, 7> &helpTopics()
              "concentrate on a House."
              "First throw the dices and put the result on Grand, then you have five throws to "
              "use for a House.")},
-        {"Command3D21", HEXAROLL_TR_NOOP("Game", "Keys"), false,
+        {HEXAROLL_TR_NOOP("Game", "Keys"), false,
          HEXAROLL_TR_NOOP(
              "Game", "You can use the keys 1-6 for dice selection and SPACE for throwing the dice."
                      " The TAB key marks the top button on the scoreboard, then use DOWN key for "
                      "selection. "
                      " SPACE activates the selected button.")},
-        {"LJUD", HEXAROLL_TR_NOOP("Game", "Sound"), false,
+        {HEXAROLL_TR_NOOP("Game", "Sound"), false,
          HEXAROLL_TR_NOOP(
              "Game", "You should turn the sound off if your computer don't can play WAV files. "
                      "The animation of the dices becomes smoother with sound off.")},
-        {"Command3D17", HEXAROLL_TR_NOOP("Game", "About"), false,
+        {HEXAROLL_TR_NOOP("Game", "About"), false,
          HEXAROLL_TR_NOOP("Game",
                           "Hexaroll is free for everyone to play, copy and share. We would love to "
                           "hear what you think of it: tell us about bugs, ideas and your best "
@@ -66,34 +66,34 @@ const std::array<HelpTopic, 7> &helpTopics()
 const std::array<HelpDemo, 14> &helpDemos()
 {
     static const std::array<HelpDemo, 14> demos{{
-        {"Command3D9", HEXAROLL_TR_NOOP("Game", "Pair"),
-         HEXAROLL_TR_NOOP("Game", "Two dices of the same sort"), "aarrrr"},
-        {"Command3D10", HEXAROLL_TR_NOOP("Game", "2 pair"),
-         HEXAROLL_TR_NOOP("Game", "Two pairs (see pair)"), "aabbrr"},
-        {"Command3D11", HEXAROLL_TR_NOOP("Game", "3 Pair"),
-         HEXAROLL_TR_NOOP("Game", "Three pairs (see pair)"), "aabbcc"},
-        {"Command3D12", HEXAROLL_TR_NOOP("Game", "Threefold"),
-         HEXAROLL_TR_NOOP("Game", "Three of a kind"), "aaarrr"},
-        {"Command3D13", HEXAROLL_TR_NOOP("Game", "Fourfold"),
-         HEXAROLL_TR_NOOP("Game", "Four of a kind"), "aaaarr"},
-        {"Command3D14", HEXAROLL_TR_NOOP("Game", "Fivefold"),
-         HEXAROLL_TR_NOOP("Game", "Five of a kind"), "aaaaar"},
-        {"Command3D1", HEXAROLL_TR_NOOP("Game", "1-5"),
-         HEXAROLL_TR_NOOP("Game", "A straight from 1 to 5"), "12345r"},
-        {"Command3D2", HEXAROLL_TR_NOOP("Game", "2-6"),
-         HEXAROLL_TR_NOOP("Game", "A straight from 2 to 6"), "23456r"},
-        {"Command3D3", HEXAROLL_TR_NOOP("Game", "1-6"),
+        {HEXAROLL_TR_NOOP("Game", "Pair"), HEXAROLL_TR_NOOP("Game", "Two dices of the same sort"),
+         "aarrrr"},
+        {HEXAROLL_TR_NOOP("Game", "2 pair"), HEXAROLL_TR_NOOP("Game", "Two pairs (see pair)"),
+         "aabbrr"},
+        {HEXAROLL_TR_NOOP("Game", "3 Pair"), HEXAROLL_TR_NOOP("Game", "Three pairs (see pair)"),
+         "aabbcc"},
+        {HEXAROLL_TR_NOOP("Game", "Threefold"), HEXAROLL_TR_NOOP("Game", "Three of a kind"),
+         "aaarrr"},
+        {HEXAROLL_TR_NOOP("Game", "Fourfold"), HEXAROLL_TR_NOOP("Game", "Four of a kind"),
+         "aaaarr"},
+        {HEXAROLL_TR_NOOP("Game", "Fivefold"), HEXAROLL_TR_NOOP("Game", "Five of a kind"),
+         "aaaaar"},
+        {HEXAROLL_TR_NOOP("Game", "1-5"), HEXAROLL_TR_NOOP("Game", "A straight from 1 to 5"),
+         "12345r"},
+        {HEXAROLL_TR_NOOP("Game", "2-6"), HEXAROLL_TR_NOOP("Game", "A straight from 2 to 6"),
+         "23456r"},
+        {HEXAROLL_TR_NOOP("Game", "1-6"),
          HEXAROLL_TR_NOOP("Game", "A straight from 1 to 6 (all dices)"), "123456"},
-        {"Command3D4", HEXAROLL_TR_NOOP("Game", "House"),
-         HEXAROLL_TR_NOOP("Game", "Two three of a kind"), "bbbaaa"},
-        {"Command3D5", HEXAROLL_TR_NOOP("Game", "Tower"),
+        {HEXAROLL_TR_NOOP("Game", "House"), HEXAROLL_TR_NOOP("Game", "Two three of a kind"),
+         "bbbaaa"},
+        {HEXAROLL_TR_NOOP("Game", "Tower"),
          HEXAROLL_TR_NOOP("Game", "One four of a kind + one pair"), "aaaabb"},
-        {"Command3D6", HEXAROLL_TR_NOOP("Game", "Cottage"),
+        {HEXAROLL_TR_NOOP("Game", "Cottage"),
          HEXAROLL_TR_NOOP("Game", "One pair and one three of a kind"), "aaabbr"},
-        {"Command3D7", HEXAROLL_TR_NOOP("Game", "Grand"),
+        {HEXAROLL_TR_NOOP("Game", "Grand"),
          HEXAROLL_TR_NOOP("Game", "All dices have the same value"), "aaaaaa"},
-        {"Command3D8", HEXAROLL_TR_NOOP("Game", "Chance"),
-         HEXAROLL_TR_NOOP("Game", "The sum of any six dices"), "RRRRRR"},
+        {HEXAROLL_TR_NOOP("Game", "Chance"), HEXAROLL_TR_NOOP("Game", "The sum of any six dices"),
+         "RRRRRR"},
     }};
     return demos;
 }

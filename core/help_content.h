@@ -11,8 +11,7 @@ namespace hexaroll {
 
 struct HelpTopic
 {
-    const char *button;  // control name on the help window
-    const char *caption; // button caption
+    const char *caption; // the caption of its button
     bool resetsDice;     // ResetHelpDice before the text is set
     std::string text;    // the pieces joined, nothing put between them
 };
@@ -23,8 +22,7 @@ const std::array<HelpTopic, 7> &helpTopics();
 // value in white, 'R' a fresh random value in green.
 struct HelpDemo
 {
-    const char *button;
-    const char *caption;
+    const char *caption; // the caption of its button
     const char *description;
     const char *pattern;
 };

@@ -9,6 +9,7 @@
 #include "game_flow.h"
 #include "game_text.h"
 #include "help_content.h"
+#include "help_controls.h"
 #include "ss_command.h"
 #include "ss_panel.h"
 #include "twips.h"
@@ -22,30 +23,34 @@ namespace hexaroll {
 
 namespace {
 
+static_assert(help::kTopicButtons.size() ==
+                      std::tuple_size_v<std::remove_cvref_t<decltype(helpTopics())>> &&
+                  help::kDemoButtons.size() ==
+                      std::tuple_size_v<std::remove_cvref_t<decltype(helpDemos())>>,
+              "a button for every topic and every demonstration");
+
 const QColor kDarkBlue{0, 0, 128};
 
 // The buttons in reading order, which is also their focus order.
 constexpr TwipsPlace kButtons[] = {
-    {"Command3D18", 360, 240, 1215, 375},   {"Command3D15", 1680, 240, 1215, 375},
-    {"Command3D16", 3000, 240, 975, 375},   {"Command3D20", 4080, 240, 1215, 375},
-    {"LJUD", 5400, 240, 975, 375},          {"Command3D9", 360, 2400, 1095, 375},
-    {"Command3D12", 1560, 2400, 1215, 375}, {"Command3D1", 2880, 2400, 1095, 375},
-    {"Command3D5", 4080, 2400, 1095, 375},  {"Command3D7", 5280, 2400, 1095, 375},
-    {"Command3D10", 360, 2880, 1095, 375},  {"Command3D13", 1560, 2880, 1215, 375},
-    {"Command3D2", 2880, 2880, 1095, 375},  {"Command3D4", 4080, 2880, 1095, 375},
-    {"Command3D8", 5280, 2880, 1095, 375},  {"Command3D11", 360, 3360, 1095, 375},
-    {"Command3D14", 1560, 3360, 1215, 375}, {"Command3D3", 2880, 3360, 1095, 375},
-    {"Command3D6", 4080, 3360, 1095, 375},  {"Command3D21", 5280, 3360, 1095, 375},
-    {"Command3D19", 120, 5160, 1455, 495},  {"Command3D17", 5400, 5160, 975, 495},
+    {help::kBasicsButton, 360, 240, 1215, 375},     {help::kRemainButton, 1680, 240, 1215, 375},
+    {help::kBonusButton, 3000, 240, 975, 375},      {help::kStrategyButton, 4080, 240, 1215, 375},
+    {help::kSoundButton, 5400, 240, 975, 375},      {help::kPairDemo, 360, 2400, 1095, 375},
+    {help::kThreefoldDemo, 1560, 2400, 1215, 375},  {help::kStraight15Demo, 2880, 2400, 1095, 375},
+    {help::kTowerDemo, 4080, 2400, 1095, 375},      {help::kGrandDemo, 5280, 2400, 1095, 375},
+    {help::kTwoPairDemo, 360, 2880, 1095, 375},     {help::kFourfoldDemo, 1560, 2880, 1215, 375},
+    {help::kStraight26Demo, 2880, 2880, 1095, 375}, {help::kHouseDemo, 4080, 2880, 1095, 375},
+    {help::kChanceDemo, 5280, 2880, 1095, 375},     {help::kThreePairDemo, 360, 3360, 1095, 375},
+    {help::kFivefoldDemo, 1560, 3360, 1215, 375},   {help::kStraight16Demo, 2880, 3360, 1095, 375},
+    {help::kCottageDemo, 4080, 3360, 1095, 375},    {help::kKeysButton, 5280, 3360, 1095, 375},
+    {help::kBackButton, 120, 5160, 1455, 495},      {help::kAboutButton, 5400, 5160, 975, 495},
 };
 
 constexpr TwipsPlace kAreas[] = {
-    {"Text1", 360, 720, 6015, 1575},
-    {"Panel1", 1200, 3840, 4455, 375},
-    {"Panel3D1", 1200, 4320, 3735, 735},
+    {help::kText, 360, 720, 6015, 1575},
+    {help::kDescription, 1200, 3840, 4455, 375},
+    {help::kDicePanel, 1200, 4320, 3735, 735},
 };
-
-constexpr char kBackButton[] = "Command3D19";
 
 // Die n within Panel3D1.
 constexpr int kDieLeft = 120;
@@ -82,7 +87,7 @@ HelpWindow::HelpWindow(Game &game, FrameClock &clock, QWidget *board, QWidget *t
                        QWidget *parent)
     : QWidget(parent, Qt::Window), m_game(game), m_board(board), m_throwButton(throwButton)
 {
-    setObjectName(QStringLiteral("HELP"));
+    setObjectName(help::kWindow);
     setUpGameDialog(this, tr("Help"), kFaceGrey);
     m_news = new Announcer(this);
 
@@ -92,13 +97,14 @@ HelpWindow::HelpWindow(Game &game, FrameClock &clock, QWidget *board, QWidget *t
         button->setObjectName(QLatin1String(place.name));
         button->setFont(buttonFont);
         const std::string_view name(place.name);
-        if (name == kBackButton) {
+        if (name == help::kBackButton) {
             button->setText(tr("<< Back"));
             connect(button, &QAbstractButton::clicked, this, &HelpWindow::back);
             continue;
         }
-        for (const HelpTopic &topic : helpTopics()) {
-            if (name == topic.button) {
+        for (std::size_t i = 0; i < help::kTopicButtons.size(); ++i) {
+            const HelpTopic &topic = helpTopics()[i];
+            if (name == help::kTopicButtons[i]) {
                 button->setText(gameText(topic.caption));
                 connect(button, &QAbstractButton::clicked, this, [this, button, &topic] {
                     m_text->setText(gameText(m_game.ShowHelpTopic(topic)));
@@ -109,8 +115,9 @@ HelpWindow::HelpWindow(Game &game, FrameClock &clock, QWidget *board, QWidget *t
                 });
             }
         }
-        for (const HelpDemo &demo : helpDemos()) {
-            if (name == demo.button) {
+        for (std::size_t i = 0; i < help::kDemoButtons.size(); ++i) {
+            const HelpDemo &demo = helpDemos()[i];
+            if (name == help::kDemoButtons[i]) {
                 button->setText(gameText(demo.caption));
                 connect(button, &QAbstractButton::clicked, this, [this, button, &demo] {
                     m_description->setText(gameText(m_game.ShowHelpDemo(demo)));
@@ -123,19 +130,19 @@ HelpWindow::HelpWindow(Game &game, FrameClock &clock, QWidget *board, QWidget *t
     }
 
     m_text = new HelpTextBox(this);
-    m_text->setObjectName(QStringLiteral("Text1"));
+    m_text->setObjectName(help::kText);
     m_text->setAccessibleName(tr("Help text"));
 
     m_description = new SSPanel(this);
-    m_description->setObjectName(QStringLiteral("Panel1"));
+    m_description->setObjectName(help::kDescription);
     m_description->setFont(gameFont(QStringLiteral("MS Sans Serif"), 9.75));
 
     auto *dicePanel = new SSPanel(this);
-    dicePanel->setObjectName(QStringLiteral("Panel3D1"));
+    dicePanel->setObjectName(help::kDicePanel);
     std::array<DiePicture *, kDice> dice{};
     for (int k = 1; k <= kDice; ++k) {
         auto *die = new DiePicture(k, dicePanel);
-        die->setObjectName(QStringLiteral("Die%1").arg(k));
+        die->setObjectName(help::die(k));
         // An example to look at: a picture, with nothing to toggle.
         die->setToggleable(false);
         placeTwips(die, kDieLeft + kDieStep * (k - 1), kDieTop, kDieSide, kDieSide);

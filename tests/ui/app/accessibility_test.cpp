@@ -8,6 +8,7 @@
 #include "board_controls.h"
 #include "coach_window.h"
 #include "game_title.h"
+#include "help_controls.h"
 #include "help_window.h"
 #include "hiscore_controls.h"
 #include "hiscore_window.h"
@@ -446,26 +447,24 @@ TEST_F(Reader, AUsedCategorySaysSoAndIsRefusedAudibly)
 TEST_F(Reader, HelpAndAboutCanBeRead)
 {
     HelpWindow &help = rig.app().help();
-    auto *keys = rig.control<QWidget>(&help, QStringLiteral("Command3D21"));
+    auto *keys = rig.control<QWidget>(&help, help::kKeysButton);
     QTest::mouseClick(keys, Qt::LeftButton);
-    const std::string text = rig.control<QWidget>(&help, QStringLiteral("Text1"))
-                                 ->property("plainText")
-                                 .toString()
-                                 .toStdString();
+    const std::string text =
+        rig.control<QWidget>(&help, help::kText)->property("plainText").toString().toStdString();
     EXPECT_EQ(text.rfind("You can use the keys 1-6", 0), 0u) << text;
     EXPECT_EQ(descriptionOf(keys), text);
     Announcer *helpNews = help.findChild<Announcer *>(QStringLiteral("news"));
     ASSERT_NE(helpNews, nullptr);
     EXPECT_EQ(helpNews->text().toStdString(), text);
-    QAccessibleInterface *box = reader(rig.control<QWidget>(&help, QStringLiteral("Text1")));
+    QAccessibleInterface *box = reader(rig.control<QWidget>(&help, help::kText));
     ASSERT_NE(box->textInterface(), nullptr);
     EXPECT_EQ(box->textInterface()->text(0, box->textInterface()->characterCount()).toStdString(),
               text);
 
-    auto *grand = rig.control<QWidget>(&help, QStringLiteral("Command3D7"));
+    auto *grand = rig.control<QWidget>(&help, help::kGrandDemo);
     QTest::mouseClick(grand, Qt::LeftButton);
     // The demonstration dice are pictures of an example: nothing to toggle.
-    QWidget *demoDie = rig.control<QWidget>(&help, QStringLiteral("Die1"));
+    QWidget *demoDie = rig.control<QWidget>(&help, help::die(1));
     EXPECT_EQ(roleOf(demoDie), QAccessible::Graphic);
     EXPECT_FALSE(reader(demoDie)->state().checkable);
     QAccessibleActionInterface *actions = reader(demoDie)->actionInterface();
@@ -474,8 +473,8 @@ TEST_F(Reader, HelpAndAboutCanBeRead)
     const std::string demo = descriptionOf(grand);
     EXPECT_NE(demo.find("Die 6: "), std::string::npos) << demo;
     EXPECT_NE(demo.find(", held"), std::string::npos) << demo;
-    EXPECT_EQ(nameOf(rig.control<QWidget>(&help, QStringLiteral("Panel1"))),
-              rig.control<QWidget>(&help, QStringLiteral("Panel1"))
+    EXPECT_EQ(nameOf(rig.control<QWidget>(&help, help::kDescription)),
+              rig.control<QWidget>(&help, help::kDescription)
                   ->property("text")
                   .toString()
                   .trimmed()

@@ -3,6 +3,7 @@
 #include "app_rig.h"
 #include "board_controls.h"
 #include "coach_window.h"
+#include "help_controls.h"
 #include "help_window.h"
 #include "setup_controls.h"
 #include "setup_window.h"
@@ -141,7 +142,7 @@ TEST(Coach, KeepsTheCostLineUntilThatPersonThrowsAndFollowsTheBoard)
 
     rig.app().openHelp();
     EXPECT_FALSE(coach->isVisible()) << "hidden with the board";
-    rig.click(&rig.app().help(), QStringLiteral("Command3D19")); // << Back
+    rig.click(&rig.app().help(), help::kBackButton); // << Back
     ASSERT_TRUE(board->isVisible());
     EXPECT_TRUE(coach->isVisible()) << "back with the board";
     EXPECT_TRUE(board->findChild<QAction *>(board::kCoachItem)->isChecked());

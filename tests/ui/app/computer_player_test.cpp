@@ -4,6 +4,7 @@
 #include "app_rig.h"
 #include "board_controls.h"
 #include "computer_turns.h"
+#include "help_controls.h"
 #include "help_window.h"
 #include "hiscore_controls.h"
 #include "hiscore_store.h"
@@ -206,7 +207,7 @@ TEST(ComputerPlayer, HelpInTheComputersTurnDoesNotStopIt)
                 QTest::keyClick(board, Qt::Key_F1);
                 QWidget *help = &rig.app().help();
                 ASSERT_TRUE(help->isVisible());
-                rig.click(help, QStringLiteral("Command3D19"));
+                rig.click(help, help::kBackButton);
                 ASSERT_TRUE(board->isVisible());
                 EXPECT_TRUE(stepHalsTurn(rig)) << "the computer's turn did not end after the help";
                 helped = true;

@@ -14,6 +14,7 @@
 #include "computer_turns.h"
 #include "die_picture.h"
 #include "game_flow.h"
+#include "help_controls.h"
 #include "help_window.h"
 #include "hiscore_controls.h"
 #include "hiscore_store.h"
@@ -230,7 +231,7 @@ private:
     std::string actInHelp()
     {
         if (chance(40)) {
-            return click(&app().help(), QStringLiteral("Command3D19"));
+            return click(&app().help(), help::kBackButton);
         }
         QList<QAbstractButton *> buttons;
         for (QAbstractButton *b : app().help().findChildren<QAbstractButton *>()) {
@@ -239,7 +240,7 @@ private:
             }
         }
         if (buttons.isEmpty()) {
-            return click(&app().help(), QStringLiteral("Command3D19"));
+            return click(&app().help(), help::kBackButton);
         }
         return click(&app().help(), buttons[pick(int(buttons.size()))]->objectName());
     }

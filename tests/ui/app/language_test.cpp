@@ -6,6 +6,7 @@
 #include "app_rig.h"
 #include "board_controls.h"
 #include "help_content.h"
+#include "help_controls.h"
 #include "help_window.h"
 #include "hiscore_controls.h"
 #include "hiscore_window.h"
@@ -87,10 +88,10 @@ TEST_F(Language, TheWindowsShowTheUsersLanguage)
         {board::kWindow, board::kRemainLabel, "Remain:", "Kvar:"},
         {setup::kWindow, setup::playerCountOption(1), "1 Player", "1 spelare"},
         {setup::kWindow, setup::kCredit, "Free to play and to share", "Fritt att spela och dela"},
-        {"HELP", "Command3D18", "Basics", "Grunder"},
-        {"HELP", "Command3D21", "Keys", "Styrning"},
-        {"HELP", "Command3D4", "House", "Hus"},
-        {"HELP", "Command3D19", "<< Back", "<< Tillbaka"},
+        {help::kWindow, help::kBasicsButton, "Basics", "Grunder"},
+        {help::kWindow, help::kKeysButton, "Keys", "Styrning"},
+        {help::kWindow, help::kHouseDemo, "House", "Hus"},
+        {help::kWindow, help::kBackButton, "<< Back", "<< Tillbaka"},
         {hiscore::kWindow, hiscore::kResetButton, "Reset", "Nollställ"},
         {about::kWindow, about::kPostHeading, "Write to:", "Skriv till:"},
     };
@@ -113,8 +114,8 @@ TEST_F(Language, TheWindowsShowTheUsersLanguage)
 TEST_F(Language, HelpTextsAndHintsFollowTheLanguage)
 {
     QWidget *help = &rig.app().help();
-    rig.click(help, QStringLiteral("Command3D21"));
-    const QString keys = help->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->toPlainText();
+    rig.click(help, help::kKeysButton);
+    const QString keys = help->findChild<QPlainTextEdit *>(help::kText)->toPlainText();
     const std::string english = helpTopics()[4].text;
     if (swedish()) {
         EXPECT_TRUE(keys.startsWith(QStringLiteral("Du kan använda tangenterna 1-6")))
@@ -123,8 +124,8 @@ TEST_F(Language, HelpTextsAndHintsFollowTheLanguage)
         EXPECT_EQ(keys.toStdString(), english);
     }
     // Fourfold's example needs no two different values of the scripted dice.
-    rig.click(help, QStringLiteral("Command3D13"));
-    EXPECT_EQ(shown(help, QStringLiteral("Panel1")),
+    rig.click(help, help::kFourfoldDemo);
+    EXPECT_EQ(shown(help, help::kDescription),
               swedish() ? QStringLiteral("Fyra lika") : QStringLiteral("Four of a kind"));
 
     QWidget *board = &rig.app().board();

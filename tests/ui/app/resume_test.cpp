@@ -3,6 +3,7 @@
 #include "board_controls.h"
 #include "computer_turns.h"
 #include "die_picture.h"
+#include "help_controls.h"
 #include "help_window.h"
 #include "hiscore_store.h"
 #include "saved_game.h"
@@ -155,7 +156,7 @@ public:
     {
         QTest::keyClick(board(), Qt::Key_F1);
         ASSERT_TRUE(rig.app().help().isVisible());
-        rig.click(&rig.app().help(), QStringLiteral("Command3D19"));
+        rig.click(&rig.app().help(), help::kBackButton);
         ASSERT_TRUE(board()->isVisible());
     }
 };

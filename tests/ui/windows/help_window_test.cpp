@@ -1,4 +1,5 @@
 #include "help_content.h"
+#include "help_controls.h"
 #include "windows_test_rig.h"
 
 #include <QAccessible>
@@ -29,12 +30,15 @@ protected:
     }
 
     QWidget *button(const char *name) const { return rig.control(&rig.help, name); }
-    QString text1() const { return rig.control(&rig.help, "Text1")->property("text").toString(); }
-    QString panel1() const { return rig.control(&rig.help, "Panel1")->property("text").toString(); }
-    PictureBox *die(int k) const
+    QString text1() const
     {
-        return rig.control<PictureBox>(&rig.help, QStringLiteral("Die%1").arg(k).toLatin1());
+        return rig.control(&rig.help, help::kText)->property("text").toString();
     }
+    QString panel1() const
+    {
+        return rig.control(&rig.help, help::kDescription)->property("text").toString();
+    }
+    PictureBox *die(int k) const { return rig.control<PictureBox>(&rig.help, help::die(k)); }
     // What the six help dice show.
     Dice dice() const
     {
@@ -64,20 +68,20 @@ void PrintTo(const Demo &demo, std::ostream *os)
 }
 
 const Demo kDemos[] = {
-    {"Command3D9", "Pair", "Two dices of the same sort", "aarrrr"},
-    {"Command3D10", "2 pair", "Two pairs (see pair)", "aabbrr"},
-    {"Command3D11", "3 Pair", "Three pairs (see pair)", "aabbcc"},
-    {"Command3D12", "Threefold", "Three of a kind", "aaarrr"},
-    {"Command3D13", "Fourfold", "Four of a kind", "aaaarr"},
-    {"Command3D14", "Fivefold", "Five of a kind", "aaaaar"},
-    {"Command3D1", "1-5", "A straight from 1 to 5", "12345r"},
-    {"Command3D2", "2-6", "A straight from 2 to 6", "23456r"},
-    {"Command3D3", "1-6", "A straight from 1 to 6 (all dices)", "123456"},
-    {"Command3D4", "House", "Two three of a kind", "bbbaaa"},
-    {"Command3D5", "Tower", "One four of a kind + one pair", "aaaabb"},
-    {"Command3D6", "Cottage", "One pair and one three of a kind", "aaabbr"},
-    {"Command3D7", "Grand", "All dices have the same value", "aaaaaa"},
-    {"Command3D8", "Chance", "The sum of any six dices", "RRRRRR"},
+    {help::kPairDemo, "Pair", "Two dices of the same sort", "aarrrr"},
+    {help::kTwoPairDemo, "2 pair", "Two pairs (see pair)", "aabbrr"},
+    {help::kThreePairDemo, "3 Pair", "Three pairs (see pair)", "aabbcc"},
+    {help::kThreefoldDemo, "Threefold", "Three of a kind", "aaarrr"},
+    {help::kFourfoldDemo, "Fourfold", "Four of a kind", "aaaarr"},
+    {help::kFivefoldDemo, "Fivefold", "Five of a kind", "aaaaar"},
+    {help::kStraight15Demo, "1-5", "A straight from 1 to 5", "12345r"},
+    {help::kStraight26Demo, "2-6", "A straight from 2 to 6", "23456r"},
+    {help::kStraight16Demo, "1-6", "A straight from 1 to 6 (all dices)", "123456"},
+    {help::kHouseDemo, "House", "Two three of a kind", "bbbaaa"},
+    {help::kTowerDemo, "Tower", "One four of a kind + one pair", "aaaabb"},
+    {help::kCottageDemo, "Cottage", "One pair and one three of a kind", "aaabbr"},
+    {help::kGrandDemo, "Grand", "All dices have the same value", "aaaaaa"},
+    {help::kChanceDemo, "Chance", "The sum of any six dices", "RRRRRR"},
 };
 
 class HelpDemoTest : public HelpWindowTest, public ::testing::WithParamInterface<Demo>
@@ -143,33 +147,33 @@ struct Topic
 };
 
 const Topic kTopics[] = {
-    {"Command3D18", "Basics", true,
+    {help::kBasicsButton, "Basics", true,
      "Hexaroll is a dice game which is similar to old Yatzy. Some rules of Hexaroll differs from "
      "Yatzy. First, Hexaroll uses six dices insteed of five, this makes it possible to have new "
      "combinations. And second, you can save unused throws and use them in later turns, which "
      "makes it a little more strategic. Otherwise the rules are just like in Yatzy, your goal is "
      "to get as many of the different combinations as possible by throwing dices. "},
-    {"Command3D15", "Remain", true,
+    {help::kRemainButton, "Remain", true,
      "Remain: shows how many throws you can use.Every turn you get three throws and if you have "
      "throws left from an earlier turn they are added to the current throws. If you only uses "
      "one throw in your first turn then you have five throws turn two."},
-    {"Command3D16", "Bonus", true,
+    {help::kBonusButton, "Bonus", true,
      "You get a Bonus if the first sum (the upper) exceeds 83 points.This is achieved by getting "
      "at least four of every (4 ones 4 twos 4 threes 4 fours ...)"},
-    {"Command3D20", "Strategy", false,
+    {help::kStrategyButton, "Strategy", false,
      "If you get two sixes (as an example) on your first throw it would be wise to put them on a "
      "pair direct to gain throws.If you have two difficult combinations at the end of a game, it "
      "could some times be wise to concentrate on just one of them.As an example we say that you "
      "have a Grand and a House, then you could concentrate on a House.First throw the dices and "
      "put the result on Grand, then you have five throws to use for a House."},
-    {"Command3D21", "Keys", false,
+    {help::kKeysButton, "Keys", false,
      "You can use the keys 1-6 for dice selection and SPACE for throwing the dice. The TAB key "
      "marks the top button on the scoreboard, then use DOWN key for selection.  SPACE activates "
      "the selected button."},
-    {"LJUD", "Sound", false,
+    {help::kSoundButton, "Sound", false,
      "You should turn the sound off if your computer don't can play WAV files. The animation of "
      "the dices becomes smoother with sound off."},
-    {"Command3D17", "About", false,
+    {help::kAboutButton, "About", false,
      "Hexaroll is free for everyone to play, copy and share. We would love to hear what you "
      "think of it: tell us about bugs, ideas and your best scores by mail to "
      "hexaroll@example.org. Thank you for playing!"},
@@ -179,7 +183,7 @@ TEST_F(HelpWindowTest, TopicsSetTheirTextWordForWordAndOnlyTheRulesTopicsResetTh
 {
     for (const Topic &topic : kTopics) {
         SCOPED_TRACE(topic.caption);
-        click(button("Command3D7")); // six green dice and a description to keep
+        click(button(help::kGrandDemo)); // six green dice and a description to keep
         const Dice before = dice();
         ASSERT_EQ(before[0].style, DieStyle::Held);
 
@@ -196,7 +200,7 @@ TEST_F(HelpWindowTest, TopicsSetTheirTextWordForWordAndOnlyTheRulesTopicsResetTh
 TEST_F(HelpWindowTest, EveryTopicFitsTheTextBox)
 {
     // The box has no scroll bar: a text that does not fit would be cut off unseen.
-    auto *text = rig.control<QPlainTextEdit>(&rig.help, "Text1");
+    auto *text = rig.control<QPlainTextEdit>(&rig.help, help::kText);
     ASSERT_NE(text, nullptr);
     for (const Topic &topic : kTopics) {
         SCOPED_TRACE(topic.caption);
@@ -208,9 +212,9 @@ TEST_F(HelpWindowTest, EveryTopicFitsTheTextBox)
 
 TEST_F(HelpWindowTest, CategoryClickKeepsTheTopicText)
 {
-    click(button("Command3D20"));
+    click(button(help::kStrategyButton));
     const QString strategy = text1();
-    click(button("Command3D4"));
+    click(button(help::kHouseDemo));
     EXPECT_EQ(text1(), strategy);
 }
 
@@ -220,9 +224,9 @@ TEST_F(HelpWindowTest, OpeningShowsNeutralDiceAndBackReturnsToTheThrowButton)
     EXPECT_TRUE(rig.help.isVisible());
     EXPECT_EQ(dice(), kNeutralOneToSix);
 
-    click(button("Command3D4"));
-    click(button("Command3D17"));
-    click(button("Command3D19"));
+    click(button(help::kHouseDemo));
+    click(button(help::kAboutButton));
+    click(button(help::kBackButton));
     EXPECT_FALSE(rig.help.isVisible());
     EXPECT_TRUE(rig.board()->isVisible());
     EXPECT_TRUE(waitForFocus(rig.throwButton()));
@@ -243,15 +247,15 @@ TEST_F(HelpWindowTest, DiceTellScreenReadersTheirFaceAndStyle)
     EXPECT_EQ(spoken(3), QStringLiteral("Die 3: three, neutral"));
 
     rig.random.push({5, 2}); // Pair of fives, then a two on the first free die
-    click(button("Command3D9"));
+    click(button(help::kPairDemo));
     EXPECT_EQ(spoken(1), QStringLiteral("Die 1: five, held"));
     EXPECT_EQ(spoken(3), QStringLiteral("Die 3: two, neutral"));
 }
 
 TEST_F(HelpWindowTest, TopicTextIsReadableButOutOfReach)
 {
-    QWidget *text = rig.control(&rig.help, "Text1");
-    click(button("Command3D21"));
+    QWidget *text = rig.control(&rig.help, help::kText);
+    click(button(help::kKeysButton));
     EXPECT_FALSE(text->isEnabled());
     click(text);
     EXPECT_FALSE(text->hasFocus());

@@ -2,6 +2,7 @@
 // Ok) from whatever control has the focus, and the title bar's close box either acts as that
 // way back or ends the program. One table of windows, the same checks for each.
 #include "about_controls.h"
+#include "help_controls.h"
 #include "hiscore_controls.h"
 #include "windows_test_rig.h"
 
@@ -44,7 +45,7 @@ const LeavingCase kLeavingCases[] = {
      },
      // A topic button: its text is shown and the button keeps the focus.
      [](WindowsRig &rig) {
-         QWidget *topic = rig.control(&rig.help, "Command3D20");
+         QWidget *topic = rig.control(&rig.help, help::kStrategyButton);
          click(topic);
          return topic;
      },

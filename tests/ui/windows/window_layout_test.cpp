@@ -1,6 +1,7 @@
 #include "about_controls.h"
 #include "game_fonts_check.h"
 #include "game_title.h"
+#include "help_controls.h"
 #include "hiscore_controls.h"
 #include "setup_controls.h"
 #include "windows_test_rig.h"
@@ -25,7 +26,7 @@ TEST(WindowLayout, WindowsCarryTheirNamesCaptionsAndPlaces)
         // 84 pixels wider than the game's first setup: the column of the players' levels.
         {setup::kWindow, versionedTitle(), {162, 129, 241 + 84, 257}},
         {hiscore::kWindow, "Hexaroll ", {114, 102, 313, 315}},
-        {"HELP", "Help", {58, 66, 439, 384}},
+        {help::kWindow, "Help", {58, 66, 439, 384}},
         {about::kWindow, "Hexaroll", {114, 126, 416, 230}},
     };
     const QWidget *windows[] = {&rig.setup, &rig.hiscore, &rig.help, &rig.about};
@@ -60,12 +61,12 @@ const ControlCase kControls[] = {
     {hiscore::kWindow, hiscore::row(4), " "},
     {hiscore::kWindow, hiscore::kBackButton, "<< Back"},
     {hiscore::kWindow, hiscore::kResetButton, "Reset"},
-    {"HELP", "Command3D19", "<< Back"},
-    {"HELP", "Command3D17", "About"},
-    {"HELP", "LJUD", "Sound"},
-    {"HELP", "Command3D11", "3 Pair"},
-    {"HELP", "Text1", ""},
-    {"HELP", "Panel1", ""},
+    {help::kWindow, help::kBackButton, "<< Back"},
+    {help::kWindow, help::kAboutButton, "About"},
+    {help::kWindow, help::kSoundButton, "Sound"},
+    {help::kWindow, help::kThreePairDemo, "3 Pair"},
+    {help::kWindow, help::kText, ""},
+    {help::kWindow, help::kDescription, ""},
     {about::kWindow, about::kOkButton, "Ok"},
 };
 
@@ -74,7 +75,7 @@ TEST(WindowLayout, ControlsCarryTheirNamesAndCaptions)
     WindowsRig rig;
     const std::map<std::string, QWidget *> windows{{setup::kWindow, &rig.setup},
                                                    {hiscore::kWindow, &rig.hiscore},
-                                                   {"HELP", &rig.help},
+                                                   {help::kWindow, &rig.help},
                                                    {about::kWindow, &rig.about}};
     for (const ControlCase &c : kControls) {
         SCOPED_TRACE(::testing::Message() << c.window << " " << c.control);
@@ -86,10 +87,9 @@ TEST(WindowLayout, ControlsCarryTheirNamesAndCaptions)
         EXPECT_NE(rig.control<PictureBox>(&rig.hiscore, name), nullptr) << name;
     }
     EXPECT_NE(rig.control<PictureBox>(&rig.about, about::kPortrait), nullptr);
-    QWidget *dicePanel = rig.control(&rig.help, "Panel3D1");
+    QWidget *dicePanel = rig.control(&rig.help, help::kDicePanel);
     for (int k = 1; k <= 6; ++k) {
-        const auto *die =
-            rig.control<PictureBox>(dicePanel, QStringLiteral("Die%1").arg(k).toLatin1());
+        const auto *die = rig.control<PictureBox>(dicePanel, help::die(k));
         ASSERT_NE(die, nullptr) << k;
         EXPECT_EQ(die->geometry(), QRect(8 + 40 * (k - 1), 8, 32, 32));
     }

@@ -2,6 +2,7 @@
 // compiled in: setup.png (a setup in progress), help.png (after "House" and "Keys"), and on
 // request setup_continue.png (a saved game offered), hiscore.png and about.png. Run it under a real
 // X server at 96 dpi.
+#include "help_controls.h"
 #include "hiscore_store.h"
 #include "look.h"
 #include "setup_controls.h"
@@ -76,8 +77,8 @@ int main(int argc, char **argv)
     }
     if (wanted.contains(QStringLiteral("help"))) {
         rig.openHelp();
-        testing::click(rig.control(&rig.help, "Command3D4"));
-        testing::click(rig.control(&rig.help, "Command3D21"));
+        testing::click(rig.control(&rig.help, help::kHouseDemo));
+        testing::click(rig.control(&rig.help, help::kKeysButton));
         shot(&rig.help, QStringLiteral("help"));
     }
     if (wanted.contains(QStringLiteral("hiscore"))) {
