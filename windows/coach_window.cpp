@@ -1,6 +1,7 @@
 #include "coach_window.h"
 
 #include "coach.h"
+#include "coach_controls.h"
 #include "fonts.h"
 #include "game_flow.h"
 #include "game_text.h"
@@ -17,7 +18,7 @@ namespace hexaroll {
 CoachWindow::CoachWindow(const Game &game, QWidget *parent)
     : QWidget(parent, Qt::Tool), m_game(game)
 {
-    setObjectName(QStringLiteral("COACH"));
+    setObjectName(coach::kWindow);
     setWindowTitle(tr("Coach"));
     setAccessibleName(tr("Coach"));
     useDefaultGameFont(this);
@@ -25,7 +26,7 @@ CoachWindow::CoachWindow(const Game &game, QWidget *parent)
     auto *heading = new QLabel(tr("The best moves, each with the final score it is expected to "
                                   "give:"),
                                this);
-    heading->setObjectName(QStringLiteral("Heading"));
+    heading->setObjectName(coach::kHeading);
     heading->setWordWrap(true);
     QFont bold = heading->font();
     bold.setBold(true);
@@ -33,12 +34,12 @@ CoachWindow::CoachWindow(const Game &game, QWidget *parent)
     layout->addWidget(heading);
     for (int i = 0; i < 3; ++i) {
         m_moves[i] = new QLabel(this);
-        m_moves[i]->setObjectName(QStringLiteral("Advice%1").arg(i + 1));
+        m_moves[i]->setObjectName(coach::advice(i + 1));
         m_moves[i]->setWordWrap(true);
         layout->addWidget(m_moves[i]);
     }
     m_cost = new QLabel(this);
-    m_cost->setObjectName(QStringLiteral("Cost"));
+    m_cost->setObjectName(coach::kCost);
     m_cost->setWordWrap(true);
     layout->addWidget(m_cost);
     // Wide enough for most advice on one line; longer lines wrap, and the window grows in
@@ -47,7 +48,7 @@ CoachWindow::CoachWindow(const Game &game, QWidget *parent)
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     // The game tells no one of its moves but its recorder; the coach looks at it ten times a
     // second while it is shown, and only works when something changed.
-    m_poll.setObjectName(QStringLiteral("CoachTimer"));
+    m_poll.setObjectName(coach::kTimer);
     m_poll.setInterval(100);
     connect(&m_poll, &QTimer::timeout, this, &CoachWindow::refresh);
 }

@@ -3,6 +3,7 @@
 #include "coach.h"
 #include "die_picture.h"
 #include "game_text.h"
+#include "review_controls.h"
 #include "table_model.h"
 #include "window_support.h"
 
@@ -18,8 +19,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 
 namespace hexaroll {
@@ -52,7 +53,7 @@ QString describe(const strategy::Move &move, const strategy::PlayerView &view)
 ReviewWindow::ReviewWindow(QWidget *parent)
     : QWidget(parent, Qt::Window), m_thread([this] { run(); })
 {
-    setObjectName(QStringLiteral("Review"));
+    setObjectName(review::kWindow);
     setWindowTitle(QStringLiteral("Hexaroll"));
     setAccessibleName(tr("Review of a game"));
     setGameIcon(this);
@@ -65,34 +66,33 @@ ReviewWindow::ReviewWindow(QWidget *parent)
     auto *layout = new QVBoxLayout(page);
 
     m_title = new QLabel(page);
-    m_title->setObjectName(QStringLiteral("ReviewTitle"));
+    m_title->setObjectName(review::kTitle);
     m_title->setWordWrap(true);
     layout->addWidget(m_title);
     m_status = new QLabel(page);
-    m_status->setObjectName(QStringLiteral("ReviewStatus"));
+    m_status->setObjectName(review::kStatus);
     m_status->setWordWrap(true);
     layout->addWidget(m_status);
 
     m_costTable = new TableModel(this);
-    auto *costs = tableView(QStringLiteral("CostTable"), m_costTable, page);
+    auto *costs = tableView(review::kCostTable, m_costTable, page);
     costs->setMaximumHeight(150);
     layout->addWidget(costs);
 
     auto *evaluation = new QHBoxLayout;
     m_chart = new QChartView(new QChart, page);
-    m_chart->setObjectName(QStringLiteral("EvaluationChart"));
+    m_chart->setObjectName(review::kEvaluationChart);
     m_chart->setRenderHint(QPainter::Antialiasing);
     m_chart->setMinimumSize(460, 280);
     m_chart->setAccessibleName(tr("Chart of the expected final score after each decision"));
     m_chart->setAccessibleDescription(tr("The same numbers are in the table beside the chart."));
     evaluation->addWidget(m_chart, 2);
     m_evaluationTable = new TableModel(this);
-    evaluation->addWidget(tableView(QStringLiteral("EvaluationTable"), m_evaluationTable, page),
-                          1);
+    evaluation->addWidget(tableView(review::kEvaluationTable, m_evaluationTable, page), 1);
     layout->addLayout(evaluation);
 
     m_decisions = new QWidget(page);
-    m_decisions->setObjectName(QStringLiteral("CostliestDecisions"));
+    m_decisions->setObjectName(review::kDecisions);
     m_decisionLayout = new QVBoxLayout(m_decisions);
     m_decisionLayout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_decisions);
@@ -102,12 +102,12 @@ ReviewWindow::ReviewWindow(QWidget *parent)
            "values the engine's own choices give away about 0.12 points per decision on "
            "average, so a cost below a few tenths of a point may be no mistake at all."),
         page);
-    note->setObjectName(QStringLiteral("ReviewNote"));
+    note->setObjectName(review::kNote);
     note->setWordWrap(true);
     layout->addWidget(note);
 
     auto *close = new QPushButton(tr("&Close"), this);
-    close->setObjectName(QStringLiteral("CloseReview"));
+    close->setObjectName(review::kCloseButton);
     outer->addWidget(close, 0, Qt::AlignRight);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     setEscapeAction(this, [this] { QWidget::close(); });
@@ -303,7 +303,7 @@ void ReviewWindow::showReview(std::uint64_t job, strategy::GameReview review)
         }
         auto *box = new QGroupBox(
             tr("The costliest decisions of %1").arg(nameOf(int(seat) + 1)), m_decisions);
-        box->setObjectName(QStringLiteral("Costliest%1").arg(seat + 1));
+        box->setObjectName(review::costliest(seat + 1));
         auto *boxLayout = new QVBoxLayout(box);
         if (mine.empty()) {
             auto *none = new QLabel(tr("Every decision was as good as the engine's."), box);
@@ -316,8 +316,7 @@ void ReviewWindow::showReview(std::uint64_t job, strategy::GameReview review)
             auto *row = new QHBoxLayout;
             for (int k = 0; k < kDice; ++k) {
                 auto *die = new DiePicture(k + 1, box);
-                die->setObjectName(
-                    QStringLiteral("Decision%1_%2Die%3").arg(seat + 1).arg(i + 1).arg(k + 1));
+                die->setObjectName(review::decisionDie(seat + 1, i + 1, k + 1));
                 die->setToggleable(false);
                 const bool held = d.chosen.kind == strategy::Move::Kind::Throw && d.chosen.hold[k];
                 die->showFace(d.view.dice[std::size_t(k)],
@@ -332,7 +331,7 @@ void ReviewWindow::showReview(std::uint64_t job, strategy::GameReview review)
                     .arg(describe(d.chosen, d.view), points(d.chosen.expected),
                          describe(d.best, d.view), points(d.best.expected), points(d.cost)),
                 box);
-            text->setObjectName(QStringLiteral("Decision%1_%2").arg(seat + 1).arg(i + 1));
+            text->setObjectName(review::decision(seat + 1, i + 1));
             text->setWordWrap(true);
             row->addWidget(text, 1);
             boxLayout->addLayout(row);

@@ -2,6 +2,7 @@
 
 #include "game_text.h"
 #include "hard_averages.h"
+#include "statistics_controls.h"
 #include "table_model.h"
 #include "window_support.h"
 
@@ -19,8 +20,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 
 namespace hexaroll {
@@ -68,7 +69,7 @@ public:
     explicit Charts(QWidget *parent)
     {
         totals = new QChartView(new QChart, parent);
-        totals->setObjectName(QStringLiteral("TotalsChart"));
+        totals->setObjectName(statistics::kTotalsChart);
         totals->setRenderHint(QPainter::Antialiasing);
         totals->setMinimumSize(420, 260);
         totalSeries = new QLineSeries;
@@ -87,7 +88,7 @@ public:
         }
 
         categories = new QChartView(new QChart, parent);
-        categories->setObjectName(QStringLiteral("CategoryChart"));
+        categories->setObjectName(statistics::kCategoryChart);
         categories->setRenderHint(QPainter::Antialiasing);
         categories->setMinimumSize(420, 260);
         bars = new QBarSeries;
@@ -120,14 +121,14 @@ public:
 
 StatisticsWindow::StatisticsWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
-    setObjectName(QStringLiteral("Statistics"));
+    setObjectName(statistics::kWindow);
     setWindowTitle(QStringLiteral("Hexaroll"));
     setAccessibleName(tr("Statistics"));
     setGameIcon(this);
     auto *layout = new QVBoxLayout(this);
 
     m_problem = new QLabel(this);
-    m_problem->setObjectName(QStringLiteral("HistoryProblem"));
+    m_problem->setObjectName(statistics::kProblem);
     m_problem->setWordWrap(true);
     m_problem->hide();
     layout->addWidget(m_problem);
@@ -135,11 +136,11 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QWidget(parent, Qt::Window
     auto *choices = new QHBoxLayout;
     auto *playerLabel = new QLabel(tr("&Player:"), this);
     m_player = new QComboBox(this);
-    m_player->setObjectName(QStringLiteral("PlayerChoice"));
+    m_player->setObjectName(statistics::kPlayerChoice);
     playerLabel->setBuddy(m_player);
     auto *periodLabel = new QLabel(tr("P&eriod:"), this);
     m_period = new QComboBox(this);
-    m_period->setObjectName(QStringLiteral("PeriodChoice"));
+    m_period->setObjectName(statistics::kPeriodChoice);
     m_period->addItem(tr("All games"));
     m_period->addItem(tr("The last 30 days"));
     periodLabel->setBuddy(m_period);
@@ -150,7 +151,7 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QWidget(parent, Qt::Window
     layout->addLayout(choices);
 
     m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(QStringLiteral("StatisticsTabs"));
+    m_tabs->setObjectName(statistics::kTabs);
     layout->addWidget(m_tabs, 1);
 
     m_playerTable = new TableModel(this);
@@ -161,31 +162,30 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QWidget(parent, Qt::Window
     auto *totalsLayout = new QHBoxLayout(totalsPage);
     m_totalsTable = new TableModel(this);
     totalsLayout->addWidget(m_charts->totals, 2);
-    totalsLayout->addWidget(tableView(QStringLiteral("TotalsTable"), m_totalsTable, totalsPage),
-                            1);
+    totalsLayout->addWidget(tableView(statistics::kTotalsTable, m_totalsTable, totalsPage), 1);
     m_tabs->addTab(totalsPage, tr("Totals"));
 
     auto *categoryPage = new QWidget(this);
     auto *categoryLayout = new QHBoxLayout(categoryPage);
     m_categoryTable = new TableModel(this);
     categoryLayout->addWidget(m_charts->categories, 2);
-    categoryLayout->addWidget(
-        tableView(QStringLiteral("CategoryTable"), m_categoryTable, categoryPage), 1);
+    categoryLayout->addWidget(tableView(statistics::kCategoryTable, m_categoryTable, categoryPage),
+                              1);
     m_tabs->addTab(categoryPage, tr("Categories"));
 
     auto *gamesPage = new QWidget(this);
     auto *gamesLayout = new QVBoxLayout(gamesPage);
     m_gameTable = new TableModel(this);
-    m_gameView = tableView(QStringLiteral("GameList"), m_gameTable, gamesPage);
+    m_gameView = tableView(statistics::kGameList, m_gameTable, gamesPage);
     m_gameView->setSelectionMode(QAbstractItemView::SingleSelection);
     gamesLayout->addWidget(m_gameView, 1);
     m_review = new QPushButton(tr("&Review the game"), gamesPage);
-    m_review->setObjectName(QStringLiteral("ReviewGame"));
+    m_review->setObjectName(statistics::kReviewButton);
     gamesLayout->addWidget(m_review, 0, Qt::AlignLeft);
     m_tabs->addTab(gamesPage, tr("Games"));
 
     auto *close = new QPushButton(tr("&Close"), this);
-    close->setObjectName(QStringLiteral("CloseStatistics"));
+    close->setObjectName(statistics::kCloseButton);
     layout->addWidget(close, 0, Qt::AlignRight);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     setEscapeAction(this, [this] { QWidget::close(); });

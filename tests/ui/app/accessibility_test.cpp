@@ -6,6 +6,7 @@
 #include "app_rig.h"
 #include "bevel.h"
 #include "board_controls.h"
+#include "coach_controls.h"
 #include "coach_window.h"
 #include "game_title.h"
 #include "help_controls.h"
@@ -274,7 +275,7 @@ TEST_F(Reader, F3SpeaksTheCoachsBestMoveWhileTheCoachIsOpen)
     EXPECT_TRUE(coachItem->isChecked()) << "F3 does not close the open coach";
     EXPECT_TRUE(rig.app().coach().isVisible());
     EXPECT_EQ(news->count(), told + 1);
-    const QString best = rig.app().coach().findChild<QLabel *>(QStringLiteral("Advice1"))->text();
+    const QString best = rig.app().coach().findChild<QLabel *>(coach::advice(1))->text();
     EXPECT_FALSE(best.isEmpty());
     EXPECT_EQ(news->text(), best);
     // The menu item still closes it.

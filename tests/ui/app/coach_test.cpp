@@ -2,6 +2,7 @@
 // a throw and says what an entry cost against the best one.
 #include "app_rig.h"
 #include "board_controls.h"
+#include "coach_controls.h"
 #include "coach_window.h"
 #include "help_controls.h"
 #include "help_window.h"
@@ -42,24 +43,25 @@ TEST(Coach, ShowsTheThreeBestMovesAfterAThrowAndTheCostOfAnEntry)
         auto *label = coach->findChild<QLabel *>(QLatin1String(name));
         return label ? label->text() : QStringLiteral("<missing>");
     };
-    EXPECT_EQ(text("Advice1"), "Throw the dice to get advice") << "before the first throw";
-    EXPECT_EQ(text("Heading"), "The best moves, each with the final score it is expected to give:");
+    EXPECT_EQ(text(coach::advice(1)), "Throw the dice to get advice") << "before the first throw";
+    EXPECT_EQ(text(coach::kHeading),
+              "The best moves, each with the final score it is expected to give:");
 
     scriptThrow(rig.random, rig.state(), {4, 4, 4, 4, 4, 4});
     rig.click(board, board::kThrowButton);
     rig.waitForRoll();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !text("Advice3").isEmpty(); }));
-    EXPECT_TRUE(text("Advice1").startsWith(QStringLiteral("Enter Grand: ")))
-        << text("Advice1").toStdString();
-    EXPECT_FALSE(text("Advice2").isEmpty());
-    EXPECT_TRUE(text("Cost").isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !text(coach::advice(3)).isEmpty(); }));
+    EXPECT_TRUE(text(coach::advice(1)).startsWith(QStringLiteral("Enter Grand: ")))
+        << text(coach::advice(1)).toStdString();
+    EXPECT_FALSE(text(coach::advice(2)).isEmpty());
+    EXPECT_TRUE(text(coach::kCost).isEmpty());
 
     // "Chance" instead of the best move: the coach names the cost.
     rig.click(board, board::categoryButton(20));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !text("Cost").isEmpty(); }));
-    EXPECT_TRUE(text("Cost").startsWith(QStringLiteral("Chance cost ")))
-        << text("Cost").toStdString();
-    EXPECT_EQ(text("Advice1"), "Throw the dice to get advice") << "until the next throw";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !text(coach::kCost).isEmpty(); }));
+    EXPECT_TRUE(text(coach::kCost).startsWith(QStringLiteral("Chance cost ")))
+        << text(coach::kCost).toStdString();
+    EXPECT_EQ(text(coach::advice(1)), "Throw the dice to get advice") << "until the next throw";
 
     // Closing the coach unticks the menu item; the game never changed through it.
     coach->close();
@@ -102,7 +104,7 @@ TEST(Coach, StandsOnTheScreenBesideTheBoardInTheBoardsFonts)
     EXPECT_TRUE(room.contains(coach->frameGeometry()))
         << coach->frameGeometry().x() << "," << coach->frameGeometry().y();
     EXPECT_FALSE(coach->frameGeometry().intersects(board->frameGeometry()));
-    for (const char *name : {"Heading", "Advice1", "Cost"}) {
+    for (const char *name : {coach::kHeading, coach::advice(1), coach::kCost}) {
         EXPECT_EQ(coach->findChild<QLabel *>(QLatin1String(name))->font().family(),
                   board->findChild<QWidget *>(board::nameBox(1))->font().family())
             << name;
@@ -133,12 +135,12 @@ TEST(Coach, KeepsTheCostLineUntilThatPersonThrowsAndFollowsTheBoard)
     throwDice({4, 4, 4, 4, 4, 4});
     rig.click(board, board::categoryButton(20)); // Ann's Chance instead of Grand
     coach->refresh();
-    ASSERT_TRUE(labelText(coach, "Cost").startsWith("Chance cost "))
-        << labelText(coach, "Cost").toStdString();
-    const QString annsCost = labelText(coach, "Cost");
+    ASSERT_TRUE(labelText(coach, coach::kCost).startsWith("Chance cost "))
+        << labelText(coach, coach::kCost).toStdString();
+    const QString annsCost = labelText(coach, coach::kCost);
     throwDice({1, 2, 3, 4, 5, 6}); // Bo
-    EXPECT_EQ(labelText(coach, "Cost"), annsCost) << "kept through Bo's throw";
-    EXPECT_NE(labelText(coach, "Advice1"), "Throw the dice to get advice");
+    EXPECT_EQ(labelText(coach, coach::kCost), annsCost) << "kept through Bo's throw";
+    EXPECT_NE(labelText(coach, coach::advice(1)), "Throw the dice to get advice");
 
     rig.app().openHelp();
     EXPECT_FALSE(coach->isVisible()) << "hidden with the board";
@@ -150,5 +152,5 @@ TEST(Coach, KeepsTheCostLineUntilThatPersonThrowsAndFollowsTheBoard)
     rig.click(board, board::categoryButton(16)); // Bo's 1-6, the best move
     coach->refresh();
     throwDice({2, 2, 3, 3, 5, 6}); // Ann again
-    EXPECT_NE(labelText(coach, "Cost"), annsCost) << "gone with Ann's next throw";
+    EXPECT_NE(labelText(coach, coach::kCost), annsCost) << "gone with Ann's next throw";
 }

@@ -5,11 +5,13 @@
 #include "game_review.h"
 #include "hard_averages.h"
 #include "history.h"
+#include "review_controls.h"
 #include "review_window.h"
 #include "scoring.h"
 #include "setup_controls.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
+#include "statistics_controls.h"
 #include "statistics_window.h"
 
 #include <QAbstractItemModel>
@@ -122,12 +124,12 @@ TEST_F(HistoryWindows, StatisticsShowEachPlayerWithChartsAndTheirTables)
     open->trigger();
     QWidget *window = &rig.app().statistics();
     ASSERT_TRUE(window->isVisible());
-    EXPECT_EQ(window->objectName(), QStringLiteral("Statistics"));
+    EXPECT_EQ(window->objectName(), statistics::kWindow);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Hexaroll"));
     EXPECT_TRUE(board()->isVisible()) << "the board stays";
 
     // The damaged line is told once, in the window; the games are all there.
-    auto *problem = in<QLabel>(window, "HistoryProblem");
+    auto *problem = in<QLabel>(window, statistics::kProblem);
     EXPECT_TRUE(problem->isVisible());
     EXPECT_TRUE(problem->text().startsWith(QStringLiteral("1 damaged games")))
         << problem->text().toStdString();
@@ -155,9 +157,9 @@ TEST_F(HistoryWindows, StatisticsShowEachPlayerWithChartsAndTheirTables)
     EXPECT_EQ(players->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("One"));
 
     // The totals chart and its table hold the same numbers.
-    auto *totals = in<QChartView>(window, "TotalsChart");
+    auto *totals = in<QChartView>(window, statistics::kTotalsChart);
     ASSERT_NE(totals, nullptr);
-    auto *totalsTable = in<QTableView>(window, "TotalsTable");
+    auto *totalsTable = in<QTableView>(window, statistics::kTotalsTable);
     const auto series = totals->chart()->series();
     ASSERT_EQ(series.size(), 2);
     const auto *line = static_cast<QLineSeries *>(series[0]);
@@ -169,33 +171,33 @@ TEST_F(HistoryWindows, StatisticsShowEachPlayerWithChartsAndTheirTables)
     }
     EXPECT_FALSE(totals->accessibleName().isEmpty());
 
-    auto *categoryChart = in<QChartView>(window, "CategoryChart");
+    auto *categoryChart = in<QChartView>(window, statistics::kCategoryChart);
     ASSERT_NE(categoryChart, nullptr);
-    auto *categoryTable = in<QTableView>(window, "CategoryTable");
+    auto *categoryTable = in<QTableView>(window, statistics::kCategoryTable);
     ASSERT_EQ(categoryTable->model()->rowCount(), kCategoriesPerPlayer);
     EXPECT_EQ(cellOf(categoryTable, 19, 0), QStringLiteral("Grand"));
     EXPECT_EQ(cellOf(categoryTable, 5, 2),
               QLocale().toString(strategy::kHardCategoryMeans[5], 'f', 1));
 
     // The period: the last thirty days leave the four old games out.
-    auto *period = in<QComboBox>(window, "PeriodChoice");
+    auto *period = in<QComboBox>(window, statistics::kPeriodChoice);
     period->setCurrentIndex(1);
     EXPECT_EQ(cellOf(players, 0, 1), QStringLiteral("8"));
     EXPECT_EQ(totalsTable->model()->rowCount(), 8);
     period->setCurrentIndex(0);
 
     // The player: the computer's games.
-    auto *player = in<QComboBox>(window, "PlayerChoice");
+    auto *player = in<QComboBox>(window, statistics::kPlayerChoice);
     ASSERT_EQ(player->count(), 2);
     player->setCurrentIndex(1);
     EXPECT_EQ(cellOf(totalsTable, 0, 2), QString::number(games[0].players[1].total));
 
     // Any game of the list is reviewed from here: the latest is first.
     player->setCurrentIndex(0);
-    auto *list = in<QTableView>(window, "GameList");
+    auto *list = in<QTableView>(window, statistics::kGameList);
     ASSERT_EQ(list->model()->rowCount(), 12);
     list->setCurrentIndex(list->model()->index(2, 0));
-    rig.click(window, QStringLiteral("ReviewGame"));
+    rig.click(window, statistics::kReviewButton);
     ReviewWindow &review = rig.app().review();
     ASSERT_TRUE(QTest::qWaitFor([&] { return review.ready(); }, 10000));
     EXPECT_TRUE(review.isVisible());
@@ -210,13 +212,13 @@ TEST_F(HistoryWindows, TheReviewShowsTheEnginesCostsAndTheCostliestDecisions)
     ASSERT_NE(open, nullptr);
     open->trigger();
     ReviewWindow &review = rig.app().review();
-    EXPECT_EQ(review.objectName(), QStringLiteral("Review"));
+    EXPECT_EQ(review.objectName(), review::kWindow);
     ASSERT_TRUE(QTest::qWaitFor([&] { return review.ready(); }, 10000));
     EXPECT_EQ(review.game().id, played.id) << "the last game of the history";
 
     strategy::Engine engine;
     const strategy::GameReview expected = strategy::reviewGame(played, engine);
-    auto *costs = in<QTableView>(&review, "CostTable");
+    auto *costs = in<QTableView>(&review, review::kCostTable);
     ASSERT_EQ(costs->model()->rowCount(), 2);
     for (int seat = 0; seat < 2; ++seat) {
         EXPECT_EQ(cellOf(costs, seat, 1),
@@ -224,15 +226,15 @@ TEST_F(HistoryWindows, TheReviewShowsTheEnginesCostsAndTheCostliestDecisions)
         EXPECT_EQ(cellOf(costs, seat, 2), QString::number(expected.decisionCounts[std::size_t(seat)]));
     }
     // The evaluation: a line per player, its points in the table.
-    auto *chart = in<QChartView>(&review, "EvaluationChart");
+    auto *chart = in<QChartView>(&review, review::kEvaluationChart);
     EXPECT_EQ(chart->chart()->series().size(), 2);
-    auto *evaluation = in<QTableView>(&review, "EvaluationTable");
+    auto *evaluation = in<QTableView>(&review, review::kEvaluationTable);
     EXPECT_EQ(evaluation->model()->rowCount(), int(expected.decisions.size()));
     // Ann, the person, has her three costliest decisions with the dice as pictures; the
     // computer has none.
-    auto *ann = in<QGroupBox>(&review, "Costliest1");
+    auto *ann = in<QGroupBox>(&review, review::costliest(1));
     ASSERT_NE(ann, nullptr);
-    EXPECT_EQ(in<QGroupBox>(&review, "Costliest2"), nullptr);
+    EXPECT_EQ(in<QGroupBox>(&review, review::costliest(2)), nullptr);
     std::vector<double> annCosts;
     for (const auto &d : expected.decisions) {
         if (d.seat == 1) {
@@ -240,13 +242,13 @@ TEST_F(HistoryWindows, TheReviewShowsTheEnginesCostsAndTheCostliestDecisions)
         }
     }
     std::sort(annCosts.rbegin(), annCosts.rend());
-    auto *first = in<QLabel>(ann, "Decision1_1");
+    auto *first = in<QLabel>(ann, review::decision(1, 1));
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->text().contains(
         QStringLiteral("Cost %1 points").arg(QLocale().toString(annCosts[0], 'f', 1))))
         << first->text().toStdString();
-    EXPECT_NE(in<QWidget>(ann, "Decision1_3Die6"), nullptr);
-    EXPECT_FALSE(in<QLabel>(&review, "ReviewNote")->text().isEmpty());
+    EXPECT_NE(in<QWidget>(ann, review::decisionDie(1, 3, 6)), nullptr);
+    EXPECT_FALSE(in<QLabel>(&review, review::kNote)->text().isEmpty());
 }
 
 TEST_F(HistoryWindows, ReviewWithNoFinishedGameSaysSo)
