@@ -791,7 +791,24 @@ void SpelplWindow::gameOver(const std::string &outcome)
 {
     // It stays until a hint replaces it; no refusal's timer brings back an older text.
     m_statusTimer->stop();
-    m_statusLine->setText(QString::fromStdString(outcome));
+    m_outcome = QString::fromStdString(outcome);
+    m_statusLine->setText(m_outcome);
+}
+
+void SpelplWindow::withdrawOutcome()
+{
+    // The board shows another game now (a new one, or a saved one continued): the winner of
+    // the last one is no news about it, nor to come back after a refusal.
+    if (m_outcome.isEmpty() || hexaroll::gameOver(m_state)) {
+        return;
+    }
+    if (m_statusLine->text() == m_outcome) {
+        m_statusLine->setText(QString());
+    }
+    if (m_statusBefore == m_outcome) {
+        m_statusBefore.clear();
+    }
+    m_outcome.clear();
 }
 
 void SpelplWindow::scoresChanged()
@@ -805,6 +822,7 @@ void SpelplWindow::scoresChanged()
             }
         }
     }
+    withdrawOutcome();
     showPossibleScores();
 }
 

@@ -116,6 +116,8 @@ void Game::ResumeGame(const SavedGame &game)
 {
     m_flags = {};
     restoreGame(game, m_s);
+    // In play before the board is told, so it shows the game's dice as entries to choose from.
+    m_inProgress = true;
     m_board.namesChanged();
     m_board.scoresChanged();
     m_board.throwsChanged();
@@ -129,7 +131,6 @@ void Game::ResumeGame(const SavedGame &game)
             ShowBoardDie(m_s, m_dice, k, k, DieStyle::Neutral);
         }
     }
-    m_inProgress = true;
     // Whose turn it is and what the dice show: nothing else tells a reader of a resumed game.
     m_board.announce(resumeNews(m_s, game.thrown, m_translate));
     if (game.mayChoose && !game.thrown) {

@@ -36,11 +36,23 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     // Accepted, so the move stops here and does not reach a panel further out.
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    struct FittedCaption
+    {
+        QFont font;
+        QString text;
+    };
+    FittedCaption fittedCaption() const;
+    QRect captionRect() const;
+    void updateToolTip();
+
     QString m_text;
+    QString m_elidedTip;
     Qt::Alignment m_alignment = Qt::AlignCenter;
     Bevel m_bevel = Bevel::Raised;
     int m_bevelWidth = 1;

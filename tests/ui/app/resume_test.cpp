@@ -7,6 +7,7 @@
 #include "help_window.h"
 #include "hiscore_store.h"
 #include "saved_game.h"
+#include "score_cell.h"
 #include "score_sheet.h"
 #include "setup_controls.h"
 #include "setup_window.h"
@@ -31,11 +32,13 @@ using namespace hexaroll::testing;
 
 namespace {
 
-// Everything the board shows of a game: every cell, name box and its highlight, "Remain:",
-// each die's face and look, and whether the undo has something to take back.
+// Everything the board shows of a game: every cell with what the dice would score in it, name
+// box and its highlight, "Remain:", each die's face and look, and whether the undo has something
+// to take back.
 struct BoardPicture
 {
     std::vector<std::string> cells;
+    std::vector<std::string> previews;
     std::vector<std::string> names;
     std::vector<bool> highlighted;
     std::string remain;
@@ -49,6 +52,9 @@ std::ostream &operator<<(std::ostream &out, const BoardPicture &b)
 {
     for (std::size_t i = 0; i < b.cells.size(); ++i) {
         out << (i % kCellCount == 0 ? "\n" : "|") << b.cells[i];
+        if (!b.previews[i].empty()) {
+            out << "(" << b.previews[i] << ")";
+        }
     }
     out << "\nnames:";
     for (std::size_t i = 0; i < b.names.size(); ++i) {
@@ -72,8 +78,9 @@ protected:
         BoardPicture b;
         for (int p = 1; p <= kMaxPlayers; ++p) {
             for (int c = 0; c < kCellCount; ++c) {
-                auto *cell = rig.control<QWidget>(board(), board::cell(p, c));
+                auto *cell = rig.control<ScoreCell>(board(), board::cell(p, c));
                 b.cells.push_back(cell->property("text").toString().toStdString());
+                b.previews.push_back(cell->preview().toStdString());
             }
             auto *name = rig.control<QLineEdit>(board(), board::nameBox(p));
             b.names.push_back(name->text().toStdString());

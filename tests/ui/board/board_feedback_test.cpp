@@ -7,6 +7,7 @@
 #include "game_flow.h"
 #include "score_cell.h"
 #include "score_sheet.h"
+#include "ss_panel.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -113,6 +114,83 @@ TEST(BoardStatusLine, SaysWhoWonAfterTheLastEntry)
                                     .arg(totalOf(rig.state, 1)));
     rig.tick(board::kStatusTimer);
     EXPECT_TRUE(rig.statusLine().startsWith("Ann wins")) << "no timer takes it away";
+}
+
+// Plays a two-player game to its end: six sixes for the first player at every throw, six ones
+// for the second.
+void playToTheEnd(BoardRig &rig)
+{
+    for (const Category &category : categories()) {
+        rig.throwDice({6, 6, 6, 6, 6, 6});
+        rig.choose(board::categoryButton(category.row));
+        rig.throwDice({1, 1, 1, 1, 1, 1});
+        rig.choose(board::categoryButton(category.row));
+    }
+}
+
+// The rightmost column of the status line's grab that holds a dark pixel of its caption.
+int rightmostInk(SSPanel *panel)
+{
+    const QImage image = panel->grab().toImage();
+    int right = -1;
+    for (int y = 2; y < image.height() - 2; ++y) {
+        for (int x = 2; x < image.width() - 2; ++x) {
+            if (qGray(image.pixel(x, y)) < 60) {
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right;
+}
+
+TEST(BoardStatusLine, TheOutcomeIsShownWholeOrCutWithTheWholeInTheTooltip)
+{
+    const struct
+    {
+        const char *winner;
+        bool whole; // short enough to be shown whole, in a smaller font if need be
+    } cases[] = {
+        {"Ann", true},
+        {"Ann & Bo", true},
+        {"Bartholomew", false},
+        {"Anna-Karin Bartholomew-Lindqvist of the Northern Isles", false},
+    };
+    for (const auto &c : cases) {
+        BoardRig rig(2);
+        rig.game.SetPlayerName(1, c.winner);
+        playToTheEnd(rig);
+        auto *line = rig.find<SSPanel>(board::kStatusLine);
+        const QString outcome = rig.statusLine();
+        ASSERT_TRUE(outcome.startsWith(QString::fromUtf8(c.winner))) << c.winner;
+        EXPECT_EQ(line->property("text").toString(), outcome) << c.winner << ": all of it";
+        // The caption ends two pixels inside the bevel; a text clipped there leaves ink at its
+        // very edge, an ellipsis or a whole text ends short of it.
+        EXPECT_LT(rightmostInk(line), line->width() - 4) << c.winner;
+        if (c.whole) {
+            EXPECT_EQ(line->toolTip(), QString()) << c.winner;
+        } else {
+            EXPECT_TRUE(line->toolTip().isEmpty() || line->toolTip() == outcome) << c.winner;
+        }
+    }
+    // A caption that cannot be shown whole is told whole in the tooltip.
+    BoardRig rig(2);
+    rig.game.SetPlayerName(1, std::string(64, 'W'));
+    playToTheEnd(rig);
+    EXPECT_EQ(rig.find<SSPanel>(board::kStatusLine)->toolTip(), rig.statusLine());
+}
+
+TEST(BoardStatusLine, ANewGameTakesTheLastOutcomeAway)
+{
+    BoardRig rig(2);
+    playToTheEnd(rig);
+    ASSERT_TRUE(rig.statusLine().startsWith("Ann wins"));
+    rig.game.StartGame();
+    EXPECT_EQ(rig.statusLine(), QString()) << "the board behind the setup is blank";
+    rig.choose(board::categoryButton(1)); // a refusal, and its time runs out
+    rig.tick(board::kStatusTimer);
+    EXPECT_EQ(rig.statusLine(), QString()) << "not the finished game's winner again";
+    rig.game.ConfirmSetup(2, {"Ann", "Bo", "Cy", "Di"});
+    EXPECT_EQ(rig.statusLine(), QString());
 }
 
 } // namespace
