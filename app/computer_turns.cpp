@@ -91,7 +91,17 @@ void ComputerTurns::step()
         return;
     }
     // The plan is kept through a pause: asked again, Medium would draw another move.
-    if (rolling || undoChanceOpen() || paused()) {
+    if (paused()) {
+        // A person's time is time with the board on the screen: back from the pause, the dice
+        // the computer enters are shown a whole dwell, and a person's entry may be taken back
+        // for a whole undo chance, however long the pause was.
+        m_diceShown.invalidate();
+        if (m_chanceClock.isValid()) {
+            m_chanceClock.start();
+        }
+        return;
+    }
+    if (rolling || undoChanceOpen()) {
         return;
     }
     const strategy::PlayerView view = strategy::viewOf(s, p);

@@ -249,6 +249,54 @@ TEST(ComputerPlayer, APauseInTheComputersTurnChangesNothingOfIt)
     EXPECT_EQ(rig.state().ThrowsLeft[2], 3) << "Easy used its three throws";
 }
 
+// The time a person is given is time on the screen: back from the hi-score list, Ann may still
+// take her entry back for a whole undo chance before the computer throws, and the dice the
+// computer enters stay on the board a whole dwell before it enters them, however long the list
+// was up.
+TEST(ComputerPlayer, BackFromAPauseThePersonGetsTheWholeTimeAgain)
+{
+    constexpr std::chrono::milliseconds kTime{300};
+    AppRig rig;
+    setUpAgainstHal(rig, 3);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ComputerTurns &computer = rig.app().computerTurns();
+    computer.setUndoChance(kTime);
+    computer.setDwell(kTime);
+    QWidget *board = &rig.app().board();
+    QWidget *hiscores = &rig.app().hiscores();
+    const auto pause = [&] {
+        rig.game().ShowHiscores();
+        ASSERT_TRUE(hiscores->isVisible());
+        computer.step();
+        QTest::qWait(int(kTime.count()) * 2);
+        computer.step();
+        rig.click(hiscores, QStringLiteral("Command3D1"));
+        ASSERT_TRUE(board->isVisible());
+    };
+
+    computer.step(); // Ann's chance begins
+    pause();
+    computer.step();
+    EXPECT_EQ(rig.state().MayChoose, 0) << "Hal threw at once after the pause";
+    EXPECT_EQ(rig.state().UndoPlayer, 1) << "Ann's entry could no longer be taken back";
+
+    int pausedAt = -1; // the throws Hal had left when the list came up last
+    for (int i = 0; i < 400 && rig.state().CurrentPlayer == 2; ++i) {
+        computer.step();
+        rig.waitForRoll();
+        if (rig.state().MayChoose == 1 && rig.state().ThrowsLeft[2] != pausedAt) {
+            pausedAt = rig.state().ThrowsLeft[2];
+            pause();
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+            computer.step();
+            EXPECT_EQ(entriesOf(rig.state(), 2), 0) << "Hal entered at once after the pause";
+        }
+        QTest::qWait(20);
+    }
+    EXPECT_EQ(rig.state().CurrentPlayer, 1) << "Hal's turn came to its end";
+    EXPECT_EQ(entriesOf(rig.state(), 2), 1);
+}
+
 // The undo takes back Ann's own entry, and the computer's first throw waits long enough for it;
 // the computer's entry cannot be taken back, and the board says so.
 TEST(ComputerPlayer, OnlyAPersonsOwnEntryCanBeUndoneAndTheComputerWaitsForIt)
