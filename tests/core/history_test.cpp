@@ -45,6 +45,18 @@ private:
     GameState &m_s;
 };
 
+// A game over the fake view whose log is kept as the program keeps it, started: the setup
+// is up.
+struct LoggedGame : GameRig
+{
+    LoggedGame()
+    {
+        game.setRecorder(&recorder);
+        game.StartGame();
+    }
+    LogRecorder recorder{state};
+};
+
 // Plays a whole game of `players` with seeded dice, holds, several throws, undos and choices,
 // through the game's own operations. With `stopAfter`, returns after that many moves.
 struct RandomPlayer
@@ -96,18 +108,15 @@ struct RandomPlayer
 
 GameRecord playWholeGame(int players, unsigned seed, std::array<int, 5> levels = {})
 {
-    GameRig rig;
-    LogRecorder recorder(rig.state);
-    rig.game.setRecorder(&recorder);
-    rig.game.StartGame();
+    LoggedGame rig;
     rig.state.ComputerLevel = {};
     rig.game.ConfirmSetup(players, {"Ann", "Bo, \"the\" second", "Cid", "Dot"});
     // The levels only mark the record; every move is made here as a person's.
     RandomPlayer player{std::mt19937(seed)};
     while (player.step(rig)) {
     }
-    EXPECT_TRUE(recorder.record.has_value());
-    GameRecord record = *recorder.record;
+    EXPECT_TRUE(rig.recorder.record.has_value());
+    GameRecord record = *rig.recorder.record;
     // What the board shows at the end is what the record keeps.
     for (int p = 1; p <= players; ++p) {
         const HistoryPlayer &kept = record.players[p - 1];
@@ -158,10 +167,8 @@ TEST(History, AGameResumedFromItsSaveEntersWhole)
     const GameRecord whole = playWholeGame(2, 5);
     for (const int cut : {1, 2, 7, 40, 111}) {
         SCOPED_TRACE(cut);
-        GameRig first;
-        LogRecorder before(first.state);
-        first.game.setRecorder(&before);
-        first.game.StartGame();
+        LoggedGame first;
+        LogRecorder &before = first.recorder;
         first.game.ConfirmSetup(2, {"Ann", "Bo, \"the\" second", "Cid", "Dot"});
         RandomPlayer player{std::mt19937(5)};
         while (player.moves < cut && player.step(first)) {
@@ -169,10 +176,8 @@ TEST(History, AGameResumedFromItsSaveEntersWhole)
         const std::optional<SavedGame> saved = parseSavedGame(formatSavedGame(before.save));
         ASSERT_TRUE(saved);
 
-        GameRig second;
-        LogRecorder after(second.state);
-        second.game.setRecorder(&after);
-        second.game.StartGame();
+        LoggedGame second;
+        LogRecorder &after = second.recorder;
         second.game.ResumeGame(*saved);
         after.log.resume(second.state, saved->decisions);
         EXPECT_EQ(after.log.id(), before.log.id());
@@ -190,20 +195,15 @@ TEST(History, AGameResumedFromItsSaveEntersWhole)
 
 TEST(History, ASaveWithoutDecisionsStillEntersWithItsScores)
 {
-    GameRig rig;
-    LogRecorder recorder(rig.state);
-    rig.game.setRecorder(&recorder);
-    rig.game.StartGame();
+    LoggedGame rig;
     rig.game.ConfirmSetup(1, {"Ann", "", "", ""});
     RandomPlayer player{std::mt19937(3)};
     while (player.moves < 30 && player.step(rig)) {
     }
-    SavedGame old = recorder.save;
+    SavedGame old = rig.recorder.save;
     old.decisions.clear();
-    GameRig second;
-    LogRecorder after(second.state);
-    second.game.setRecorder(&after);
-    second.game.StartGame();
+    LoggedGame second;
+    LogRecorder &after = second.recorder;
     second.game.ResumeGame(old);
     after.log.resume(second.state, old.decisions);
     while (player.step(second)) {

@@ -3,8 +3,12 @@
 #include "app_options.h"
 #include "board_controls.h"
 #include "computer_turns.h"
+#include "setup_controls.h"
+#include "setup_window.h"
 #include "spelpl_window.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -17,6 +21,20 @@ AppRig::AppRig()
       m_app(std::make_unique<Composition>(testOptions(random, sound, clock, hiPath)))
 {
     shortenThrowTimers();
+}
+
+void AppRig::confirmSetup(int count, std::initializer_list<SetupRow> rows)
+{
+    QWidget *setup = &m_app->setup();
+    int player = 0;
+    for (const SetupRow &row : rows) {
+        ++player;
+        control<QLineEdit>(setup, QString::fromLatin1(setup::nameBox(player)))->setText(row.name);
+        control<QComboBox>(setup, QString::fromLatin1(setup::levelChoice(player)))
+            ->setCurrentIndex(row.level);
+    }
+    click(setup, QString::fromLatin1(setup::playerCountOption(count)));
+    click(setup, QString::fromLatin1(setup::kOkButton));
 }
 
 void AppRig::shortenThrowTimers()

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <initializer_list>
 
 namespace hexaroll::testing {
 
@@ -29,6 +30,16 @@ public:
         return window->template findChild<T *>(name);
     }
     void click(QWidget *window, const QString &name);
+    // One row of the setup window: the player's name and who plays (0 a person, 1..3 the
+    // computer at that level).
+    struct SetupRow
+    {
+        QString name;
+        int level = 0;
+    };
+    // Fills the setup window's rows from the first as given, chooses `count` players and
+    // presses "Ok", as a player does.
+    void confirmSetup(int count, std::initializer_list<SetupRow> rows);
     // Lets the throw timers run until a throw accepted by the board has rolled and its last
     // frame is on the screen.
     void waitForRoll();

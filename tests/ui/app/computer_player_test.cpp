@@ -90,11 +90,7 @@ TEST(ComputerPlayer, APersonsInputInTheComputersTurnChangesNothing)
     computer.setPace(std::chrono::hours(1));
     computer.setDwell(std::chrono::milliseconds(0));
     rig.app().start();
-    QWidget *setup = &rig.app().setup();
-    rig.control<QComboBox>(setup, setup::levelChoice(2))->setCurrentIndex(2);
-    rig.control<QLineEdit>(setup, setup::nameBox(2))->setText(QStringLiteral("Hal"));
-    rig.click(setup, setup::playerCountOption(2));
-    rig.click(setup, setup::kOkButton);
+    rig.confirmSetup(2, {{QString(), 0}, {QStringLiteral("Hal"), 2}});
     QWidget *board = &rig.app().board();
     ASSERT_TRUE(board->isVisible());
     rig.click(board, board::kThrowButton);
@@ -156,12 +152,7 @@ void setUpAgainstHal(AppRig &rig, int level)
     rig.app().computerTurns().setPace(std::chrono::hours(1));
     rig.app().computerTurns().setDwell(std::chrono::milliseconds(0));
     rig.app().start();
-    QWidget *setup = &rig.app().setup();
-    rig.control<QComboBox>(setup, setup::levelChoice(2))->setCurrentIndex(level);
-    rig.control<QLineEdit>(setup, setup::nameBox(1))->setText(QStringLiteral("Ann"));
-    rig.control<QLineEdit>(setup, setup::nameBox(2))->setText(QStringLiteral("Hal"));
-    rig.click(setup, setup::playerCountOption(2));
-    rig.click(setup, setup::kOkButton);
+    rig.confirmSetup(2, {{QStringLiteral("Ann"), 0}, {QStringLiteral("Hal"), level}});
     QWidget *board = &rig.app().board();
     ASSERT_TRUE(board->isVisible());
     rig.click(board, board::kThrowButton);

@@ -43,11 +43,7 @@ protected:
     void startGame(int players)
     {
         rig.app().start();
-        rig.control<QLineEdit>(setup(), setup::nameBox(1))->setText(QStringLiteral("Ann"));
-        rig.control<QLineEdit>(setup(), setup::nameBox(2))->setText(QStringLiteral("Bo"));
-        rig.control<QComboBox>(setup(), setup::levelChoice(2))->setCurrentIndex(3);
-        rig.click(setup(), setup::playerCountOption(players));
-        rig.click(setup(), setup::kOkButton);
+        rig.confirmSetup(players, {{QStringLiteral("Ann"), 0}, {QStringLiteral("Bo"), 3}});
         // Bo's computer waits: the test makes Bo's moves through the game itself.
         rig.app().computerTurns().setPace(std::chrono::hours(1));
     }

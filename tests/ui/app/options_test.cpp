@@ -85,12 +85,7 @@ TEST(Options, AComputersFinalDiceStayOnTheScreenBeforeItsEntry)
     }
     rig.app().start();
     item(rig, board::kSpeedFastItem)->trigger();
-    QWidget *setup = &rig.app().setup();
-    rig.control<QComboBox>(setup, setup::levelChoice(2))->setCurrentIndex(3);
-    rig.control<QLineEdit>(setup, setup::nameBox(1))->setText(QStringLiteral("Ann"));
-    rig.control<QLineEdit>(setup, setup::nameBox(2))->setText(QStringLiteral("Hal"));
-    rig.click(setup, setup::playerCountOption(2));
-    rig.click(setup, setup::kOkButton);
+    rig.confirmSetup(2, {{QStringLiteral("Ann"), 0}, {QStringLiteral("Hal"), 3}});
     QWidget *board = &rig.app().board();
     ASSERT_TRUE(board->isVisible());
     auto *hal = rig.control<QLineEdit>(board, board::nameBox(2));

@@ -113,11 +113,7 @@ protected:
         rig.app().start();
         EXPECT_EQ(rig.closer.count(), 0) << "no save yet, no message";
         EXPECT_FALSE(rig.control<QWidget>(setup(), setup::kContinueButton)->isVisible());
-        rig.control<QLineEdit>(setup(), setup::nameBox(1))->setText(QStringLiteral("Ann"));
-        rig.control<QLineEdit>(setup(), setup::nameBox(2))->setText(QStringLiteral("Bo"));
-        rig.control<QComboBox>(setup(), setup::levelChoice(2))->setCurrentIndex(boLevel);
-        rig.click(setup(), setup::playerCountOption(2));
-        rig.click(setup(), setup::kOkButton);
+        rig.confirmSetup(2, {{QStringLiteral("Ann"), 0}, {QStringLiteral("Bo"), boLevel}});
         ASSERT_TRUE(board()->isVisible());
     }
 
