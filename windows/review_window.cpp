@@ -307,7 +307,7 @@ void ReviewWindow::showReview(std::uint64_t job, strategy::GameReview review)
         auto *boxLayout = new QVBoxLayout(box);
         if (mine.empty()) {
             auto *none = new QLabel(tr("Every decision was as good as the engine's."), box);
-            none->setObjectName(QStringLiteral("Decision%1_1").arg(seat + 1));
+            none->setObjectName(review::decision(seat + 1, 1));
             boxLayout->addWidget(none);
         }
         for (std::size_t i = 0; i < mine.size(); ++i) {

@@ -120,14 +120,18 @@ TEST_F(Reader, WindowsAreDialogsAndTheirFramesAndPanelsGroupings)
         {&rig.app().help(), QAccessible::Dialog, "Help"},
         {&rig.app().about(), QAccessible::Dialog, "Hexaroll"},
     };
+    // The panels with roles of their own: the status line and the help's description, the
+    // score table, the help's dice and the hi-score rows.
+    const QStringList ownRoles{board::kStatusLine, help::kDescription, board::kScoreCells,
+                               help::kDicePanel,   hiscore::row(0),    hiscore::row(1),
+                               hiscore::row(2),    hiscore::row(3),    hiscore::row(4)};
     for (const auto &w : windows) {
         SCOPED_TRACE(w.window->objectName().toStdString());
         EXPECT_EQ(roleOf(w.window), w.role);
         EXPECT_EQ(nameOf(w.window), w.name.toStdString());
         for (QWidget *child : w.window->findChildren<QWidget *>()) {
             if (child->inherits("hexaroll::SSFrame") ||
-                (child->inherits("hexaroll::SSPanel") && child->objectName() != "Panel1" &&
-                 !child->objectName().startsWith("Panel3D1"))) {
+                (child->inherits("hexaroll::SSPanel") && !ownRoles.contains(child->objectName()))) {
                 EXPECT_EQ(roleOf(child), QAccessible::Grouping)
                     << child->objectName().toStdString();
             }

@@ -235,7 +235,7 @@ private:
         }
         QList<QAbstractButton *> buttons;
         for (QAbstractButton *b : app().help().findChildren<QAbstractButton *>()) {
-            if (b->isVisible() && b->objectName() != QLatin1String("Command3D19")) {
+            if (b->isVisible() && b->objectName() != help::kBackButton) {
                 buttons << b;
             }
         }
