@@ -261,7 +261,7 @@ TEST(ComputerPlayer, BackFromAPauseThePersonGetsTheWholeTimeAgain)
         computer.step();
         QTest::qWait(int(kTime.count()) * 2);
         computer.step();
-        rig.click(hiscores, QStringLiteral("Command3D1"));
+        rig.click(hiscores, hiscore::kBackButton);
         ASSERT_TRUE(board->isVisible());
     };
 

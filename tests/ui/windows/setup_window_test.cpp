@@ -134,16 +134,31 @@ TEST_F(SetupWindowTest, FocusOrderIsOptionsThenNamesThenOkThenContinueThenLevels
         } while (w != option(1));
         return order.join(QLatin1Char(' ')).toStdString();
     };
-    // The players' levels come after the game's own controls.
-    EXPECT_EQ(focusOrder(), "Option3D1 Option3D2 Option3D3 Option3D4 Text1 Text2 Text3 Text4 "
-                            "Command3D1 Level1 Level2 Level3 Level4");
+    // The options, the names, "Ok", "Continue" while it is shown, then the players' levels,
+    // after the game's own controls.
+    const auto expected = [](bool withContinue) {
+        QStringList order;
+        for (int k = 1; k <= 4; ++k) {
+            order << setup::playerCountOption(k);
+        }
+        for (int p = 1; p <= 4; ++p) {
+            order << setup::nameBox(p);
+        }
+        order << setup::kOkButton;
+        if (withContinue) {
+            order << setup::kContinueButton;
+        }
+        for (int p = 1; p <= 4; ++p) {
+            order << setup::levelChoice(p);
+        }
+        return order.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(focusOrder(), expected(false));
     rig.setup.offerSavedGame(QStringLiteral("Continue: Ann \u2014 round 2, Ann to throw"), 1,
                              {QStringLiteral("Ann")});
-    EXPECT_EQ(focusOrder(), "Option3D1 Option3D2 Option3D3 Option3D4 Text1 Text2 Text3 Text4 "
-                            "Command3D1 Command3D2 Level1 Level2 Level3 Level4");
+    EXPECT_EQ(focusOrder(), expected(true));
     rig.setup.withdrawSavedGame();
-    EXPECT_EQ(focusOrder(), "Option3D1 Option3D2 Option3D3 Option3D4 Text1 Text2 Text3 Text4 "
-                            "Command3D1 Level1 Level2 Level3 Level4");
+    EXPECT_EQ(focusOrder(), expected(false));
 }
 
 // A saved game on offer: "Continue" under "Ok", across the frame, its caption whole on the
