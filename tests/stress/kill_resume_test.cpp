@@ -432,12 +432,16 @@ TEST(KillAndResume, EveryRestartGoesOnFromTheLastSavedMove)
         std::uniform_int_distribution<int> delay(0, int(ms) + 700);
 
         std::optional<std::string> onDisk;            // the save after the last kill
+        // A finished game's save that results left pending name: it goes when a start finishes
+        // their job, and is never offered again.
+        std::optional<std::string> going;
         std::map<std::string, std::string> pictureOf; // save text -> board it was saved from
         int resumed = 0;
         int fresh = 0;
         int movesSaved = 0;
         int inFlight = 0;
-        int closes = 0; // finished games and new games confirmed
+        int closes = 0;       // finished games and new games confirmed
+        int pendingSaves = 0; // kills that left a finished game's save named by its results
         for (int round = 0; round < kills; ++round) {
             SCOPED_TRACE("round " + std::to_string(round));
             const auto deadline =
@@ -490,10 +494,20 @@ TEST(KillAndResume, EveryRestartGoesOnFromTheLastSavedMove)
                 }
             }
             onDisk = readFile(savePath);
-            if (onDisk != confirmed) {
+            const std::optional<std::string> pending =
+                readFile(hiPath.string() + kPendingResultsSuffix);
+            const std::optional<PendingResults> results =
+                pending ? parsePendingResults(*pending) : std::nullopt;
+            const bool named = onDisk && results && results->save == textChecksum(*onDisk);
+            // A program killed in its start, before it told anything, may not have finished the
+            // job of the results it found pending: their save is still there, and still named.
+            const bool stillGoing = report.empty() && named && onDisk == going;
+            if (onDisk != confirmed && !stillGoing) {
                 ASSERT_NE(std::find(since.begin(), since.end(), onDisk), since.end())
                     << "the save on disk is neither the last saved step's nor a later move's:\n"
-                    << onDisk.value_or("<none>");
+                    << onDisk.value_or("<none>") << "\nthe program reported:\n"
+                    << run.text << "\nthe results pending:\n"
+                    << pending.value_or("<none>");
                 ++inFlight;
             }
             if (onDisk) {
@@ -504,14 +518,11 @@ TEST(KillAndResume, EveryRestartGoesOnFromTheLastSavedMove)
             // A program killed while it entered a finished game's results leaves them pending
             // beside hi.dat, naming the game's save: the next start finishes the job, and that
             // save goes with it instead of being offered.
-            if (onDisk) {
-                const std::optional<std::string> pending =
-                    readFile(hiPath.string() + kPendingResultsSuffix);
-                const std::optional<PendingResults> results =
-                    pending ? parsePendingResults(*pending) : std::nullopt;
-                if (results && results->save == textChecksum(*onDisk)) {
-                    onDisk.reset();
-                }
+            going.reset();
+            if (named) {
+                going = onDisk;
+                onDisk.reset();
+                ++pendingSaves;
             }
 
             // hi.dat is always one whole list, as the game writes it.
@@ -520,8 +531,9 @@ TEST(KillAndResume, EveryRestartGoesOnFromTheLastSavedMove)
             }
         }
         std::printf("%d kills: %d restarts resumed a game, %d started fresh, %d steps saved, "
-                    "%d kills kept a move then being saved, %d games finished or begun\n",
-                    kills, resumed, fresh, movesSaved, inFlight, closes);
+                    "%d kills kept a move then being saved, %d games finished or begun, "
+                    "%d kills left a finished game's save to a start\n",
+                    kills, resumed, fresh, movesSaved, inFlight, closes, pendingSaves);
         EXPECT_GT(resumed, kills / 4);
         EXPECT_GT(movesSaved, kills / 2);
     }
