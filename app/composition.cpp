@@ -12,6 +12,7 @@
 #include "hiscore_window.h"
 #include "history_keeper.h"
 #include "message_box.h"
+#include "results_thread.h"
 #include "review_window.h"
 #include "score_sheet.h"
 #include "setup_window.h"
@@ -146,11 +147,15 @@ Composition::Composition(CompositionOptions options)
 
     m_game->hiscoreStore().setReadOnly(m_readOnly);
     // The hi-score list's keeper removes the save of a finished game once the game's results are
-    // safe: the game goes into the history before, and every save asked for is on disk.
-    m_game->hiscoreStore().setSavedGame(m_keeper->path(), [this] {
-        recordFinishedGame();
-        m_keeper->flush();
-    });
+    // safe: the game goes into the history before (gameEnding), and every save asked for is on
+    // disk. The results are stored on a thread of their own.
+    m_game->hiscoreStore().setSavedGame(m_keeper->path(), [this] { m_keeper->flush(); });
+    m_results = options.results;
+    if (!m_results) {
+        m_ownResults = std::make_unique<ResultsThread>(m_board.get());
+        m_results = m_ownResults.get();
+    }
+    m_game->setResultsRunner(m_results);
     m_game->setRecorder(this);
     m_game->setTextLookup(translatedText);
     // The writing thread reports here; the message waits for the GUI thread's event loop.
@@ -163,6 +168,8 @@ Composition::Composition(CompositionOptions options)
 
 Composition::~Composition()
 {
+    // Results on their way are stored before the game goes.
+    m_results->wait();
     m_game->setRecorder(nullptr);
 }
 
@@ -225,7 +232,9 @@ void Composition::finish()
         gameMoved();
     }
     m_keeper->flush();
-    // Results that could not be entered at the game's end get one more try.
+    // The results of a game that just ended are stored before the program goes (what became of
+    // them is not told any more); results that could not be entered get one more try.
+    m_results->wait();
     m_game->hiscoreStore().finishPending();
 }
 
@@ -264,6 +273,11 @@ void Composition::gameMoved()
     if (!m_readOnly) {
         m_keeper->save(*m_saved);
     }
+}
+
+void Composition::gameEnding()
+{
+    recordFinishedGame();
 }
 
 void Composition::recordFinishedGame()

@@ -25,6 +25,7 @@ class FrameClock;
 class HelpWindow;
 class HiscoreWindow;
 class HistoryKeeper;
+class ResultsThread;
 class ReviewWindow;
 class StatisticsWindow;
 class SetupWindow;
@@ -43,6 +44,8 @@ struct CompositionOptions
     // there (no save, no hi.dat, no settings), and says so where a result or a reset is not
     // stored.
     bool readOnly = false;
+    // Where a finished game's results are stored: a thread of the program's own when null.
+    ResultsRunner *results = nullptr;
 };
 
 // The options the player chose, kept beside hi.dat.
@@ -80,7 +83,8 @@ public:
     // Where the program begins: the board is there, hidden, and the setup window opens,
     // offering the saved game when there is one.
     void start();
-    // The program ends: the game in progress is saved and the save is on disk.
+    // The program ends: the game in progress is saved and the save is on disk, and the results
+    // of a game that ended are stored (or wait beside hi.dat).
     void finish();
     const std::string &savePath() const { return m_keeper->path(); }
     const std::string &historyPath() const;
@@ -112,6 +116,7 @@ public:
     // GameRecorder
     void gameMoved() override;
     void gameClosed() override;
+    void gameEnding() override;
 
     // The statistics of the history, read from its file; made at the first opening.
     StatisticsWindow &statistics();
@@ -158,8 +163,12 @@ private:
     bool m_leftBehind = false;
     std::unique_ptr<StatisticsWindow> m_statistics;
     std::unique_ptr<ReviewWindow> m_review;
-    // Last, so that it goes first: its thread finishes before the windows it may report to.
+    // Near the end, so that it goes first: its thread finishes before the windows it may
+    // report to.
     std::unique_ptr<GameKeeper> m_keeper;
+    // Last: the results it stores wait for the keeper's saves.
+    std::unique_ptr<ResultsThread> m_ownResults;
+    ResultsRunner *m_results = nullptr;
 };
 
 } // namespace hexaroll

@@ -49,6 +49,7 @@ void Game::StartGame()
 {
     // The game in play is dropped; its save stays until the new game is confirmed, so a new
     // game begun by mistake and never confirmed leaves the old one to go on with.
+    settleResults();
     m_inProgress = false;
     {
         const bool toldBefore = m_hiscores.unreadable();
@@ -87,6 +88,7 @@ void Game::resetGame()
 
 void Game::ConfirmSetup(int chosen, const std::array<std::string, 4> &names)
 {
+    settleResults();
     if (chosen >= 1 && chosen <= kMaxPlayers) {
         m_s.PlayerCount = chosen;
     }
@@ -114,6 +116,7 @@ void Game::ConfirmSetup(int chosen, const std::array<std::string, 4> &names)
 
 void Game::ResumeGame(const SavedGame &game)
 {
+    settleResults();
     m_flags = {};
     restoreGame(game, m_s);
     // In play before the board is told, so it shows the game's dice as entries to choose from.
@@ -341,6 +344,16 @@ void Game::EndTurn()
     m_board.announce(withEntry(turnNews(m_s, m_translate)));
 }
 
+struct Game::ResultsJob
+{
+    std::vector<HiscoreEntry> results;
+    HiscoreList list;     // the list shown: with the results merged once they are stored
+    bool changed = false; // the results changed the list
+    ResultsFate fate = ResultsFate::NotStored;
+    bool closes = false; // the game was in progress: the recorder is told it is closed
+    bool ready = false;  // the work has run (set on this thread)
+};
+
 void Game::EndGame()
 {
     std::array<int, 4> totals{};
@@ -353,27 +366,75 @@ void Game::EndGame()
     m_s.ThrowsLeft[m_s.CurrentPlayer] = 0;
     m_board.throwsChanged();
     play(Sound::Winner);
-    m_windows.messageBox(fillPattern(lookUp(m_translate, kWinsPattern), {names[winner - 1]}));
+    // Results of an earlier game still on their way go first.
+    settleResults();
+    // The game is over from here: nothing to undo, no move to keep.
+    m_s.UndoPlayer = -1;
+    auto job = std::make_shared<ResultsJob>();
+    job->closes = m_inProgress && m_recorder != nullptr;
+    m_inProgress = false;
     // Only the persons who played reach the hi-score list: the computer players' results stay
     // out, and so do the columns nobody played.
-    std::vector<HiscoreEntry> results;
     for (int k = 1; k <= kMaxPlayers; ++k) {
         if (m_s.ComputerLevel[k] == 0 && k <= m_s.PlayerCount) {
-            results.push_back({names[k - 1], totals[k - 1]});
+            job->results.push_back({names[k - 1], totals[k - 1]});
         }
+    }
+    job->list = hiscoresOf(m_s);
+    if (job->closes) {
+        m_recorder->gameEnding();
     }
     // The results are merged into hi.dat as it is at this moment, and the game's save goes
     // once they are safe (in hi.dat, or waiting beside it). When neither can be written the
-    // save stays: the game can be continued and its last entry made again.
-    HiscoreList list = hiscoresOf(m_s);
-    bool changed = false;
-    const ResultsFate fate = m_hiscores.storeResults(results, list, changed);
-    setHiscores(m_s, list);
-    if (fate != ResultsFate::NotStored && m_inProgress && m_recorder) {
+    // save stays: the game can be continued and its last entry made again. The files are
+    // written while the winner's message is read; what became of the results is told after it.
+    m_storing = job;
+    auto work = [this, job] { job->fate = m_hiscores.storeResults(job->results, job->list,
+                                                                  job->changed); };
+    if (m_runner) {
+        // The game may be gone when the runner reports (a program ended right after the game).
+        m_runner->run(std::move(work), [this, job, alive = std::weak_ptr<char>(m_alive)] {
+            if (alive.expired()) {
+                return;
+            }
+            job->ready = true;
+            if (m_storing == job && !m_tellingWinner) {
+                finishResults(job);
+            }
+        });
+    } else {
+        work();
+        job->ready = true;
+    }
+    m_tellingWinner = true;
+    m_windows.messageBox(fillPattern(lookUp(m_translate, kWinsPattern), {names[winner - 1]}));
+    m_tellingWinner = false;
+    if (m_storing == job && job->ready) {
+        finishResults(job);
+    }
+}
+
+bool Game::settleResults()
+{
+    if (!m_storing) {
+        return false;
+    }
+    const std::shared_ptr<ResultsJob> job = m_storing;
+    if (!job->ready) {
+        m_runner->wait();
+        job->ready = true;
+    }
+    return finishResults(job);
+}
+
+bool Game::finishResults(const std::shared_ptr<ResultsJob> &job)
+{
+    m_storing.reset();
+    setHiscores(m_s, job->list);
+    if (job->fate != ResultsFate::NotStored && job->closes && m_recorder) {
         m_recorder->gameClosed();
     }
-    m_inProgress = false;
-    switch (fate) {
+    switch (job->fate) {
     case ResultsFate::Stored:
         break;
     case ResultsFate::Kept:
@@ -387,10 +448,11 @@ void Game::EndGame()
         m_windows.messageBox(kResultsReadOnlyMessage);
         break;
     }
-    if (changed) {
+    if (job->changed) {
         ShowHiscores();
+        return true;
     }
-    m_s.UndoPlayer = -1;
+    return false;
 }
 
 void Game::UndoChoice()
@@ -460,6 +522,10 @@ void Game::SoundButtonClick(bool pressed)
 
 void Game::ShowHiscores()
 {
+    // Results on their way are shown with the list; a list they changed is shown by them.
+    if (settleResults()) {
+        return;
+    }
     m_windows.showHiscoreWindow();
     play(Sound::Hiscore);
     showHiscoreRows();
@@ -467,6 +533,7 @@ void Game::ShowHiscores()
 
 void Game::ResetHiscores()
 {
+    settleResults();
     // A reset that cannot be written leaves the list as it was, and says so.
     if (const char *refused = m_hiscores.reset()) {
         m_windows.messageBox(refused);

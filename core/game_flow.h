@@ -11,6 +11,7 @@
 #include "translatable.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace hexaroll {
@@ -66,8 +67,19 @@ public:
     BoardFlags &flags() { return m_flags; }
     const BoardFlags &flags() const { return m_flags; }
 
-    // hi.dat and the results on their way into it.
+    // hi.dat and the results on their way into it. Not to be touched while results are being
+    // stored (settleResults() first).
     HiscoreStore &hiscoreStore() { return m_hiscores; }
+    // Stores a finished game's results through `runner`, away from this thread (null: at once,
+    // on this thread). The runner must outlive the game or be unset before it goes.
+    void setResultsRunner(ResultsRunner *runner) { m_runner = runner; }
+    // True from a game's end until its results are stored and the game has dealt with their
+    // fate (messages, the hi-score list shown).
+    bool storingResults() const { return m_storing != nullptr; }
+    // Waits for results on their way and deals with their fate now; true when that showed the
+    // hi-score list. Every operation that needs the store, or the list the results change,
+    // calls it first.
+    bool settleResults();
 
     // Tells `recorder` of every move of a game in progress (null: nobody).
     void setRecorder(GameRecorder *recorder) { m_recorder = recorder; }
@@ -147,6 +159,10 @@ private:
     bool movesFor(Mover by);
     void recordMove();
     void showHiscoreRows();
+    struct ResultsJob;
+    // The results of `job` are stored: the list they changed, the recorder told, the player
+    // told what became of them. True when the hi-score list was shown.
+    bool finishResults(const std::shared_ptr<ResultsJob> &job);
     void rollShown(unsigned roll);
     // The start of a turn, as EndTurn hands it over: no choice yet, nothing to undo, the dice
     // reset, the throw button focused.
@@ -165,6 +181,13 @@ private:
     // Counts the rolls started, so that the end of a roll a reset overtook is ignored.
     unsigned m_roll = 0;
     HiscoreStore m_hiscores;
+    ResultsRunner *m_runner = nullptr;
+    // The results of the game that ended, until finishResults() has dealt with them.
+    std::shared_ptr<ResultsJob> m_storing;
+    // The winner's message is on the screen: what became of the results is told after it.
+    bool m_tellingWinner = false;
+    // Goes with the game: what the runner reports later is dropped.
+    std::shared_ptr<char> m_alive = std::make_shared<char>();
     BoardFlags m_flags;
     GameRecorder *m_recorder = nullptr;
     TextLookup m_translate;

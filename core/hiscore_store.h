@@ -118,6 +118,19 @@ inline constexpr const char *kHiscoreResetFailedMessage =
 inline constexpr const char *kHiscoreResetReadOnlyMessage = HEXAROLL_TR_NOOP(
     "Game", "This game has its data folder read-only: the hi-score list is not reset.");
 
+// Where the store's file work for a finished game is done. While work handed over has not
+// run, nothing else touches the store.
+class ResultsRunner
+{
+public:
+    virtual ~ResultsRunner() = default;
+    // Runs `work` away from the caller's thread, in the order handed over, then `done` back on
+    // the caller's thread, from its event loop.
+    virtual void run(std::function<void()> work, std::function<void()> done) = 0;
+    // Returns once all the work handed over has run (its `done` may still be on its way).
+    virtual void wait() = 0;
+};
+
 // hi.dat and the results on their way into it, for one program.
 class HiscoreStore
 {
@@ -132,7 +145,7 @@ public:
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     bool readOnly() const { return m_readOnly; }
     // The file of the game in progress, which goes with the game's results; `settle` returns
-    // once every save asked for is on disk.
+    // once every save asked for is on disk. It is called on the thread that stores results.
     void setSavedGame(std::string path, std::function<void()> settle);
 
     // Enters the results a program left pending (its own earlier ones too), then reads hi.dat.

@@ -91,6 +91,9 @@ public:
     // The game is over, or a new one was confirmed. A game over leaves nothing to go on with; a
     // new game may leave the one before it to be kept until its own first move is.
     virtual void gameClosed() = 0;
+    // The game is over and its results are about to be stored: told before its save can go,
+    // and before gameClosed() (which follows once the results are safe).
+    virtual void gameEnding() {}
 };
 
 enum class SavedGameStatus {

@@ -171,6 +171,7 @@ public:
         say("closed");
         m_program.gameClosed();
     }
+    void gameEnding() override { m_program.gameEnding(); }
     // What the file holds once the keeper has caught up; none for no file.
     std::optional<std::string> expected;
 

@@ -432,8 +432,15 @@ private:
             }
         }
 
-        // hi.dat holds the persons of every finished game, once.
+        // hi.dat holds the persons of every finished game, once, from the moment the game has
+        // stored them (on a thread of its own).
         if (m_hiscores) {
+            QElapsedTimer clock;
+            clock.start();
+            while (game().storingResults() && clock.elapsed() < 5000) {
+                QTest::qWait(1);
+            }
+            ASSERT_FALSE(game().storingResults()) << "a finished game's results are not stored";
             const std::optional<std::string> hi = readTextIfAny(m_rig.hiPath);
             ASSERT_TRUE(hi.has_value()) << "a finished game left no hi.dat";
             ASSERT_EQ(*hi, formatHiscores(*m_hiscores));

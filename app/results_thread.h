@@ -1,0 +1,49 @@
+// Stores finished games' results on a thread of its own: the pending file, the save's removal
+// and hi.dat are each flushed with their folder, tens of milliseconds that the board does not
+// wait for. The end of each piece of work is told back on the GUI thread.
+#pragma once
+
+#include "hiscore_store.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+class QObject;
+
+namespace hexaroll {
+
+class ResultsThread : public ResultsRunner
+{
+public:
+    // Each `done` runs from the event loop of `context`'s thread; `context` outlives this.
+    explicit ResultsThread(QObject *context);
+    // Does the work handed over before it goes; the `done`s not yet run are dropped.
+    ~ResultsThread() override;
+    ResultsThread(const ResultsThread &) = delete;
+    ResultsThread &operator=(const ResultsThread &) = delete;
+
+    void run(std::function<void()> work, std::function<void()> done) override;
+    void wait() override;
+
+private:
+    struct Job
+    {
+        std::function<void()> work;
+        std::function<void()> done;
+    };
+    void loop();
+
+    QObject *m_context;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<Job> m_queue;
+    bool m_busy = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+} // namespace hexaroll
