@@ -5,8 +5,7 @@
 
 namespace hexaroll {
 
-ResultsThread::ResultsThread(QObject *context) : m_context(context), m_thread([this] { loop(); })
-{}
+ResultsThread::ResultsThread(QObject *context) : m_context(context), m_thread([this] { loop(); }) {}
 
 ResultsThread::~ResultsThread()
 {
@@ -51,8 +50,7 @@ void ResultsThread::loop()
         // Posted while the lock is held, so that a wait() that returns sees the work done and
         // its `done` already on its way.
         if (!m_stop && job.done) {
-            QMetaObject::invokeMethod(m_context, std::move(job.done),
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(m_context, std::move(job.done), Qt::QueuedConnection);
         }
         if (m_queue.empty()) {
             m_idle.notify_all();

@@ -7,12 +7,14 @@
 // (TMPDIR): put it on the disk to be measured. Run it offscreen or on an X server, e.g.
 //   QT_QPA_PLATFORM=offscreen ./bench_game_end [--games N]
 // Figures only; nothing passes or fails.
+#include "board_controls.h"
 #include "composition.h"
 #include "dice.h"
 #include "frame_clock.h"
 #include "hiscore_window.h"
 #include "interfaces.h"
 #include "score_sheet.h"
+#include "setup_controls.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
 
@@ -69,9 +71,9 @@ bool waitFor(const std::function<bool()> &done)
 
 struct GameEnd
 {
-    double stall = 0;    // the GUI thread's longest hold, ms
-    double shown = 0;    // from the click to the hi-score list with the result, ms
-    double inClick = 0;  // the click's own handler, the winner's message included, ms
+    double stall = 0;   // the GUI thread's longest hold, ms
+    double shown = 0;   // from the click to the hi-score list with the result, ms
+    double inClick = 0; // the click's own handler, the winner's message included, ms
 };
 
 bool playOneGame(GameEnd &out)
@@ -88,16 +90,17 @@ bool playOneGame(GameEnd &out)
     Composition program(options);
     program.start();
     QWidget *setup = &program.setup();
-    setup->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("Ann"));
-    QTest::mouseClick(setup->findChild<QWidget *>(QStringLiteral("Option3D1")), Qt::LeftButton);
-    QTest::mouseClick(setup->findChild<QWidget *>(QStringLiteral("Command3D1")), Qt::LeftButton);
+    setup->findChild<QLineEdit *>(QLatin1String(setup::nameBox(1)))->setText(QStringLiteral("Ann"));
+    QTest::mouseClick(setup->findChild<QWidget *>(QLatin1String(setup::playerCountOption(1))),
+                      Qt::LeftButton);
+    QTest::mouseClick(setup->findChild<QWidget *>(QLatin1String(setup::kOkButton)), Qt::LeftButton);
     QWidget *board = &program.board();
-    for (const char *name : {"Timer1", "Timer2"}) {
+    for (const char *name : {board::kSoundTimer, board::kRollTimer}) {
         board->findChild<QTimer *>(QString::fromLatin1(name))->setInterval(2);
     }
     const auto &rows = categories();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        QTest::mouseClick(board->findChild<QWidget *>(QStringLiteral("Command3D24")),
+        QTest::mouseClick(board->findChild<QWidget *>(QLatin1String(board::kThrowButton)),
                           Qt::LeftButton);
         if (!waitFor([&] {
                 return program.game().flags().RollPending == 0 && !program.game().rolling();
@@ -106,8 +109,9 @@ bool playOneGame(GameEnd &out)
             return false;
         }
         if (i + 1 < rows.size()) {
-            QTest::mouseClick(board->findChild<QWidget *>(QString::fromLatin1(rows[i].button)),
-                              Qt::LeftButton);
+            QTest::mouseClick(
+                board->findChild<QWidget *>(QLatin1String(board::categoryButton(rows[i].row))),
+                Qt::LeftButton);
         }
     }
     // Every save of the game is on disk before the last click.
@@ -128,7 +132,8 @@ bool playOneGame(GameEnd &out)
     probe.setInterval(1);
     QObject::connect(&probe, &QTimer::timeout, [&ticks] { ticks.push_back(Clock::now()); });
     probe.start();
-    QWidget *last = board->findChild<QWidget *>(QString::fromLatin1(rows.back().button));
+    QWidget *last =
+        board->findChild<QWidget *>(QLatin1String(board::categoryButton(rows.back().row)));
     const Clock::time_point clicked = Clock::now();
     ticks.push_back(clicked);
     QTest::mouseClick(last, Qt::LeftButton);

@@ -389,8 +389,9 @@ void Game::EndGame()
     // save stays: the game can be continued and its last entry made again. The files are
     // written while the winner's message is read; what became of the results is told after it.
     m_storing = job;
-    auto work = [this, job] { job->fate = m_hiscores.storeResults(job->results, job->list,
-                                                                  job->changed); };
+    auto work = [this, job] {
+        job->fate = m_hiscores.storeResults(job->results, job->list, job->changed);
+    };
     if (m_runner) {
         // The game may be gone when the runner reports (a program ended right after the game).
         m_runner->run(std::move(work), [this, job, alive = std::weak_ptr<char>(m_alive)] {

@@ -432,7 +432,7 @@ TEST(KillAndResume, EveryRestartGoesOnFromTheLastSavedMove)
         random.seed(seed + unsigned(ms)); // the delays below follow from it
         std::uniform_int_distribution<int> delay(0, int(ms) + 700);
 
-        std::optional<std::string> onDisk;            // the save after the last kill
+        std::optional<std::string> onDisk; // the save after the last kill
         // A finished game's save that results left pending name: it goes when a start finishes
         // their job, and is never offered again.
         std::optional<std::string> going;

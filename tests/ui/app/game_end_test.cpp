@@ -1,14 +1,16 @@
 // A game's end through the real windows while its results are stored on their own thread: the
 // board's event loop goes on while the files are written, the hi-score list opened at once shows
 // the new result, and a program ended at once leaves the result stored.
-#include "app_options.h"
 #include "about_window.h"
+#include "app_options.h"
 #include "app_rig.h"
 #include "atomic_file.h"
+#include "board_controls.h"
 #include "hiscore_store.h"
 #include "hiscore_window.h"
 #include "results_thread.h"
 #include "score_sheet.h"
+#include "setup_controls.h"
 #include "setup_window.h"
 #include "spelpl_window.h"
 
@@ -120,17 +122,18 @@ protected:
     {
         app().start();
         QWidget *setup = &app().setup();
-        setup->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("Ann"));
-        QTest::mouseClick(setup->findChild<QWidget *>(QStringLiteral("Option3D1")),
+        setup->findChild<QLineEdit *>(QLatin1String(setup::nameBox(1)))
+            ->setText(QStringLiteral("Ann"));
+        QTest::mouseClick(setup->findChild<QWidget *>(QLatin1String(setup::playerCountOption(1))),
                           Qt::LeftButton);
-        QTest::mouseClick(setup->findChild<QWidget *>(QStringLiteral("Command3D1")),
+        QTest::mouseClick(setup->findChild<QWidget *>(QLatin1String(setup::kOkButton)),
                           Qt::LeftButton);
-        for (const char *name : {"Timer1", "Timer2"}) {
+        for (const char *name : {board::kSoundTimer, board::kRollTimer}) {
             board()->findChild<QTimer *>(QString::fromLatin1(name))->setInterval(2);
         }
         for (std::size_t i = 0; i < categories().size(); ++i) {
             scriptThrow(random, app().state(), {6, 6, 6, 6, 6, 6});
-            QTest::mouseClick(board()->findChild<QWidget *>(QStringLiteral("Command3D24")),
+            QTest::mouseClick(board()->findChild<QWidget *>(QLatin1String(board::kThrowButton)),
                               Qt::LeftButton);
             ASSERT_TRUE(QTest::qWaitFor([this] {
                 return app().game().flags().RollPending == 0 && !app().game().rolling();
@@ -143,8 +146,9 @@ protected:
     }
     void enter(const Category &c)
     {
-        QTest::mouseClick(board()->findChild<QWidget *>(QString::fromLatin1(c.button)),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            board()->findChild<QWidget *>(QLatin1String(board::categoryButton(c.row))),
+            Qt::LeftButton);
     }
     std::string annsTotal() { return std::to_string(totalOf(app().state(), 1)); }
     std::optional<std::string> fileText(const std::string &path)
@@ -219,7 +223,7 @@ TEST_F(GameEnd, TheHiscoreListOpenedAtOnceWaitsForTheNewResult)
     const int messages = closer.count();
     const int tunes = sound.count(Sound::Hiscore);
     // The player opens the list before the store has reported.
-    board()->findChild<QAction *>(QStringLiteral("h"))->trigger();
+    board()->findChild<QAction *>(QLatin1String(board::kHiscoreItem))->trigger();
     EXPECT_EQ(held.waits(), 1);
     EXPECT_FALSE(app().game().storingResults());
     EXPECT_TRUE(app().hiscores().isVisible());
@@ -243,7 +247,8 @@ TEST_F(GameEnd, AProgramEndedAtOnceKeepsTheResult)
     app().finish();
     startProgram();
     app().start();
-    EXPECT_FALSE(app().setup().findChild<QWidget *>(QStringLiteral("Command3D2"))->isVisible())
+    EXPECT_FALSE(
+        app().setup().findChild<QWidget *>(QLatin1String(setup::kContinueButton))->isVisible())
         << "the finished game is offered again";
     EXPECT_EQ(app().state().HiName[1], "Ann");
     EXPECT_EQ(std::to_string(app().state().HiScore[1]), total);
