@@ -498,9 +498,14 @@ public:
         box()->setCursorPosition(end);
         box()->setCursorPosition(start);
     }
+    // One run without attributes over the whole text. A screen reader reads a line run by
+    // run, going on from each run's end, so an empty run at every offset lost the last
+    // character ("Ann" read as "An").
     QString attributes(int offset, int *start, int *end) const override
     {
-        *start = *end = offset;
+        const int n = characterCount();
+        *start = offset >= 0 && offset <= n ? 0 : offset;
+        *end = offset >= 0 && offset <= n ? n : offset;
         return {};
     }
 

@@ -41,6 +41,15 @@ def check_box(box, where):
         (0, pyatspi.TEXT_BOUNDARY_CHAR, ("T", 0, 1)),
         (end, pyatspi.TEXT_BOUNDARY_CHAR, ("", end, end)),
     ]
+    # A screen reader reads the line run by run of its attributes, going on at each run's end:
+    # the runs must cover every character, or the last of the name is never spoken.
+    offset = 0
+    while offset < end:
+        _, run_start, run_end = text.getAttributeRun(offset, False)
+        if not run_start <= offset < run_end:
+            fail("%s: the attribute run at offset %d is %d-%d" % (where, offset, run_start,
+                                                                  run_end))
+        offset = run_end
     for offset, boundary, expected in cases:
         got = ask(box, offset, boundary)
         got = (got[0], got[1], got[2])

@@ -627,6 +627,15 @@ TEST_F(Reader, ANameBoxAnswersForItsTextAtEveryOffset)
                   "&");
         EXPECT_EQ(text->textBeforeOffset(6, QAccessible::WordBoundary, &start, &end).toStdString(),
                   "&");
+        // A reader reads a line run by run of its attributes, from each run's end on: every
+        // character lies in the run at its offset, so the last one is read too.
+        for (int offset = 0; offset < 8; ++offset) {
+            SCOPED_TRACE(std::string(window) + " attributes at " + std::to_string(offset));
+            text->attributes(offset, &start, &end);
+            EXPECT_LE(start, offset);
+            EXPECT_GT(end, offset);
+            EXPECT_LE(end, 8);
+        }
         // Edits through the reader reach the box, and the game through it.
         i->editableTextInterface()->replaceText(0, 3, QStringLiteral("Ann"));
         EXPECT_EQ(box->text().toStdString(), "Ann & Jo");
