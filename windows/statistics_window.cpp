@@ -226,8 +226,9 @@ void StatisticsWindow::setHistory(HistoryContents contents, std::int64_t now)
     m_history = std::move(contents);
     m_now = now;
     const QString problem = QString::fromStdString(historyProblem(m_history, translatedText));
-    const QString empty =
-        m_history.games.empty() && problem.isEmpty() ? tr("No game has been finished yet.") : QString();
+    const QString empty = m_history.games.empty() && problem.isEmpty()
+                              ? tr("No game has been finished yet.")
+                              : QString();
     m_problem->setText(problem.isEmpty() ? empty : problem);
     m_problem->setVisible(!m_problem->text().isEmpty());
     refresh();
@@ -253,7 +254,7 @@ void StatisticsWindow::refresh()
     const QString chosen = m_player->currentText();
     m_players = historyStatistics(m_history.games, since);
 
-    QStringList headers{tr("Player"), tr("Games"),  tr("Wins"),      tr("Mean"),
+    QStringList headers{tr("Player"), tr("Games"), tr("Wins"),       tr("Mean"),
                         tr("Best"),   tr("Worst"), tr("With bonus"), tr("Mean cost")};
     for (int c = 0; c < kCategoriesPerPlayer; ++c) {
         headers << caption(c);
@@ -370,20 +371,20 @@ void StatisticsWindow::showPlayer()
         tr("Chart of the mean score of each category of %1 and of the hard computer").arg(who));
     m_charts->categories->setAccessibleDescription(
         tr("The same numbers are in the table beside the chart."));
-    m_categoryTable->setContents(
-        {tr("Category"), who, tr("Computer, hard")}, kCategoriesPerPlayer,
-        [captions, mine, hard](int row, int column) {
-            switch (column) {
-            case 0:
-                return QVariant(captions[row]);
-            case 1:
-                return QVariant(points(mine[row]));
-            default:
-                return QVariant(points(hard[row]));
-            }
-        });
+    m_categoryTable->setContents({tr("Category"), who, tr("Computer, hard")}, kCategoriesPerPlayer,
+                                 [captions, mine, hard](int row, int column) {
+                                     switch (column) {
+                                     case 0:
+                                         return QVariant(captions[row]);
+                                     case 1:
+                                         return QVariant(points(mine[row]));
+                                     default:
+                                         return QVariant(points(hard[row]));
+                                     }
+                                 });
 
-    // The player's games, the latest first.
+    // The player's games, the latest first. Who played takes the width the other columns
+    // leave, so four names show whole where the window has the room.
     const int games = s ? int(s->played.size()) : 0;
     m_gameTable->setContents(
         {tr("Game"), tr("Finished"), tr("Players"), tr("Total"), tr("Won")}, games,
@@ -398,7 +399,8 @@ void StatisticsWindow::showPlayer()
             case 2: {
                 QStringList names;
                 for (const HistoryPlayer &p : r.players) {
-                    names << QStringLiteral("%1 %2").arg(QString::fromStdString(p.name)).arg(p.total);
+                    names
+                        << QStringLiteral("%1 %2").arg(QString::fromStdString(p.name)).arg(p.total);
                 }
                 return QVariant(names.join(QStringLiteral(", ")));
             }
@@ -408,6 +410,10 @@ void StatisticsWindow::showPlayer()
                 return QVariant(g.won ? tr("yes") : tr("no"));
             }
         });
+    constexpr int kPlayersColumn = 2;
+    if (m_gameView->horizontalHeader()->count() > kPlayersColumn) {
+        m_gameView->horizontalHeader()->setSectionResizeMode(kPlayersColumn, QHeaderView::Stretch);
+    }
     if (games > 0) {
         m_gameView->setCurrentIndex(m_gameTable->index(0, 0));
     }

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <fstream>
@@ -167,7 +168,8 @@ TEST_F(HistoryWindows, StatisticsShowEachPlayerWithChartsAndTheirTables)
     ASSERT_EQ(totalsTable->model()->rowCount(), 12);
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(int(line->at(i).y()), games[std::size_t(i)].players[0].total);
-        EXPECT_EQ(cellOf(totalsTable, i, 2), QString::number(games[std::size_t(i)].players[0].total));
+        EXPECT_EQ(cellOf(totalsTable, i, 2),
+                  QString::number(games[std::size_t(i)].players[0].total));
     }
     EXPECT_FALSE(totals->accessibleName().isEmpty());
 
@@ -204,6 +206,32 @@ TEST_F(HistoryWindows, StatisticsShowEachPlayerWithChartsAndTheirTables)
     EXPECT_EQ(review.game().id, games[9].id);
 }
 
+// The list of games shows who played whole where the window has the room: the players' column
+// takes the width the other columns leave.
+TEST_F(HistoryWindows, TheListOfGamesShowsThePlayersWhole)
+{
+    GameRecord g = game(7, QDateTime::currentSecsSinceEpoch());
+    g.players[0].name = "Annabelle Lindqvist";
+    g.players[1].name = "Bartholomew";
+    writeHistory({g});
+    action(board::kStatisticsItem)->trigger();
+    QWidget *window = &rig.app().statistics();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto *list = in<QTableView>(window, statistics::kGameList);
+    auto *tabs = list->parentWidget();
+    while (tabs != nullptr && qobject_cast<QTabWidget *>(tabs) == nullptr) {
+        tabs = tabs->parentWidget();
+    }
+    ASSERT_NE(tabs, nullptr);
+    static_cast<QTabWidget *>(tabs)->setCurrentIndex(3);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+    ASSERT_EQ(list->model()->rowCount(), 1);
+    const QString players = cellOf(list, 0, 2);
+    ASSERT_TRUE(players.startsWith(QStringLiteral("Annabelle Lindqvist"))) << players.toStdString();
+    const int needed = list->fontMetrics().horizontalAdvance(players);
+    EXPECT_GT(list->columnWidth(2), needed) << players.toStdString();
+}
+
 TEST_F(HistoryWindows, TheReviewShowsTheEnginesCostsAndTheCostliestDecisions)
 {
     const GameRecord played = game(5, QDateTime::currentSecsSinceEpoch());
@@ -223,7 +251,8 @@ TEST_F(HistoryWindows, TheReviewShowsTheEnginesCostsAndTheCostliestDecisions)
     for (int seat = 0; seat < 2; ++seat) {
         EXPECT_EQ(cellOf(costs, seat, 1),
                   QLocale().toString(expected.costs[std::size_t(seat)], 'f', 1));
-        EXPECT_EQ(cellOf(costs, seat, 2), QString::number(expected.decisionCounts[std::size_t(seat)]));
+        EXPECT_EQ(cellOf(costs, seat, 2),
+                  QString::number(expected.decisionCounts[std::size_t(seat)]));
     }
     // The evaluation: a line per player, its points in the table.
     auto *chart = in<QChartView>(&review, review::kEvaluationChart);
