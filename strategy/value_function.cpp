@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 // The fitted table, values.bin beside this file, linked in as read-only data.
@@ -22,7 +23,7 @@ namespace hexaroll::strategy {
 namespace {
 
 constexpr char kMagic[4] = {'H', 'X', 'V', 'F'};
-constexpr std::uint32_t kVersion = 3;
+constexpr std::uint32_t kVersion = 4;
 constexpr std::size_t kHeader = 16;
 
 // Where each state with one or two categories free starts in the tail: the masks with one
@@ -59,13 +60,23 @@ struct TailLayout
 
 } // namespace
 
-int FittedValues::bandOf(int throws)
+FittedValues::ThrowMix FittedValues::mixOf(int throws)
 {
-    // Bands where turns mostly begin: 3, 4-5, 6-7, 8-9, 10-11, 12-14, 15 and more.
-    static constexpr std::array<std::int8_t, kMaxThrows + 1> band{
-        0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 5, 6, 6, 6, 6, 6, 6,
-        6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6};
-    return band[std::clamp(throws, 0, kMaxThrows)];
+    static const std::array<ThrowMix, kMaxThrows + 1> mixes = [] {
+        std::array<ThrowMix, kMaxThrows + 1> m{};
+        for (int t = 0; t <= kMaxThrows; ++t) {
+            const int c = std::max(t, kAnchorThrows[0]);
+            int k = 0;
+            while (k + 2 < kAnchors && kAnchorThrows[std::size_t(k) + 1] <= c) {
+                ++k;
+            }
+            const int low = kAnchorThrows[std::size_t(k)];
+            const int high = kAnchorThrows[std::size_t(k) + 1];
+            m[std::size_t(t)] = {k, float(c - low) / float(high - low)};
+        }
+        return m;
+    }();
+    return mixes[std::size_t(std::clamp(throws, 0, kMaxThrows))];
 }
 
 std::array<int, FittedValues::kParts> FittedValues::cellsOf(std::uint32_t usedMask, int upperSum,
@@ -73,17 +84,16 @@ std::array<int, FittedValues::kParts> FittedValues::cellsOf(std::uint32_t usedMa
 {
     const std::uint32_t lower = usedMask >> 6;
     const std::uint32_t upper = usedMask & 63;
-    const int freeUpper = 6 - std::popcount(upper);
     const int freeLower = 14 - std::popcount(lower);
     const int used = std::popcount(usedMask);
-    const int band = bandOf(throws);
+    const int band = mixOf(throws).band;
     const int upperState = int(upper) * (kDecided + 1) + upperSum;
     return {
-        kPartStart[0] + int(lower) * 7 + freeUpper,
+        kPartStart[0] + int(usedMask),
         kPartStart[1] + upperState * 15 + freeLower,
         kPartStart[2] + used * (kMaxThrows + 1) + throws,
-        kPartStart[3] + int(lower) * kBands + band,
-        kPartStart[4] + upperState * kBands + band,
+        kPartStart[3] + int(lower) * kAnchors + band,
+        kPartStart[4] + upperState * kAnchors + band,
     };
 }
 
@@ -129,12 +139,31 @@ float FittedValues::fittedSum(std::uint32_t usedMask, int upperSum, int throws) 
     if (const int tail = tailIndex(usedMask, upperSum, throws); tail >= 0) {
         return float(m_tail[std::size_t(tail)]) / kTailScale;
     }
-    const auto cells = cellsOf(usedMask, upperSum, std::min(throws, kMaxThrows));
-    int sum = 0;
-    for (int cell : cells) {
-        sum += m_cells[cell];
+    std::array<float, kMaxThrows + 1> sums{};
+    const int last = fittedRun(usedMask, upperSum, sums);
+    return sums[std::clamp(throws, minThrows(0), last)];
+}
+
+int FittedValues::fittedRun(std::uint32_t usedMask, int upperSum,
+                            std::array<float, kMaxThrows + 1> &sums) const
+{
+    const int first = minThrows(0);
+    const int last = mostThrows(std::popcount(usedMask));
+    // Only the throw cells move with the throws.
+    const auto cells = cellsOf(usedMask, upperSum, first);
+    const int fixed = m_cells[cells[0]] + m_cells[cells[1]];
+    const std::int16_t *throwCells = m_cells.data() + cells[2] - first;
+    const std::int16_t *lowerBands = m_cells.data() + cells[3];
+    const std::int16_t *upperBands = m_cells.data() + cells[4];
+    for (int t = first; t <= last; ++t) {
+        const ThrowMix mix = mixOf(t);
+        const int low = lowerBands[mix.band] + upperBands[mix.band];
+        const int high = mix.high > 0 ? lowerBands[mix.band + 1] + upperBands[mix.band + 1] : 0;
+        sums[t] = (float(fixed + throwCells[t]) + (1.0f - mix.high) * float(low) +
+                   mix.high * float(high)) /
+                  kScale;
     }
-    return float(sum) / kScale;
+    return last;
 }
 
 int FittedValues::pooledRun(std::uint32_t usedMask, int upperSum,
@@ -157,19 +186,13 @@ int FittedValues::pooledRun(std::uint32_t usedMask, int upperSum,
         }
         return w;
     }();
-    // Only the throw cells move with the throws.
-    const auto cells = cellsOf(usedMask, upperSum, first);
-    const int fixed = m_cells[cells[0]] + m_cells[cells[1]];
-    const std::int16_t *throwCells = m_cells.data() + cells[2] - first;
-    const std::int16_t *lowerBands = m_cells.data() + cells[3];
-    const std::int16_t *upperBands = m_cells.data() + cells[4];
+    std::array<float, kMaxThrows + 1> sums{};
+    fittedRun(usedMask, upperSum, sums);
     std::array<Block, kMaxThrows + 1> blocks{};
     int n = 0;
     for (int t = first; t <= last; ++t) {
         const double w = weights[t];
-        const int band = bandOf(t);
-        const int sum = fixed + throwCells[t] + lowerBands[band] + upperBands[band];
-        blocks[n++] = {w * double(float(sum) / kScale), w, t + 1};
+        blocks[n++] = {w * double(sums[t]), w, t + 1};
         while (n > 1 && blocks[n - 1].sum * blocks[n - 2].weight <
                             blocks[n - 2].sum * blocks[n - 1].weight) {
             blocks[n - 2].sum += blocks[n - 1].sum;
@@ -216,10 +239,13 @@ void FittedValues::values(std::uint32_t usedMask, int upperSum, int firstThrows,
     }
 }
 
-bool FittedValues::parse(std::span<const unsigned char> bytes)
+namespace {
+
+// The header's counts when `bytes` are a table of this layout, else false.
+bool isTable(std::span<const unsigned char> bytes)
 {
-    const std::size_t cellBytes = std::size_t(kCells) * 2;
-    const std::size_t tailBytes = std::size_t(tailSize()) * 2;
+    const std::size_t cellBytes = std::size_t(FittedValues::kCells) * 2;
+    const std::size_t tailBytes = std::size_t(FittedValues::tailSize()) * 2;
     if (bytes.size() != kHeader + cellBytes + tailBytes ||
         std::memcmp(bytes.data(), kMagic, 4) != 0) {
         return false;
@@ -230,14 +256,73 @@ bool FittedValues::parse(std::span<const unsigned char> bytes)
     std::memcpy(&version, bytes.data() + 4, 4);
     std::memcpy(&cells, bytes.data() + 8, 4);
     std::memcpy(&tail, bytes.data() + 12, 4);
-    if (version != kVersion || cells != std::uint32_t(kCells) ||
-        tail != std::uint32_t(tailSize())) {
+    return version == kVersion && cells == std::uint32_t(FittedValues::kCells) &&
+           tail == std::uint32_t(FittedValues::tailSize());
+}
+
+} // namespace
+
+FittedValues &FittedValues::operator=(const FittedValues &other)
+{
+    if (this != &other) {
+        const bool owned = other.m_cells.data() == other.m_ownCells.data();
+        m_ownCells = other.m_ownCells;
+        m_ownTail = other.m_ownTail;
+        m_cells = owned ? std::span<const std::int16_t>(m_ownCells) : other.m_cells;
+        m_tail = owned ? std::span<const std::uint16_t>(m_ownTail) : other.m_tail;
+    }
+    return *this;
+}
+
+FittedValues &FittedValues::operator=(FittedValues &&other) noexcept
+{
+    if (this != &other) {
+        // A vector keeps its buffer when moved, so the views stay valid.
+        m_ownCells = std::move(other.m_ownCells);
+        m_ownTail = std::move(other.m_ownTail);
+        m_cells = other.m_cells;
+        m_tail = other.m_tail;
+        other.m_ownCells.clear();
+        other.m_ownTail.clear();
+        other.m_cells = {};
+        other.m_tail = {};
+    }
+    return *this;
+}
+
+bool FittedValues::parse(std::span<const unsigned char> bytes)
+{
+    if (!isTable(bytes)) {
         return false;
     }
-    m_cells.resize(kCells);
-    m_tail.resize(std::size_t(tailSize()));
-    std::memcpy(m_cells.data(), bytes.data() + kHeader, cellBytes);
-    std::memcpy(m_tail.data(), bytes.data() + kHeader + cellBytes, tailBytes);
+    const std::size_t cellBytes = std::size_t(kCells) * 2;
+    const std::size_t tailBytes = std::size_t(tailSize()) * 2;
+    m_ownCells.resize(kCells);
+    m_ownTail.resize(std::size_t(tailSize()));
+    std::memcpy(m_ownCells.data(), bytes.data() + kHeader, cellBytes);
+    std::memcpy(m_ownTail.data(), bytes.data() + kHeader + cellBytes, tailBytes);
+    m_cells = m_ownCells;
+    m_tail = m_ownTail;
+    return true;
+}
+
+bool FittedValues::view(std::span<const unsigned char> bytes)
+{
+    if (reinterpret_cast<std::uintptr_t>(bytes.data()) % alignof(std::int16_t) != 0 ||
+        std::endian::native != std::endian::little) {
+        return parse(bytes);
+    }
+    if (!isTable(bytes)) {
+        return false;
+    }
+    m_ownCells.clear();
+    m_ownTail.clear();
+    // The numbers are little-endian 16-bit values at even offsets of aligned bytes.
+    m_cells = {reinterpret_cast<const std::int16_t *>(bytes.data() + kHeader),
+               std::size_t(kCells)};
+    m_tail = {reinterpret_cast<const std::uint16_t *>(bytes.data() + kHeader +
+                                                      std::size_t(kCells) * 2),
+              std::size_t(tailSize())};
     return true;
 }
 
@@ -259,7 +344,8 @@ const FittedValues &FittedValues::shipped()
 {
     static const FittedValues table = [] {
         FittedValues t;
-        t.parse({hexaroll_values_begin,
+        // In place: the table's pages are read from the program's file as they are needed.
+        t.view({hexaroll_values_begin,
                  static_cast<std::size_t>(hexaroll_values_end - hexaroll_values_begin)});
         return t;
     }();

@@ -84,7 +84,8 @@ int fit(const std::string &dir, const std::string &out, int threads, int rounds)
     std::vector<double> cells(FittedValues::kCells, 0.0);
     const auto &start = FittedValues::kPartStart;
     constexpr int kParts = FittedValues::kParts;
-    // Backfitting: each table in turn becomes the weighted mean of what the others leave.
+    // Backfitting: each table in turn moves by the weighted mean residual of its states (for a
+    // part with one cell per state, it becomes the weighted mean of what the others leave).
     std::array<double, kMaxThrows + 1> weightOf{};
     for (int t = 0; t <= kMaxThrows; ++t) {
         weightOf[t] = fitWeight(t);
@@ -98,7 +99,6 @@ int fit(const std::string &dir, const std::string &out, int threads, int rounds)
         for (int table = 0; table < kParts; ++table) {
             std::vector<std::vector<double>> sums(threads), weights(threads);
             std::vector<double> errors(threads, 0.0), totals(threads, 0.0);
-            std::atomic<std::uint32_t> nextMask{0};
             auto work = [&](int id) {
                 std::vector<double> &sum = sums[id];
                 std::vector<double> &w = weights[id];
@@ -117,11 +117,10 @@ int fit(const std::string &dir, const std::string &out, int threads, int rounds)
                 }};
                 sum.assign(std::size_t(start[table + 1] - start[table]), 0.0);
                 w.assign(sum.size(), 0.0);
-                for (;;) {
-                    const std::uint32_t mask = nextMask.fetch_add(1);
-                    if (mask >= kAllUsed) {
-                        return;
-                    }
+                // A fixed share of the masks per thread: the same sums in the same order, so
+                // a fit with the same number of threads gives the same table to the bit.
+                for (std::uint32_t mask = std::uint32_t(id); mask < kAllUsed;
+                     mask += std::uint32_t(threads)) {
                     const int layer = std::popcount(mask);
                     if (layer >= kCategoriesPerPlayer - FittedValues::kTailFree) {
                         continue; // the exact tail holds these
@@ -131,20 +130,36 @@ int fit(const std::string &dir, const std::string &out, int threads, int rounds)
                         const float *exact = layers[layer].data() + space.index(mask, upper, first);
                         const auto base = FittedValues::cellsOf(mask, upper, first);
                         for (int t = first; t <= mostThrows(layer); ++t) {
-                            // Only the throw cells move with the throws.
+                            // Only the throw cells move with the throws; the throw parts
+                            // read two neighbouring cells, weighted 1 - high and high.
                             auto c = base;
                             c[2] = base[2] + (t - first);
-                            const int band = FittedValues::bandOf(t) - FittedValues::bandOf(first);
-                            c[3] = base[3] + band;
-                            c[4] = base[4] + band;
-                            double others = -cells[c[table]];
-                            for (int cell : c) {
-                                others += cells[cell];
+                            const FittedValues::ThrowMix mix = FittedValues::mixOf(t);
+                            c[3] = base[3] + mix.band;
+                            c[4] = base[4] + mix.band;
+                            const double high = mix.high;
+                            double fitted = cells[c[0]] + cells[c[1]] + cells[c[2]] +
+                                            (1 - high) * (cells[c[3]] + cells[c[4]]);
+                            if (high > 0) {
+                                fitted += high * (cells[c[3] + 1] + cells[c[4] + 1]);
                             }
                             const double ws = weightOf[t];
-                            const double target = exact[t - first] - others;
-                            sum[c[table] - start[table]] += ws * target;
-                            w[c[table] - start[table]] += ws;
+                            const double residual = exact[t - first] - fitted;
+                            // Each cell moves by the mean residual of its states, a state
+                            // counting by its share in the cell: for a part of one cell per
+                            // state that is backfitting's mean of what the others leave.
+                            if (table < 3) {
+                                sum[c[table] - start[table]] += ws * residual;
+                                w[c[table] - start[table]] += ws;
+                            } else {
+                                sum[c[table] - start[table]] += ws * (1 - high) * residual;
+                                w[c[table] - start[table]] += ws * (1 - high);
+                                if (high > 0) {
+                                    sum[c[table] + 1 - start[table]] += ws * high * residual;
+                                    w[c[table] + 1 - start[table]] += ws * high;
+                                }
+                            }
+                            const double target = residual + cells[c[0]];
                             if (table == 0) {
                                 const double e = target - cells[c[0]];
                                 errors[id] += ws * e * e;
@@ -170,7 +185,7 @@ int fit(const std::string &dir, const std::string &out, int threads, int rounds)
                     s += sums[k][i];
                     w += weights[k][i];
                 }
-                cells[start[table] + i] = w > 0 ? s / w : 0.0;
+                cells[start[table] + i] += w > 0 ? s / w : 0.0;
             }
             for (int k = 0; k < threads; ++k) {
                 error += errors[k];

@@ -2,6 +2,7 @@
 #include "value_function.h"
 
 #include <atomic>
+#include <memory>
 #include <bit>
 #include <mutex>
 #include <string>
@@ -91,6 +92,48 @@ TEST(ValueTable, ValuesOneByOneAreTheRunAndRisingFitsStayAsFitted)
             }
         }
     }
+}
+
+// The shipped table reads its numbers where they are linked in; one read back from its bytes
+// owns them. Either kind copied or moved must still read the same values once the original
+// is gone (a copy that kept the original's numbers would read freed memory).
+TEST(ValueTable, CopiesAndReadBackTablesReadTheSameValues)
+{
+    const FittedValues &shipped = FittedValues::shipped();
+    const std::vector<unsigned char> bytes = shipped.serialize();
+    FittedValues copied;
+    FittedValues moved;
+    {
+        auto parsed = std::make_unique<FittedValues>();
+        ASSERT_TRUE(parsed->parse(bytes));
+        copied = *parsed;
+        moved = std::move(*parsed);
+        EXPECT_TRUE(parsed->empty());
+    }
+    const FittedValues shippedCopy = shipped;
+    EXPECT_EQ(copied.serialize(), bytes);
+    EXPECT_EQ(moved.serialize(), bytes);
+    EXPECT_EQ(shippedCopy.serialize(), bytes);
+    const struct
+    {
+        std::uint32_t mask;
+        int upper;
+        int throws;
+    } states[] = {{0, 0, 3}, {0x12345, 20, 9}, {0xF0000, 30, 17}, {kAllUsed & ~3U, 0, 40}};
+    for (const auto &s : states) {
+        const int upper = canonicalUpper(s.upper, s.mask);
+        const float expected = shipped.value(s.mask, upper, s.throws);
+        EXPECT_EQ(copied.value(s.mask, upper, s.throws), expected) << s.mask;
+        EXPECT_EQ(moved.value(s.mask, upper, s.throws), expected) << s.mask;
+        EXPECT_EQ(shippedCopy.value(s.mask, upper, s.throws), expected) << s.mask;
+    }
+    FittedValues wrong;
+    std::vector<unsigned char> truncated(bytes.begin(), bytes.end() - 2);
+    EXPECT_FALSE(wrong.parse(truncated));
+    std::vector<unsigned char> oldVersion = bytes;
+    oldVersion[4] = 3;
+    EXPECT_FALSE(wrong.parse(oldVersion));
+    EXPECT_TRUE(wrong.empty());
 }
 
 } // namespace
