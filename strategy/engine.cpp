@@ -82,46 +82,6 @@ Forecast forecastOf(const ValueFunction &values, std::uint32_t usedMask, int upp
                          banked + values.value(usedMask, kDecided, t));
 }
 
-namespace {
-
-// The chance that a draw of `me` is above one of `rival`, ties half, both single bells.
-double bellAhead(double me, double meSd, double rival, double rivalSd)
-{
-    const double spread = std::sqrt(meSd * meSd + rivalSd * rivalSd);
-    const double lead = me - rival;
-    if (spread < 1e-9) {
-        return lead > 1e-9 ? 1.0 : lead < -1e-9 ? 0.0 : 0.5;
-    }
-    return 0.5 * std::erfc(-lead / (spread * std::sqrt(2.0)));
-}
-
-} // namespace
-
-double chanceAhead(const Forecast &me, std::span<const Forecast> rivals)
-{
-    double chance = 1.0;
-    const double meLow = me.mean - kBonus * me.bonusChance;
-    for (const Forecast &r : rivals) {
-        const double rivalLow = r.mean - kBonus * r.bonusChance;
-        double ahead =
-            (1 - me.bonusChance) * (1 - r.bonusChance) * bellAhead(meLow, me.sd, rivalLow, r.sd);
-        if (me.bonusChance > 0) {
-            ahead += me.bonusChance * (1 - r.bonusChance) *
-                     bellAhead(meLow + kBonus, me.sd, rivalLow, r.sd);
-        }
-        if (r.bonusChance > 0) {
-            ahead += (1 - me.bonusChance) * r.bonusChance *
-                     bellAhead(meLow, me.sd, rivalLow + kBonus, r.sd);
-        }
-        if (me.bonusChance > 0 && r.bonusChance > 0) {
-            ahead += me.bonusChance * r.bonusChance *
-                     bellAhead(meLow + kBonus, me.sd, rivalLow + kBonus, r.sd);
-        }
-        chance *= ahead;
-    }
-    return chance;
-}
-
 PlayerView viewOf(const GameState &s, int player)
 {
     PlayerView v;
@@ -170,7 +130,7 @@ void fillEnds(const ValueFunction &values, std::uint32_t usedMask, int upperSum,
     }
 }
 
-Engine::Engine(const ValueFunction &values) : m_values(values) {}
+Engine::Engine(const ValueFunction &values) : m_values(values), m_outlook(values) {}
 
 void Engine::prepare(std::uint32_t usedMask, int upperSum, int maxLeft)
 {
@@ -253,7 +213,7 @@ void forEachMove(const PlayerView &view, std::uint32_t freeMask, int left, Enter
 
 } // namespace
 
-std::vector<Move> Engine::moves(const PlayerView &view)
+std::vector<Move> Engine::listMoves(const PlayerView &view, const std::span<const PlayerView> *rivals)
 {
     std::vector<Move> result;
     if ((view.usedMask & kAllUsed) == kAllUsed) {
@@ -261,16 +221,24 @@ std::vector<Move> Engine::moves(const PlayerView &view)
     }
     const int upper = canonicalUpper(view.upperSum, view.usedMask);
     const int left = std::max(view.throwsLeft, 0);
-    if (!view.thrown) {
-        if (left > 0) {
-            prepare(view.usedMask, upper, left - 1);
-            Move m;
-            m.expected = view.banked + m_solver.startValue(left);
-            result.push_back(m);
-        }
+    if (!view.thrown && left == 0) {
         return result;
     }
-    prepare(view.usedMask, upper, left);
+    // Before the turn's first throw the throws left after it are one fewer.
+    const int maxLeft = view.thrown ? left : left - 1;
+    prepare(view.usedMask, upper, maxLeft);
+    if (rivals != nullptr) {
+        prepareWin(view, *rivals, maxLeft);
+    }
+    if (!view.thrown) {
+        Move m;
+        m.expected = view.banked + m_solver.startValue(left);
+        if (rivals != nullptr) {
+            m.chance = m_winSolver.startValue(left);
+        }
+        result.push_back(m);
+        return result;
+    }
     forEachMove(
         view, m_ends.freeMask, left,
         [&](int c, int roll) {
@@ -278,12 +246,24 @@ std::vector<Move> Engine::moves(const PlayerView &view)
             m.kind = Move::Kind::Enter;
             m.category = c;
             m.expected = view.banked + m_solver.entryValue(m_ends, left, roll, c);
+            if (rivals != nullptr) {
+                m.chance = m_winSolver.entryValue(m_winEnds, left, roll, c);
+            }
             result.push_back(m);
         },
         [&](Move &m, int keep) {
             m.expected = view.banked + m_solver.value(left - 1, keep);
+            if (rivals != nullptr) {
+                m.chance = m_winSolver.value(left - 1, keep);
+            }
             result.push_back(m);
         });
+    return result;
+}
+
+std::vector<Move> Engine::moves(const PlayerView &view)
+{
+    std::vector<Move> result = listMoves(view, nullptr);
     std::stable_sort(result.begin(), result.end(),
                      [](const Move &a, const Move &b) { return a.expected > b.expected; });
     return result;
@@ -291,44 +271,60 @@ std::vector<Move> Engine::moves(const PlayerView &view)
 
 std::vector<Move> Engine::winMoves(const PlayerView &view, std::span<const PlayerView> rivals)
 {
-    std::vector<Move> result;
-    if ((view.usedMask & kAllUsed) == kAllUsed) {
-        return result;
-    }
-    const int upper = canonicalUpper(view.upperSum, view.usedMask);
-    const int left = std::max(view.throwsLeft, 0);
-    if (!view.thrown) {
-        if (left > 0) {
-            prepare(view.usedMask, upper, left - 1);
-            prepareWin(view, rivals, left - 1);
-            Move m;
-            m.expected = view.banked + m_solver.startValue(left);
-            m.chance = m_winSolver.startValue(left);
-            result.push_back(m);
-        }
-        return result;
-    }
-    prepare(view.usedMask, upper, left);
-    prepareWin(view, rivals, left);
-    forEachMove(
-        view, m_ends.freeMask, left,
-        [&](int c, int roll) {
-            Move m;
-            m.kind = Move::Kind::Enter;
-            m.category = c;
-            m.expected = view.banked + m_solver.entryValue(m_ends, left, roll, c);
-            m.chance = m_winSolver.entryValue(m_winEnds, left, roll, c);
-            result.push_back(m);
-        },
-        [&](Move &m, int keep) {
-            m.expected = view.banked + m_solver.value(left - 1, keep);
-            m.chance = m_winSolver.value(left - 1, keep);
-            result.push_back(m);
-        });
+    std::vector<Move> result = listMoves(view, &rivals);
     std::stable_sort(result.begin(), result.end(),
                      [](const Move &a, const Move &b) { return a.chance > b.chance; });
     return result;
 }
+
+namespace {
+
+// Above any total a game can reach.
+constexpr int kTotals = 1024;
+
+double normalBelow(double z)
+{
+    return 0.5 * std::erfc(-z / std::sqrt(2.0));
+}
+
+// A rival's final total as the chances of every total: exact in the last two turns (the
+// rival plays for points as the engine does), else the forecast's bells in whole points.
+std::vector<double> totalsOf(Outlook &outlook, const ValueFunction &values, const PlayerView &r)
+{
+    std::vector<double> totals(kTotals, 0.0);
+    const int free = kCategoriesPerPlayer - std::popcount(r.usedMask & kAllUsed);
+    const int banked = std::clamp(r.banked, 0, kTotals - 1);
+    if (free == 0) {
+        totals[std::size_t(banked)] = 1.0;
+    } else if (free <= Outlook::kMostFree) {
+        const std::span<const double> points = outlook.pointsToCome(r.usedMask, r.upperSum,
+                                                                    r.throwsLeft);
+        for (std::size_t p = 0; p < points.size(); ++p) {
+            totals[std::min(std::size_t(banked) + p, std::size_t(kTotals - 1))] += points[p];
+        }
+    } else {
+        const Forecast f = forecastOf(values, r.usedMask, r.upperSum, r.throwsLeft, r.banked);
+        const double low = f.mean - kBonus * f.bonusChance;
+        auto bell = [&](double centre, double weight) {
+            if (weight <= 0) {
+                return;
+            }
+            const int from = std::max(0, int(std::floor(centre - 8 * f.sd)));
+            const int to = std::min(kTotals - 1, int(std::ceil(centre + 8 * f.sd)));
+            double below = normalBelow((from - 0.5 - centre) / f.sd);
+            for (int y = from; y <= to; ++y) {
+                const double upTo = normalBelow((y + 0.5 - centre) / f.sd);
+                totals[std::size_t(y)] += weight * (upTo - below);
+                below = upTo;
+            }
+        };
+        bell(low, 1 - f.bonusChance);
+        bell(low + kBonus, f.bonusChance);
+    }
+    return totals;
+}
+
+} // namespace
 
 void Engine::prepareWin(const PlayerView &view, std::span<const PlayerView> rivals, int maxLeft)
 {
@@ -340,34 +336,113 @@ void Engine::prepareWin(const PlayerView &view, std::span<const PlayerView> riva
     if (key == m_winKey && maxLeft <= m_winSolver.maxLeft()) {
         return;
     }
-    std::vector<Forecast> ahead;
-    for (const PlayerView &r : rivals) {
-        ahead.push_back(forecastOf(m_values, r.usedMask, r.upperSum, r.throwsLeft, r.banked));
+    const int freeAfter = kCategoriesPerPlayer - std::popcount(view.usedMask & kAllUsed) - 1;
+    // beaten[y]: the chance that a final total of y is ahead of every rival, ties half. With
+    // more turns to come than the outlook follows, the own final total is a bell of the spread
+    // measured for its free count: ahead[r][m] is the chance that such a bell about m ends
+    // ahead of rival r.
+    std::vector<double> beaten(kTotals, 1.0);
+    std::vector<std::vector<double>> ahead;
+    const double spread = kSpreadDecided[std::size_t(std::max(freeAfter, 0))];
+    std::vector<double> below;
+    if (freeAfter > Outlook::kMostFree) {
+        const int reach = int(std::ceil(8 * spread));
+        below.resize(std::size_t(2 * reach + 1));
+        for (int d = -reach; d <= reach; ++d) {
+            below[std::size_t(d + reach)] = normalBelow(d / spread);
+        }
     }
+    for (const PlayerView &r : rivals) {
+        const std::vector<double> totals = totalsOf(m_outlook, m_values, r);
+        double under = 0;
+        for (int y = 0; y < kTotals; ++y) {
+            beaten[std::size_t(y)] *= under + 0.5 * totals[std::size_t(y)];
+            under += totals[std::size_t(y)];
+        }
+        if (freeAfter > Outlook::kMostFree) {
+            const int reach = int(below.size() / 2);
+            std::vector<double> chance(kTotals, 0.0);
+            int first = kTotals;
+            int last = -1;
+            for (int y = 0; y < kTotals; ++y) {
+                if (totals[std::size_t(y)] > 1e-12) {
+                    first = std::min(first, y);
+                    last = y;
+                }
+            }
+            // Totals more than `reach` below the bell's centre count as beaten.
+            std::vector<double> under(kTotals + 1, 0.0);
+            for (int y = 0; y < kTotals; ++y) {
+                under[std::size_t(y) + 1] = under[std::size_t(y)] + totals[std::size_t(y)];
+            }
+            for (int m = std::max(0, first - reach); m < kTotals; ++m) {
+                if (m > last + reach) {
+                    chance[std::size_t(m)] = 1.0;
+                    continue;
+                }
+                double sum = under[std::size_t(std::max(0, m - reach))];
+                for (int y = std::max(first, m - reach); y <= std::min(last, m + reach); ++y) {
+                    sum += totals[std::size_t(y)] * below[std::size_t(m - y + reach)];
+                }
+                chance[std::size_t(m)] = sum;
+            }
+            ahead.push_back(std::move(chance));
+        }
+    }
+    auto bellsAhead = [&](double centre) {
+        double chance = 1.0;
+        const double at = std::clamp(centre, 0.0, double(kTotals - 1));
+        const int m = std::min(int(at), kTotals - 2);
+        const double part = at - m;
+        for (const std::vector<double> &a : ahead) {
+            chance *= (1 - part) * a[std::size_t(m)] + part * a[std::size_t(m + 1)];
+        }
+        return chance;
+    };
+    auto beatenAt = [&](int total) { return beaten[std::size_t(std::clamp(total, 0, kTotals - 1))]; };
+
     const int span = maxLeft + 1;
     const std::size_t perCategory = std::size_t(kMaxScore + 1) * std::size_t(span);
     m_winBuffer.assign(perCategory * kCategoriesPerPlayer, 0.0f);
     m_winEnds = TurnEnds{};
     m_winEnds.freeMask = kAllUsed & ~view.usedMask;
     m_winEnds.span = span;
-    std::array<float, kMaxThrows + 1> run{};
-    std::array<float, kMaxThrows + 1> unearned{};
+    std::array<float, kMaxThrows + 3> run{};
+    std::array<float, kMaxThrows + 3> unearned{};
     // The worth of ending the turn with `points` more banked in state (after, sum).
     auto fill = [&](float *out, std::uint32_t after, int sum, int points) {
         const int banked = view.banked + points;
-        const int free = kCategoriesPerPlayer - std::popcount(after & kAllUsed);
-        if (free > 0) {
-            m_values.values(after, sum, kThrowsPerTurn, span, run.data());
-            if (sum != kDecided) {
-                m_values.values(after, kDecided, kThrowsPerTurn, span, unearned.data());
+        if (freeAfter == 0) {
+            std::fill(out, out + span, float(beatenAt(banked) + Engine::kPointWorth * banked));
+            return;
+        }
+        m_values.values(after, sum, kThrowsPerTurn, span, run.data());
+        if (freeAfter == 1) {
+            const Outlook::LastTurn &last =
+                m_outlook.lastTurn(after, sum, span + kThrowsPerTurn - 1);
+            for (int left = 0; left < span; ++left) {
+                const std::span<const float> chances = last.at(left + kThrowsPerTurn);
+                double chance = 0;
+                for (std::size_t o = 0; o < chances.size(); ++o) {
+                    chance += chances[o] * beatenAt(banked + last.points[o]);
+                }
+                out[left] = float(chance + Engine::kPointWorth * (banked + run[std::size_t(left)]));
             }
+            return;
+        }
+        if (sum != kDecided) {
+            m_values.values(after, kDecided, kThrowsPerTurn, span, unearned.data());
         }
         for (int left = 0; left < span; ++left) {
             const Forecast me =
-                free == 0 ? Forecast{double(banked), 0.0, 0.0}
-                          : forecastAfter(free, sum != kDecided, banked + run[left],
-                                          banked + (sum != kDecided ? unearned[left] : run[left]));
-            out[left] = float(chanceAhead(me, ahead) + Engine::kPointWorth * me.mean);
+                forecastAfter(freeAfter, sum != kDecided, banked + run[std::size_t(left)],
+                              banked + (sum != kDecided ? unearned : run)[std::size_t(left)]);
+            const double low = me.mean - kBonus * me.bonusChance;
+            double chance = (1 - me.bonusChance) * bellsAhead(low);
+            if (me.bonusChance > 0) {
+                chance += me.bonusChance * bellsAhead(low + kBonus);
+            }
+            out[left] = float(chance + Engine::kPointWorth * me.mean);
         }
     };
     for (int c = 0; c < kCategoriesPerPlayer; ++c) {
@@ -394,7 +469,6 @@ void Engine::prepareWin(const PlayerView &view, std::span<const PlayerView> riva
     m_winSolver.solve(m_winEnds, maxLeft);
     m_winKey = std::move(key);
 }
-
 Move Engine::best(const PlayerView &view)
 {
     std::vector<Move> all = moves(view);

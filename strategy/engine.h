@@ -1,6 +1,7 @@
 // The engine: every move open to a player after a throw, valued by its expected final score.
 #pragma once
 
+#include "outlook.h"
 #include "turn_solver.h"
 #include "value_function.h"
 
@@ -55,9 +56,6 @@ struct Forecast
 };
 Forecast forecastOf(const ValueFunction &values, std::uint32_t usedMask, int upperSum, int throws,
                     int banked);
-// The chance that a player with the forecast `me` finishes ahead of players with the given
-// forecasts, ties counted half: the product over the rivals of the chance to be ahead of each.
-double chanceAhead(const Forecast &me, std::span<const Forecast> rivals);
 
 class Engine
 {
@@ -79,6 +77,8 @@ public:
     std::vector<Move> winMoves(const PlayerView &view, std::span<const PlayerView> rivals);
 
 private:
+    // The moves of moves() in the order they are listed, with their chances when `rivals`.
+    std::vector<Move> listMoves(const PlayerView &view, const std::span<const PlayerView> *rivals);
     void prepare(std::uint32_t usedMask, int upperSum, int maxLeft);
     void prepareWin(const PlayerView &view, std::span<const PlayerView> rivals, int maxLeft);
 
@@ -93,6 +93,7 @@ private:
     TurnEnds m_winEnds;
     std::vector<float> m_winBuffer;
     std::vector<int> m_winKey;
+    Outlook m_outlook;
 };
 
 } // namespace hexaroll::strategy
