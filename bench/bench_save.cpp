@@ -41,6 +41,7 @@ GameState midGame()
         s.DieWork[k] = k;
         s.DieHeld[k] = k % 2;
     }
+    s.Thrown = 1;
     s.MayChoose = 1;
     s.UndoPlayer = -1;
     s.SoundOff = 1;
@@ -97,6 +98,10 @@ void readAtStart(benchmark::State &state)
     writeSavedGame(folder.file(), captureGame(midGame()));
     for (auto _ : state) {
         LoadedGame loaded = loadSavedGame(folder.file());
+        if (loaded.status != SavedGameStatus::Loaded) {
+            state.SkipWithError(("the save is not read back: " + loaded.why).c_str());
+            break;
+        }
         benchmark::DoNotOptimize(loaded);
     }
 }

@@ -14,8 +14,6 @@
 namespace hexaroll {
 
 using nlohmann::json;
-// Written with the keys in the order the file has always had them.
-using nlohmann::ordered_json;
 
 namespace {
 
@@ -182,26 +180,18 @@ private:
 };
 
 // ---- Writing. The layout is fixed, one key of the save a line and a player a line, so that a
-// save is easy to read and one game always gives the same bytes.
+// save is easy to read and one game always gives the same bytes; the library writes the texts.
 
-// A value on one line, a blank after each colon and comma.
-std::string oneLine(const ordered_json &value)
+// A text as JSON writes it. One that is not UTF-8 (no name box makes one) is written with U+FFFD
+// in place of its bad bytes, so that the save stays one the game reads back.
+std::string quoted(const std::string &text)
 {
-    if (!value.is_structured()) {
-        // A name that is not UTF-8 (none typed in a name box is) is written with U+FFFD in
-        // place of the bad bytes, so that the save stays one the game reads back.
-        return value.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
-    }
-    std::string out(1, value.is_object() ? '{' : '[');
-    for (auto it = value.begin(); it != value.end(); ++it) {
-        out += it == value.begin() ? "" : ", ";
-        if (value.is_object()) {
-            out += '"' + it.key() + "\": ";
-        }
-        out += oneLine(*it);
-    }
-    out += value.is_object() ? '}' : ']';
-    return out;
+    return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+const char *boolText(bool b)
+{
+    return b ? "true" : "false";
 }
 
 } // namespace
@@ -217,61 +207,51 @@ int SavedPlayer::entryCount() const
 
 std::string formatSavedGame(const SavedGame &g)
 {
-    ordered_json players = ordered_json::array();
+    std::string out;
+    out += "{\n  \"version\": " + std::to_string(kSavedGameVersion) + ",\n";
+    out += "  \"playerCount\": " + std::to_string(g.playerCount) + ",\n";
+    out += "  \"currentPlayer\": " + std::to_string(g.currentPlayer) + ",\n";
+    out += "  \"players\": [";
     for (int p = 1; p <= g.playerCount; ++p) {
         const SavedPlayer &player = g.players[p - 1];
-        ordered_json entries = ordered_json::array();
-        for (const std::optional<int> &entry : player.entries) {
-            entries.push_back(entry ? ordered_json(*entry) : ordered_json());
+        out += p == 1 ? "\n" : ",\n";
+        out += "    {\"name\": " + quoted(player.name) +
+               ", \"level\": " + std::to_string(player.level);
+        out += ", \"throwsLeft\": " + std::to_string(player.throwsLeft) + ", \"entries\": [";
+        for (std::size_t i = 0; i < player.entries.size(); ++i) {
+            out += i == 0 ? "" : ", ";
+            out += player.entries[i] ? std::to_string(*player.entries[i]) : "null";
         }
-        players.push_back({{"name", player.name},
-                           {"level", player.level},
-                           {"throwsLeft", player.throwsLeft},
-                           {"entries", std::move(entries)}});
+        out += "]}";
     }
+    out += "\n  ],\n";
     // The name boxes of the columns nobody plays keep what they held, as the board shows them.
-    ordered_json absentNames = ordered_json::array();
+    out += "  \"absentNames\": [";
     for (int p = g.playerCount + 1; p <= kMaxPlayers; ++p) {
-        absentNames.push_back(g.players[p - 1].name);
+        out += p == g.playerCount + 1 ? "" : ", ";
+        out += quoted(g.players[p - 1].name);
     }
-    ordered_json dice = ordered_json::array();
-    for (const SavedDie &die : g.dice) {
-        dice.push_back({{"face", die.face}, {"held", die.held}});
+    out += "],\n";
+    out += std::string("  \"thrown\": ") + boolText(g.thrown) + ",\n";
+    out += std::string("  \"canHold\": ") + boolText(g.canHold) + ",\n";
+    out += std::string("  \"mayChoose\": ") + boolText(g.mayChoose) + ",\n";
+    out += "  \"dice\": [";
+    for (std::size_t k = 0; k < g.dice.size(); ++k) {
+        out += k == 0 ? "" : ", ";
+        out += "{\"face\": " + std::to_string(g.dice[k].face) +
+               ", \"held\": " + boolText(g.dice[k].held) + "}";
     }
-    ordered_json save = {{"version", kSavedGameVersion},
-                         {"playerCount", g.playerCount},
-                         {"currentPlayer", g.currentPlayer},
-                         {"players", std::move(players)},
-                         {"absentNames", std::move(absentNames)},
-                         {"thrown", g.thrown},
-                         {"canHold", g.canHold},
-                         {"mayChoose", g.mayChoose},
-                         {"dice", std::move(dice)},
-                         {"undo", nullptr}};
-    if (g.undoPlayer != -1) {
-        save["undo"] = {{"player", g.undoPlayer}, {"row", g.undoRow}};
+    out += "],\n";
+    if (g.undoPlayer == -1) {
+        out += "  \"undo\": null,\n";
+    } else {
+        out += "  \"undo\": {\"player\": " + std::to_string(g.undoPlayer) +
+               ", \"row\": " + std::to_string(g.undoRow) + "},\n";
     }
     if (!g.decisions.empty()) {
-        save["decisions"] = g.decisions;
+        out += "  \"decisions\": " + quoted(g.decisions) + ",\n";
     }
-    save["soundOff"] = g.soundOff;
-
-    std::string out = "{";
-    for (auto it = save.begin(); it != save.end(); ++it) {
-        out += it == save.begin() ? "\n  \"" : ",\n  \"";
-        out += it.key() + "\": ";
-        if (it.key() != "players") {
-            out += oneLine(*it);
-            continue;
-        }
-        out += '[';
-        for (auto player = it->begin(); player != it->end(); ++player) {
-            out += player == it->begin() ? "\n    " : ",\n    ";
-            out += oneLine(*player);
-        }
-        out += "\n  ]";
-    }
-    out += "\n}\n";
+    out += std::string("  \"soundOff\": ") + boolText(g.soundOff) + "\n}\n";
     return out;
 }
 
