@@ -6,8 +6,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  # The history's JSON lines; the charts of the statistics and the review (Debian 12's Qt Charts
-  # needs Qt OpenGL's CMake files, which qt6-charts-dev does not bring).
+  # The saved game and the history (JSON); the charts of the statistics and the review (Qt Charts
+  # of Debian 12 needs Qt OpenGL's CMake files, which qt6-charts-dev does not bring).
   nlohmann-json3-dev qt6-charts-dev libqt6opengl6-dev
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libgl-dev libfontconfig-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
