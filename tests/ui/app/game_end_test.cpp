@@ -254,3 +254,25 @@ TEST_F(GameEnd, AProgramEndedAtOnceKeepsTheResult)
     EXPECT_EQ(std::to_string(app().state().HiScore[1]), total);
     EXPECT_EQ(app().state().HiName[2], kResetName) << "the result entered twice";
 }
+
+TEST_F(GameEnd, WhatBecameOfTheResultsIsToldAfterTheWinner)
+{
+    // A hi.dat that cannot be read (here a folder) is left alone: the results wait beside it.
+    std::filesystem::create_directory(hiPath);
+    startProgram();
+    ASSERT_NO_FATAL_FAILURE(playToTheLastEntry());
+    const int before = closer.count();
+    enter(*lastRow);
+    ASSERT_TRUE(app().game().storingResults());
+    held.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app().game().storingResults(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closer.count() >= before + 2; }));
+    EXPECT_EQ(closer.count(), before + 2);
+    EXPECT_EQ(closer.seen()[before].text, "Ann Wins!");
+    EXPECT_EQ(closer.last().text, QString::fromLatin1(kHiscoreUnreadableMessage));
+    const std::optional<PendingResults> pending =
+        parsePendingResults(fileText(hiPath + kPendingResultsSuffix).value_or(""));
+    ASSERT_TRUE(pending.has_value());
+    EXPECT_EQ(pending->results, (std::vector<HiscoreEntry>{{"Ann", totalOf(app().state(), 1)}}));
+    EXPECT_FALSE(std::filesystem::exists(app().savePath())) << "the results are safe";
+}
