@@ -86,17 +86,44 @@ def do_action(node, wanted):
     fail("%s has no action %r, only %r" % (node.name, wanted, names))
 
 
-def dice(app):
-    """The six dice as check boxes: (value, style, object) read from their names."""
+_dice_panel = [None]
+
+
+def _die_names(panel):
+    """The six dice in `panel`, read from it directly; None when they are not all there."""
     found = []
-    for k in range(1, 7):
-        die = pyatspi.findDescendant(
-            app, lambda n, k=k: n is not None and n.getRole() == pyatspi.ROLE_CHECK_BOX
-            and n.name.startswith("Die %d: " % k), True)
-        if die is None:
+    for k, die in enumerate(panel, 1):
+        if die is None or die.getRole() != pyatspi.ROLE_CHECK_BOX \
+                or not die.name.startswith("Die %d: " % k):
             return None
         face, style = die.name.split(": ", 1)[1].split(", ")
         found.append((FACE_WORDS[face], style, die))
+    return found if len(found) == 6 else None
+
+
+def dice(app):
+    """The six dice as check boxes: (value, style, object) read from their names.
+
+    The panel that holds them is looked up once through the whole tree and then read directly:
+    a search through the whole tree asks the game a few thousand questions, and pyatspi's search
+    passes over a part of the tree whose questions fail (a reply that is late on a loaded
+    machine) without a word, so that the dice seemed missing for as long as the machine was
+    busy."""
+    panel = _dice_panel[0]
+    found = None
+    if panel is not None:
+        try:
+            found = _die_names(panel)
+        except Exception:  # the panel went, or a reply was late: look it up again
+            found = None
+    if found is None:
+        first = pyatspi.findDescendant(
+            app, lambda n: n is not None and n.getRole() == pyatspi.ROLE_CHECK_BOX
+            and n.name.startswith("Die 1: "), True)
+        if first is None:
+            return None
+        _dice_panel[0] = first.parent
+        found = _die_names(_dice_panel[0])
     return found
 
 
