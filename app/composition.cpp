@@ -20,6 +20,7 @@
 #include "ss_command.h"
 #include "statistics_window.h"
 #include "window_services.h"
+#include "window_support.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -59,11 +60,89 @@ private:
     std::unique_ptr<AudioSoundPlayer> m_player;
 };
 
-// Long enough for the first window's map and first paint to reach the display, far shorter
-// than a person takes to set up a game and throw.
-constexpr int kSoundLookUpDelayMs = 100;
-
 } // namespace
+
+// The board as the game sees it. Until the board is made, what the game tells it is dropped:
+// the state keeps it all, and the board shows the whole state when it is made. From then on
+// everything goes to the board.
+class LateBoard : public BoardView, public DiceView
+{
+public:
+    void attach(SpelplWindow &board)
+    {
+        m_board = &board;
+        m_dice = &board.dice();
+    }
+
+    void scoresChanged() override
+    {
+        if (m_board) {
+            m_board->scoresChanged();
+        }
+    }
+    void namesChanged() override
+    {
+        if (m_board) {
+            m_board->namesChanged();
+        }
+    }
+    void throwsChanged() override
+    {
+        if (m_board) {
+            m_board->throwsChanged();
+        }
+    }
+    void focusThrowButton() override
+    {
+        if (m_board) {
+            m_board->focusThrowButton();
+        }
+    }
+    void focusTopCategory() override
+    {
+        if (m_board) {
+            m_board->focusTopCategory();
+        }
+    }
+    void announce(const std::string &news) override
+    {
+        if (m_board) {
+            m_board->announce(news);
+        }
+    }
+    void refuse(const std::string &why) override
+    {
+        if (m_board) {
+            m_board->refuse(why);
+        }
+    }
+    void gameOver(const std::string &outcome) override
+    {
+        if (m_board) {
+            m_board->gameOver(outcome);
+        }
+    }
+
+    void showDie(int k, int face, DieStyle style) override
+    {
+        if (m_dice) {
+            m_dice->showDie(k, face, style);
+        }
+    }
+    void playRoll(const std::vector<RollFrame> &frames, std::function<void()> done) override
+    {
+        if (m_dice) {
+            m_dice->playRoll(frames, std::move(done));
+        } else if (done) {
+            // Nothing on a screen to wait for.
+            done();
+        }
+    }
+
+private:
+    SpelplWindow *m_board = nullptr;
+    DiceView *m_dice = nullptr;
+};
 
 Composition::Composition(CompositionOptions options)
 {
@@ -97,36 +176,68 @@ Composition::Composition(CompositionOptions options)
             (std::filesystem::path(options.hiscorePath).parent_path() / kHistoryFile).string();
     }
     m_history = std::make_unique<HistoryKeeper>(std::move(historyPath));
-    FrameClock *clock = options.frameClock;
-    if (!clock) {
+    m_clock = options.frameClock;
+    if (!m_clock) {
         m_ownClock = std::make_unique<ScreenFrameClock>();
-        clock = m_ownClock.get();
+        m_clock = m_ownClock.get();
     }
-    m_board = std::make_unique<SpelplWindow>(m_state, *clock);
-    m_game = std::make_unique<Game>(m_state,
-                                    GameSeams{*m_board, m_board->dice(), *this, *sound, *random},
-                                    std::move(options.hiscorePath));
-    QWidget *throwButton = m_board->throwButton();
-    m_setup = std::make_unique<SetupWindow>(*m_game, m_board.get(), throwButton);
-    m_hiscores = std::make_unique<HiscoreWindow>(*m_game, m_board.get(), throwButton);
-    m_help = std::make_unique<HelpWindow>(*m_game, *clock, m_board.get(), throwButton);
-    m_about = std::make_unique<AboutWindow>(m_board.get(), throwButton);
-    m_coach = std::make_unique<CoachWindow>(*m_game, m_board.get());
-    m_computers = std::make_unique<ComputerTurns>(*m_game, m_board.get(), kNormalPace);
+    m_lateBoard = std::make_unique<LateBoard>();
+    m_game = std::make_unique<Game>(
+        m_state, GameSeams{*m_lateBoard, *m_lateBoard, *this, *sound, *random},
+        std::move(options.hiscorePath));
+    // Only the setup window is made now: the board and the rest follow when first wanted.
+    m_setup = std::make_unique<SetupWindow>(*m_game, [this] {
+        SpelplWindow &shown = board();
+        return BoardTarget{&shown, shown.throwButton()};
+    });
+    QObject::connect(m_setup.get(), &SetupWindow::continueRequested, m_setup.get(),
+                     [this] { resumeSavedGame(); });
 
+    m_game->hiscoreStore().setReadOnly(m_readOnly);
+    // The hi-score list's keeper removes the save of a finished game once the game's results are
+    // safe: the game goes into the history before (gameEnding), and every save asked for is on
+    // disk. The results are stored on a thread of their own.
+    m_game->hiscoreStore().setSavedGame(m_keeper->path(), [this] { m_keeper->flush(); });
+    // The threads report to the GUI thread's event loop through the setup window, which lives as
+    // long as the program.
+    QWidget *receiver = m_setup.get();
+    m_results = options.results;
+    if (!m_results) {
+        m_ownResults = std::make_unique<ResultsThread>(receiver);
+        m_results = m_ownResults.get();
+    }
+    m_game->setResultsRunner(m_results);
+    m_game->setRecorder(this);
+    m_game->setTextLookup(translatedText);
+    m_keeper->setFailureHandler([this, receiver] {
+        QMetaObject::invokeMethod(
+            receiver, [this] { messageBox(kSaveFailedMessage); }, Qt::QueuedConnection);
+    });
+}
+
+SpelplWindow &Composition::board()
+{
+    if (!m_board) {
+        buildBoard();
+    }
+    return *m_board;
+}
+
+void Composition::buildBoard()
+{
+    m_board = std::make_unique<SpelplWindow>(m_state, *m_clock);
+    m_computers = std::make_unique<ComputerTurns>(*m_game, m_board.get(), kNormalPace);
     m_board->attach(*m_game);
     rememberOptions();
     // The Options menu's "Coach" shows and hides the coach; closing the coach unticks it.
     if (auto *coachItem = m_board->findChild<QAction *>(board::kCoachItem)) {
-        QObject::connect(coachItem, &QAction::toggled, m_coach.get(), [this](bool on) {
+        QObject::connect(coachItem, &QAction::toggled, m_board.get(), [this](bool on) {
             if (on) {
-                m_coach->showBeside(m_board.get());
-            } else {
+                coach().showBeside(m_board.get());
+            } else if (m_coach) {
                 m_coach->hide();
             }
         });
-        QObject::connect(m_coach.get(), &CoachWindow::closed, coachItem,
-                         [coachItem] { coachItem->setChecked(false); });
     }
     // The history's windows are made when first asked for: nothing of them on the way to the
     // first window, and the engine's tables only for a review.
@@ -141,29 +252,65 @@ Composition::Composition(CompositionOptions options)
     QObject::connect(m_board.get(), &SpelplWindow::aboutRequested, m_board.get(),
                      [this] { openAbout(); });
     QObject::connect(m_board.get(), &SpelplWindow::coachAdviceRequested, m_board.get(),
-                     [this] { m_board->announce(m_coach->bestMove().toStdString()); });
-    QObject::connect(m_setup.get(), &SetupWindow::continueRequested, m_board.get(),
-                     [this] { resumeSavedGame(); });
+                     [this] { m_board->announce(coach().bestMove().toStdString()); });
+    // From now on the game's news reach the board; what it missed it reads from the state.
+    m_lateBoard->attach(*m_board);
+    m_game->ShowState();
+}
 
-    m_game->hiscoreStore().setReadOnly(m_readOnly);
-    // The hi-score list's keeper removes the save of a finished game once the game's results are
-    // safe: the game goes into the history before (gameEnding), and every save asked for is on
-    // disk. The results are stored on a thread of their own.
-    m_game->hiscoreStore().setSavedGame(m_keeper->path(), [this] { m_keeper->flush(); });
-    m_results = options.results;
-    if (!m_results) {
-        m_ownResults = std::make_unique<ResultsThread>(m_board.get());
-        m_results = m_ownResults.get();
+HiscoreWindow &Composition::hiscores()
+{
+    if (!m_hiscores) {
+        SpelplWindow &shown = board();
+        m_hiscores = std::make_unique<HiscoreWindow>(*m_game, &shown, shown.throwButton());
     }
-    m_game->setResultsRunner(m_results);
-    m_game->setRecorder(this);
-    m_game->setTextLookup(translatedText);
-    // The writing thread reports here; the message waits for the GUI thread's event loop.
-    QWidget *board = m_board.get();
-    m_keeper->setFailureHandler([this, board] {
-        QMetaObject::invokeMethod(
-            board, [this] { messageBox(kSaveFailedMessage); }, Qt::QueuedConnection);
-    });
+    return *m_hiscores;
+}
+
+HelpWindow &Composition::help()
+{
+    if (!m_help) {
+        SpelplWindow &shown = board();
+        m_help = std::make_unique<HelpWindow>(*m_game, *m_clock, &shown, shown.throwButton());
+    }
+    return *m_help;
+}
+
+AboutWindow &Composition::about()
+{
+    if (!m_about) {
+        SpelplWindow &shown = board();
+        m_about = std::make_unique<AboutWindow>(&shown, shown.throwButton());
+    }
+    return *m_about;
+}
+
+CoachWindow &Composition::coach()
+{
+    if (!m_coach) {
+        SpelplWindow &shown = board();
+        m_coach = std::make_unique<CoachWindow>(*m_game, &shown);
+        // Closing the coach unticks the Options menu's "Coach".
+        if (auto *coachItem = shown.findChild<QAction *>(board::kCoachItem)) {
+            QObject::connect(m_coach.get(), &CoachWindow::closed, coachItem,
+                             [coachItem] { coachItem->setChecked(false); });
+        }
+    }
+    return *m_coach;
+}
+
+ComputerTurns &Composition::computerTurns()
+{
+    board();
+    return *m_computers;
+}
+
+void Composition::buildAllWindows()
+{
+    hiscores();
+    help();
+    about();
+    coach();
 }
 
 Composition::~Composition()
@@ -175,9 +322,16 @@ Composition::~Composition()
 
 void Composition::start()
 {
-    if (auto *deferred = dynamic_cast<DeferredSound *>(m_ownSound.get())) {
-        QTimer::singleShot(kSoundLookUpDelayMs, m_board.get(), [deferred] { deferred->lookUp(); });
-    }
+    // What the first window does not wait for: the audio output, and the icon of the setup
+    // window (every size of it read and sent to the window system).
+    auto *deferred = dynamic_cast<DeferredSound *>(m_ownSound.get());
+    SetupWindow *setup = m_setup.get();
+    QTimer::singleShot(kAfterFirstWindow, setup, [deferred, setup] {
+        if (deferred) {
+            deferred->lookUp();
+        }
+        setGameIcon(setup);
+    });
     LoadedGame loaded;
     if (!m_readOnly) {
         // The folder is this program's: what a program that died there left half done goes.
@@ -214,7 +368,7 @@ void Composition::tellPath(const char *pattern, const std::string &name)
 {
     QWidget *parent = QApplication::activeWindow();
     if (!parent || !parent->isVisible()) {
-        parent = m_board->isVisible() ? m_board.get() : nullptr;
+        parent = m_board && m_board->isVisible() ? m_board.get() : nullptr;
     }
     hexaroll::messageBox(parent, gameText(pattern).arg(QString::fromLocal8Bit(name)));
 }
@@ -297,10 +451,9 @@ void Composition::recordFinishedGame()
         m_historyRefusalTold = true;
         const HistoryContents contents = readHistory(m_history->path());
         const std::string why = historyProblem(contents);
-        QWidget *board = m_board.get();
         const std::string text = why.empty() ? std::string(kHistoryFailedMessage) : why;
         QMetaObject::invokeMethod(
-            board, [this, text] { messageBox(text); }, Qt::QueuedConnection);
+            m_setup.get(), [this, text] { messageBox(text); }, Qt::QueuedConnection);
     }
     m_log = GameLog{};
 }
@@ -375,7 +528,7 @@ void Composition::resumeSavedGame()
     }
     const SavedGame game = *m_saved;
     m_leftBehind = false;
-    showWindow(m_board.get());
+    showWindow(&board());
     m_game->ResumeGame(game);
     m_log.resume(m_state, game.decisions);
     // The saved game brings its own sound state, which both of the board's views show.
@@ -386,7 +539,7 @@ void Composition::messageBox(const std::string &text)
 {
     QWidget *parent = QApplication::activeWindow();
     if (!parent || !parent->isVisible()) {
-        parent = m_board->isVisible() ? m_board.get() : nullptr;
+        parent = m_board && m_board->isVisible() ? m_board.get() : nullptr;
     }
     // The core composes its messages in the player's language; the fixed ones come as their
     // English texts and are looked up here (a text with no translation stays as it is).
@@ -408,24 +561,26 @@ void Composition::showSetup()
 
 void Composition::showHiscoreWindow()
 {
+    HiscoreWindow &shown = hiscores();
     hideWindow(m_board.get());
-    showWindow(m_hiscores.get());
+    showWindow(&shown);
 }
 
 void Composition::setHiscoreRow(int row, const std::string &text)
 {
-    m_hiscores->setRow(row, QString::fromStdString(text));
+    hiscores().setRow(row, QString::fromStdString(text));
 }
 
 DiceView &Composition::helpDice()
 {
-    return m_help->dice();
+    return help().dice();
 }
 
 void Composition::openHelp()
 {
+    HelpWindow &shown = help();
     hideWindow(m_board.get());
-    m_help->open();
+    shown.open();
     m_game->OpenHelp();
 }
 
@@ -472,7 +627,7 @@ void Composition::openReview(const std::optional<GameRecord> &game)
 
 void Composition::openAbout()
 {
-    m_about->open();
+    about().open();
     hideWindow(m_board.get());
 }
 

@@ -26,6 +26,7 @@ class HelpWindow;
 class HiscoreWindow;
 class HistoryKeeper;
 class ResultsThread;
+class LateBoard;
 class ReviewWindow;
 class StatisticsWindow;
 class SetupWindow;
@@ -47,6 +48,11 @@ struct CompositionOptions
     // Where a finished game's results are stored: a thread of the program's own when null.
     ResultsRunner *results = nullptr;
 };
+
+// How long after the first window is shown the things it does not need follow (the audio
+// output, the windows' icon): long enough for its map and first paint to reach the display, far
+// shorter than a person takes to set up a game and throw.
+inline constexpr std::chrono::milliseconds kAfterFirstWindow{100};
 
 // The options the player chose, kept beside hi.dat.
 inline constexpr const char *kSettingsFile = "settings.ini";
@@ -80,8 +86,9 @@ public:
     explicit Composition(CompositionOptions options = {});
     ~Composition() override;
 
-    // Where the program begins: the board is there, hidden, and the setup window opens,
-    // offering the saved game when there is one.
+    // Where the program begins: the setup window opens, offering the saved game when there is
+    // one. The board and the other windows are made when first wanted (the board by "Ok" or
+    // "Continue"), so the first window waits for none of them.
     void start();
     // The program ends: the game in progress is saved and the save is on disk, and the results
     // of a game that ended are stored (or wait beside hi.dat).
@@ -98,13 +105,17 @@ public:
 
     GameState &state() { return m_state; }
     Game &game() { return *m_game; }
-    SpelplWindow &board() { return *m_board; }
     SetupWindow &setup() { return *m_setup; }
-    HiscoreWindow &hiscores() { return *m_hiscores; }
-    HelpWindow &help() { return *m_help; }
-    AboutWindow &about() { return *m_about; }
-    CoachWindow &coach() { return *m_coach; }
-    ComputerTurns &computerTurns() { return *m_computers; }
+    // The other windows, each made at its first call and kept to the end; the board first, as
+    // each of them goes back to it. The computer players come with the board.
+    SpelplWindow &board();
+    HiscoreWindow &hiscores();
+    HelpWindow &help();
+    AboutWindow &about();
+    CoachWindow &coach();
+    ComputerTurns &computerTurns();
+    // Makes every window that is not made yet, as if each had been asked for.
+    void buildAllWindows();
 
     // WindowServices
     void messageBox(const std::string &text) override;
@@ -130,6 +141,8 @@ public:
     void openAbout();
 
 private:
+    // The board, wired to the game and the menus, showing the state as it now is.
+    void buildBoard();
     void resumeSavedGame();
     // The options the player chose in an earlier run, and their keeping from now on.
     void rememberOptions();
@@ -142,6 +155,9 @@ private:
     std::unique_ptr<SystemDiceRandom> m_ownRandom;
     std::unique_ptr<SoundPlayer> m_ownSound;
     std::unique_ptr<FrameClock> m_ownClock;
+    FrameClock *m_clock = nullptr;
+    // What the game tells the board: dropped until the board is made, then passed on.
+    std::unique_ptr<LateBoard> m_lateBoard;
     std::unique_ptr<SpelplWindow> m_board;
     std::unique_ptr<Game> m_game;
     std::unique_ptr<SetupWindow> m_setup;

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -70,7 +71,6 @@ int main(int argc, char *argv[])
     // The desktop entry, the icon and the metainfo share this id, so the window system finds
     // the entry (and its icon) for the game's windows.
     QGuiApplication::setDesktopFileName(QStringLiteral(HEXAROLL_APP_ID));
-    QGuiApplication::setWindowIcon(hexaroll::gameIcon());
     // Closing the last visible window (the setup window while the board is hidden) must not
     // end the game on its own; every way out goes through the game's own end.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -92,6 +92,10 @@ int main(int argc, char *argv[])
     options.hiscorePath = dataFolder + "/" + hexaroll::kHiscoreFile;
     hexaroll::Composition program(options);
     program.start();
+    // The icon of the windows that have none of their own (message boxes), once the first
+    // window is up.
+    QTimer::singleShot(hexaroll::kAfterFirstWindow, &app,
+                       [] { QGuiApplication::setWindowIcon(hexaroll::gameIcon()); });
     const int status = QApplication::exec();
     program.finish();
     return status;

@@ -74,11 +74,14 @@ const char *const kOptionCaptions[] = {
 
 } // namespace
 
-SetupWindow::SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_game(game), m_board(board), m_throwButton(throwButton)
+SetupWindow::SetupWindow(Game &game, std::function<BoardTarget()> board, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_game(game), m_board(std::move(board))
 {
     setObjectName(setup::kWindow);
-    setUpGameDialog(this, QStringLiteral("Hexaroll ") + QLatin1String(kVersion), kFaceGrey);
+    // No icon yet: every size of it would go to the window system when the window is made, and
+    // the first window need not wait for that. The program gives it once the window is up.
+    setUpGameDialog(this, QStringLiteral("Hexaroll ") + QLatin1String(kVersion), kFaceGrey,
+                    DialogIcon::Later);
     // The first words a screen reader says of the window: what to do in it.
     setAccessibleDescription(tr("Type the names of the players and choose the number of players"));
     m_news = new Announcer(this);
@@ -289,11 +292,12 @@ void SetupWindow::confirm()
     if (chosen == 0) {
         return;
     }
-    if (m_board != nullptr) {
-        showWindow(m_board);
+    const BoardTarget target = m_board ? m_board() : BoardTarget{};
+    if (target.board != nullptr) {
+        showWindow(target.board);
     }
-    if (m_throwButton != nullptr) {
-        setFocusTo(m_throwButton);
+    if (target.throwButton != nullptr) {
+        setFocusTo(target.throwButton);
     }
     std::array<std::string, 4> names;
     for (int k = 0; k < 4; ++k) {

@@ -1,9 +1,9 @@
 // INSKR, the player setup: the number of players and their names, asked before every game.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -15,14 +15,21 @@ class Game;
 class SSCommand;
 class SSOption;
 
+// The main window that "Ok" shows, and the control in it that then gets the focus.
+struct BoardTarget
+{
+    QWidget *board = nullptr;
+    QWidget *throwButton = nullptr;
+};
+
 class SetupWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    // board is the main window that "Ok" shows, throwButton the control that then gets the
-    // focus. The window is a top-level window whatever parent it is given.
-    SetupWindow(Game &game, QWidget *board, QWidget *throwButton, QWidget *parent = nullptr);
+    // `board` gives the main window when "Ok" is pressed: it may be made only then. The window
+    // is a top-level window whatever parent it is given.
+    SetupWindow(Game &game, std::function<BoardTarget()> board, QWidget *parent = nullptr);
 
     // Shows the window without waiting and puts the focus in the first name box. The choice and
     // the names of the previous game are still in place.
@@ -62,8 +69,7 @@ private:
     void placeWindow(bool withContinue);
 
     Game &m_game;
-    QPointer<QWidget> m_board;
-    QPointer<QWidget> m_throwButton;
+    std::function<BoardTarget()> m_board;
     std::array<QLineEdit *, 4> m_names{};
     std::array<SSOption *, 4> m_options{};
     std::array<QComboBox *, 4> m_levels{}; // a person, or a computer of a level, per row

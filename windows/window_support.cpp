@@ -117,11 +117,13 @@ void setTextColor(QWidget *widget, const QColor &color)
     widget->setPalette(pal);
 }
 
-void setUpGameDialog(QWidget *window, const QString &title, const QColor &face)
+void setUpGameDialog(QWidget *window, const QString &title, const QColor &face, DialogIcon icon)
 {
     setAccessibleRole(window, QAccessible::Dialog);
     window->setWindowTitle(title);
-    setGameIcon(window);
+    if (icon == DialogIcon::Now) {
+        setGameIcon(window);
+    }
     useDefaultGameFont(window);
     setFaceColor(window, face);
 }

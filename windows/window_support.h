@@ -39,9 +39,16 @@ void setFaceColor(QWidget *widget, const QColor &color);
 // Draws the widget's text (a label's, a frame's caption) in color.
 void setTextColor(QWidget *widget, const QColor &color);
 
+// Whether a dialog gets the game's icon at once, or later from setGameIcon (the first window:
+// every size of the icon goes to the window system when the window is made).
+enum class DialogIcon {
+    Now,
+    Later,
+};
 // Makes a top-level window one of the game's dialogs: a dialog to a screen reader, with its
 // title, the game's icon and default font, and its background in face.
-void setUpGameDialog(QWidget *window, const QString &title, const QColor &face);
+void setUpGameDialog(QWidget *window, const QString &title, const QColor &face,
+                     DialogIcon icon = DialogIcon::Now);
 
 // A window's way back to the board: the window goes, the board shows again and the throw
 // button has the focus, so that SPACE throws instead of pressing whatever had the focus

@@ -316,7 +316,8 @@ TEST_F(Reader, TheSetupTellsWhatToDoAndWhoPlaysAs)
     level->setCurrentIndex(0);
 
     // A fresh setup with no number chosen.
-    SetupWindow fresh(rig.game(), board(), on(board::kThrowButton));
+    const BoardTarget target{board(), on(board::kThrowButton)};
+    SetupWindow fresh(rig.game(), [target] { return target; });
     fresh.show();
     auto *name = rig.control<QLineEdit>(&fresh, setup::nameBox(1));
     name->setFocus();
