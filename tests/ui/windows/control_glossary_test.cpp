@@ -59,6 +59,8 @@ bool anyMatches(const std::vector<QRegularExpression> &patterns, const QString &
 TEST(ControlGlossary, EveryNamedControlIsInItsWindowsTableAndEveryNameIsAControl)
 {
     WindowsRig rig;
+    // The windows are made when first wanted; this test looks at all of them.
+    rig.app.buildAllWindows();
     const auto glossary = readGlossary();
     ASSERT_GE(glossary.size(), 9u);
     const auto &shared = glossary.at(QString());
