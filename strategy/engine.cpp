@@ -288,10 +288,13 @@ double normalBelow(double z)
 }
 
 // A rival's final total as the chances of every total: exact in the last two turns (the
-// rival plays for points as the engine does), else the forecast's bells in whole points.
-std::vector<double> totalsOf(Outlook &outlook, const ValueFunction &values, const PlayerView &r)
+// rival plays for points as the engine does), else the forecast's bells (`bells`) in whole
+// points.
+std::vector<double> totalsOf(Outlook &outlook, const ValueFunction &values, const PlayerView &r,
+                             Forecast &bells)
 {
     std::vector<double> totals(kTotals, 0.0);
+    bells = Forecast{};
     const int free = kCategoriesPerPlayer - std::popcount(r.usedMask & kAllUsed);
     const int banked = std::clamp(r.banked, 0, kTotals - 1);
     if (free == 0) {
@@ -304,6 +307,7 @@ std::vector<double> totalsOf(Outlook &outlook, const ValueFunction &values, cons
         }
     } else {
         const Forecast f = forecastOf(values, r.usedMask, r.upperSum, r.throwsLeft, r.banked);
+        bells = f;
         const double low = f.mean - kBonus * f.bonusChance;
         auto bell = [&](double centre, double weight) {
             if (weight <= 0) {
@@ -353,13 +357,25 @@ void Engine::prepareWin(const PlayerView &view, std::span<const PlayerView> riva
         }
     }
     for (const PlayerView &r : rivals) {
-        const std::vector<double> totals = totalsOf(m_outlook, m_values, r);
+        Forecast bells;
+        const std::vector<double> totals = totalsOf(m_outlook, m_values, r, bells);
         double under = 0;
         for (int y = 0; y < kTotals; ++y) {
             beaten[std::size_t(y)] *= under + 0.5 * totals[std::size_t(y)];
             under += totals[std::size_t(y)];
         }
-        if (freeAfter > Outlook::kMostFree) {
+        if (freeAfter > Outlook::kMostFree && bells.sd > 0) {
+            // Two bells against bells: the spread of the difference.
+            const double apart = std::sqrt(spread * spread + bells.sd * bells.sd);
+            const double low = bells.mean - kBonus * bells.bonusChance;
+            std::vector<double> chance(kTotals, 0.0);
+            for (int m = 0; m < kTotals; ++m) {
+                chance[std::size_t(m)] =
+                    (1 - bells.bonusChance) * normalBelow((m - low) / apart) +
+                    bells.bonusChance * normalBelow((m - low - kBonus) / apart);
+            }
+            ahead.push_back(std::move(chance));
+        } else if (freeAfter > Outlook::kMostFree) {
             const int reach = int(below.size() / 2);
             std::vector<double> chance(kTotals, 0.0);
             int first = kTotals;

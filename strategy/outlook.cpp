@@ -16,49 +16,80 @@ constexpr int kMaxPoints = 255; // above what two entries and the bonus can give
 constexpr int kLastThrows = mostThrows(kCategoriesPerPlayer - 1);
 constexpr int kPenultimateThrows = mostThrows(kCategoriesPerPlayer - 2);
 
-// For every throw, the distinct holds of its dice but all six, in the order the engine lists
-// its moves, so that a tie between two holds is broken the same way.
-struct Holds
+// The best hold of every throw for another throw, all six dice held excepted, as the engine
+// finds it: the highest value, and of holds of the same value the one it lists first (the
+// fewest ones, then the fewest twos, ...). Worked out over the multisets from the smaller ones
+// up, each the best of itself and of the holds one die smaller.
+class BestHolds
 {
-    std::array<int, kRolls + 1> start{};
-    std::vector<std::int16_t> sets;
-
-    Holds()
+public:
+    BestHolds()
     {
         const DiceSets &dice = DiceSets::instance();
-        for (int roll = 0; roll < kRolls; ++roll) {
-            start[std::size_t(roll)] = int(sets.size());
-            const auto &counts = dice.count[std::size_t(roll)];
-            std::array<std::uint8_t, 7> keep{};
-            auto visit = [&](auto &self, int face) -> void {
-                if (face > 6) {
-                    if (keep[1] + keep[2] + keep[3] + keep[4] + keep[5] + keep[6] < kDice) {
-                        sets.push_back(std::int16_t(dice.indexOf(keep)));
-                    }
-                    return;
-                }
-                for (int n = 0; n <= counts[std::size_t(face)]; ++n) {
-                    keep[std::size_t(face)] = std::uint8_t(n);
-                    self(self, face + 1);
-                }
-                keep[std::size_t(face)] = 0;
-            };
-            visit(visit, 1);
+        for (int m = 0; m < kMultisets; ++m) {
+            int key = 0;
+            for (int face = 1; face <= 6; ++face) {
+                key = key * 7 + dice.count[std::size_t(m)][std::size_t(face)];
+            }
+            m_order[std::size_t(m)] = key;
         }
-        start[kRolls] = int(sets.size());
     }
 
-    static const Holds &instance()
+    // With `left` throws left after the throw from the hold.
+    void find(const TurnSolver &solver, int left)
     {
-        static const Holds holds;
-        return holds;
+        const DiceSets &dice = DiceSets::instance();
+        for (int size = 0; size < kDice; ++size) {
+            for (int m = dice.sizeStart[std::size_t(size)]; m < dice.sizeEnd[std::size_t(size)];
+                 ++m) {
+                float best = solver.value(left, m);
+                int arg = m;
+                pick(m, best, arg);
+                m_value[std::size_t(m)] = best;
+                m_hold[std::size_t(m)] = std::int16_t(arg);
+            }
+        }
+        for (int roll = 0; roll < kRolls; ++roll) {
+            float best = -std::numeric_limits<float>::infinity();
+            int arg = kEmptySet;
+            pick(roll, best, arg);
+            m_value[std::size_t(roll)] = best;
+            m_hold[std::size_t(roll)] = std::int16_t(arg);
+        }
     }
+    float value(int roll) const { return m_value[std::size_t(roll)]; }
+    int hold(int roll) const { return m_hold[std::size_t(roll)]; }
+
+private:
+    // The best of `best` (at `arg`) and the best holds of m less one die.
+    void pick(int m, float &best, int &arg) const
+    {
+        const auto &minus = DiceSets::instance().minus[std::size_t(m)];
+        for (int f = 0; f < 6; ++f) {
+            const int smaller = minus[std::size_t(f)];
+            if (smaller < 0) {
+                continue;
+            }
+            const float v = m_value[std::size_t(smaller)];
+            const int h = m_hold[std::size_t(smaller)];
+            if (v > best || (v == best && m_order[std::size_t(h)] < m_order[std::size_t(arg)])) {
+                best = v;
+                arg = h;
+            }
+        }
+    }
+
+    std::array<float, kMultisets> m_value{};
+    std::array<std::int16_t, kMultisets> m_hold{};
+    std::array<int, kMultisets> m_order{};
 };
 
 // What the expected-score player does with throw `roll` and `left` throws left after it: the
-// category it enters (>= 0), or -1 - h to throw again holding h. As the engine chooses: the
-// highest value, an entry before a hold of the same value, the first category or hold listed.
-int decision(const TurnSolver &solver, const TurnEnds &ends, int left, int roll)
+// category it enters (>= 0), or -1 - h to throw again holding h (`holds` found for left - 1).
+// As the engine chooses: the highest value, an entry before a hold of the same value, the
+// first category listed.
+int decision(const TurnSolver &solver, const TurnEnds &ends, const BestHolds &holds, int left,
+             int roll)
 {
     float best = -std::numeric_limits<float>::infinity();
     int choice = -1;
@@ -71,16 +102,8 @@ int decision(const TurnSolver &solver, const TurnEnds &ends, int left, int roll)
             }
         }
     }
-    if (left > 0) {
-        const Holds &holds = Holds::instance();
-        for (int k = holds.start[std::size_t(roll)]; k < holds.start[std::size_t(roll) + 1]; ++k) {
-            const int h = holds.sets[std::size_t(k)];
-            const float v = solver.value(left - 1, h);
-            if (v > best) {
-                best = v;
-                choice = -1 - h;
-            }
-        }
+    if (left > 0 && holds.value(roll) > best) {
+        choice = -1 - holds.hold(roll);
     }
     return choice;
 }
@@ -135,10 +158,14 @@ const Outlook::LastTurn &Outlook::lastTurn(std::uint32_t usedMask, int upperSum,
     // completes them, from those with one throw less.
     std::vector<float> before(std::size_t(kMultisets) * k, 0.0f);
     std::vector<float> now(std::size_t(kMultisets) * k, 0.0f);
+    BestHolds holds;
     for (int left = 0; left <= maxLeft; ++left) {
+        if (left > 0) {
+            holds.find(m_solver, left - 1);
+        }
         for (int roll = 0; roll < kRolls; ++roll) {
             float *out = now.data() + std::size_t(roll) * k;
-            const int choice = decision(m_solver, m_ends, left, roll);
+            const int choice = decision(m_solver, m_ends, holds, left, roll);
             if (choice >= 0) {
                 std::fill(out, out + k, 0.0f);
                 out[outcome[std::size_t(roll)]] = 1.0f;
@@ -150,16 +177,16 @@ const Outlook::LastTurn &Outlook::lastTurn(std::uint32_t usedMask, int upperSum,
         for (int size = kDice - 1; size >= 0; --size) {
             for (int m = dice.sizeStart[std::size_t(size)]; m < dice.sizeEnd[std::size_t(size)];
                  ++m) {
-                float *out = now.data() + std::size_t(m) * k;
-                std::fill(out, out + k, 0.0f);
-                for (int f = 0; f < 6; ++f) {
-                    const float *from = now.data() + std::size_t(dice.plus[std::size_t(m)][std::size_t(f)]) * k;
-                    for (std::size_t o = 0; o < k; ++o) {
-                        out[o] += from[o];
-                    }
+                const auto &plus = dice.plus[std::size_t(m)];
+                std::array<const float *, 6> from{};
+                for (std::size_t f = 0; f < 6; ++f) {
+                    from[f] = now.data() + std::size_t(plus[f]) * k;
                 }
+                float *out = now.data() + std::size_t(m) * k;
                 for (std::size_t o = 0; o < k; ++o) {
-                    out[o] *= 1.0f / 6.0f;
+                    out[o] = (from[0][o] + from[1][o] + from[2][o] + from[3][o] + from[4][o] +
+                              from[5][o]) *
+                             (1.0f / 6.0f);
                 }
             }
         }
@@ -188,6 +215,7 @@ void Outlook::twoTurns(std::uint32_t usedMask, int upperSum, int throws)
     std::vector<double> mass(kMultisets, 0.0);
     std::vector<double> held(kMultisets, 0.0);
     mass[kEmptySet] = 1.0;
+    BestHolds holds;
     for (int left = maxLeft; left >= 0; --left) {
         // The dice not held fall one by one.
         for (int size = 0; size < kDice; ++size) {
@@ -204,13 +232,16 @@ void Outlook::twoTurns(std::uint32_t usedMask, int upperSum, int throws)
             }
         }
         std::fill(held.begin(), held.end(), 0.0);
+        if (left > 0) {
+            holds.find(m_solver, left - 1);
+        }
         for (int roll = 0; roll < kRolls; ++roll) {
             const double p = mass[std::size_t(roll)];
             if (p == 0.0) {
                 continue;
             }
             mass[std::size_t(roll)] = 0.0;
-            const int choice = decision(m_solver, m_ends, left, roll);
+            const int choice = decision(m_solver, m_ends, holds, left, roll);
             if (choice >= 0) {
                 endOf(choice, scoresOfThrow(roll)[std::size_t(choice)], left) += p;
             } else {
