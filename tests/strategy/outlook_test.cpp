@@ -59,6 +59,15 @@ std::vector<double> oneThrow(const std::function<int(const std::vector<int> &)> 
 // new die brings on average.
 std::vector<double> chanceTwoThrows()
 {
+    // The chances of each sum of n dice thrown again.
+    std::array<std::vector<double>, 7> sums;
+    for (int n = 0; n <= 6; ++n) {
+        sums[std::size_t(n)].assign(37, 0.0);
+        everyFall(n, [&](const std::vector<int> &dice) {
+            sums[std::size_t(n)][std::size_t(std::accumulate(dice.begin(), dice.end(), 0))] +=
+                1.0 / std::pow(6.0, n);
+        });
+    }
     std::vector<double> chances(256, 0.0);
     everyFall(6, [&](const std::vector<int> &first) {
         int kept = 0;
@@ -70,10 +79,9 @@ std::vector<double> chanceTwoThrows()
                 ++again;
             }
         }
-        const double weight = 1.0 / 46656.0 / std::pow(6.0, again);
-        everyFall(again, [&](const std::vector<int> &second) {
-            chances[std::size_t(kept + std::accumulate(second.begin(), second.end(), 0))] += weight;
-        });
+        for (std::size_t sum = 0; sum < 37; ++sum) {
+            chances[std::size_t(kept) + sum] += sums[std::size_t(again)][sum] / 46656.0;
+        }
     });
     return chances;
 }
