@@ -4,7 +4,9 @@
 #include "hiscore_store.h"
 #include "windows_test_rig.h"
 
+#include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace hexaroll::testing {
@@ -35,6 +37,37 @@ TEST_F(HiscoreWindowTest, RowsShowScoreTwoBlanksAndNameOfTheListRead)
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("312  Ann"), QStringLiteral("80  Bo Bo"),
                                    QStringLiteral("80  Cy"), QStringLiteral("50  "),
                                    QStringLiteral("0  Ed")}));
+}
+
+// A row too long for its panel shows its beginning, the score, and the whole row in its
+// tooltip; a row that fits has no tooltip. Drawn centred and clipped, the score was cut away.
+TEST_F(HiscoreWindowTest, ALongNameLeavesItsScoreInSightAndTheWholeRowInTheTooltip)
+{
+    const std::string longName(64, 'W');
+    writeHiscoreFile(rig.hiPath,
+                     {{{longName, 412}, {"Tom & Jerry", 300}, {"ABC", 0}, {"ABC", 0}, {"ABC", 0}}});
+    rig.game.StartGame();
+    showWindow(rig.board());
+    rig.game.ShowHiscores();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&rig.hiscore));
+    QWidget *first = rig.control(&rig.hiscore, hiscore::row(0));
+    QWidget *second = rig.control(&rig.hiscore, hiscore::row(1));
+    const QString whole = QStringLiteral("412  ") + QString::fromStdString(longName);
+    EXPECT_EQ(first->property("text").toString().toStdString(), whole.toStdString());
+    EXPECT_EQ(first->toolTip().toStdString(), whole.toStdString());
+    EXPECT_EQ(second->toolTip().toStdString(), "");
+    // The score's ink starts inside the panel's face, not at its very edge.
+    const QImage image = first->grab().toImage();
+    int left = image.width();
+    for (int y = 2; y < image.height() - 2; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 60) {
+                left = std::min(left, x);
+                break;
+            }
+        }
+    }
+    EXPECT_GT(left, 3) << "the row is cut at its left edge";
 }
 
 TEST_F(HiscoreWindowTest, ResetWritesFiveNeutralEntriesToFileMemoryAndRows)
