@@ -195,4 +195,48 @@ TEST(Levels, HardPlaysForTheWinWhereThatDiffersFromTheMostPoints)
     }
 }
 
+// A rival with only Grand left ends where it is or 50 points up, nothing between: a bell about
+// its expected total (the former forecast) made Hard enter a sure loss here, as if a point
+// less than the rival were still half a game.
+TEST(Levels, HardReadsARivalsLastTurnAsTheScoresItCanMake)
+{
+    PlayerView me = thrown(kAllUsed & ~(1U << kChance), {6, 4, 6, 6, 5, 6}, 1);
+    me.upperSum = 90;
+    me.banked = 300;
+    PlayerView rival;
+    rival.usedMask = kAllUsed & ~(1U << kGrand);
+    rival.upperSum = 90;
+    rival.throwsLeft = 3;
+    Outlook outlook(FittedValues::shipped());
+    const double grand = outlook.pointsToCome(rival.usedMask, rival.upperSum, 3)[kBonus];
+    ASSERT_GT(grand, 0.0);
+    ASSERT_LT(grand, 0.1);
+    const struct
+    {
+        int rivalBanked;
+        bool enters;
+        double chance; // of finishing first, ties half
+    } cases[] = {
+        {334, false, (1 - grand) * (1.0 / 6 + 0.5 / 6)}, // the 33 loses; a six wins, a five ties
+        {333, true, (1 - grand) * 0.5},                  // the 33 ties
+    };
+    for (const auto &c : cases) {
+        rival.banked = c.rivalBanked;
+        const std::array<PlayerView, 1> rivals{rival};
+        ComputerPlayer hard(Level::Hard, 1);
+        const Move m = hard.choose(me, rivals);
+        EXPECT_EQ(m.kind == Move::Kind::Enter, c.enters) << "rival " << c.rivalBanked;
+        if (!c.enters) {
+            EXPECT_EQ(heldFaces(m, me)[6], 4) << "rival " << c.rivalBanked;
+            EXPECT_EQ(heldFaces(m, me)[5], 1) << "rival " << c.rivalBanked;
+        }
+        Engine engine;
+        const std::vector<Move> moves = engine.winMoves(me, rivals);
+        ASSERT_FALSE(moves.empty());
+        EXPECT_NEAR(moves.front().chance - Engine::kPointWorth * moves.front().expected,
+                    c.chance, 1e-4)
+            << "rival " << c.rivalBanked;
+    }
+}
+
 } // namespace
