@@ -228,11 +228,13 @@ int childMain(const std::string &dir, unsigned seed)
         QTest::mouseClick(w, Qt::LeftButton);
     };
     const fs::path savePath = program.savePath();
-    // Waits until the keeper has put the latest save (or its removal) on disk.
+    // Waits until the keeper has put the latest save (or its removal) on disk. A finished
+    // game's results are stored on a thread of their own, and its save goes with them: that step
+    // is on disk once the game has dealt with them.
     auto waitForDisk = [&] {
         QElapsedTimer clock;
         clock.start();
-        while (readFile(savePath) != reporter.expected) {
+        while (program.game().storingResults() || readFile(savePath) != reporter.expected) {
             if (clock.elapsed() > 5000) {
                 say("stuck");
                 std::_Exit(5);
