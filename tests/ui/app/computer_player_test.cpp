@@ -72,6 +72,8 @@ TEST(ComputerPlayer, PlaysItsTurnsAgainstAPersonToTheWinnersMessage)
         hal += rig.state().UsedTable[2][row];
     }
     EXPECT_EQ(hal, kCategoriesPerPlayer) << "the computer filled its column";
+    // The results are stored on a thread of their own.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.game().storingResults(); }));
     for (const HiscoreEntry &entry : readHiscoreFile(rig.hiPath)) {
         EXPECT_NE(entry.name, "Hal") << "a computer's result stays out of the list";
     }

@@ -273,7 +273,11 @@ private:
         const std::string file = readText(rig.hiPath);
         if (!file.empty()) {
             ASSERT_EQ(file, formatHiscores(parseHiscores(file))) << "hi.dat is not whole";
-            ASSERT_EQ(file, formatHiscores(hiscoresOf(s))) << "hi.dat and the list differ";
+            // While a game's results are being stored (on a thread of their own), hi.dat may
+            // hold them before the list in memory does.
+            if (!rig.game().storingResults()) {
+                ASSERT_EQ(file, formatHiscores(hiscoresOf(s))) << "hi.dat and the list differ";
+            }
         }
     }
 
