@@ -25,6 +25,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTimer>
 #include <chrono>
 #include <filesystem>
@@ -58,6 +60,41 @@ public:
 private:
     bool m_lookedUp = false;
     std::unique_ptr<AudioSoundPlayer> m_player;
+};
+
+} // namespace
+
+namespace {
+
+// Makes the board a moment after the person first acts in the setup window (a key, a button of
+// the mouse): by the time "Ok" or "Continue" is pressed it is there, and they show it as fast as
+// when it was made before the first window; a program left at its first window makes none of
+// it. The moment lets the window answer the key or click first.
+class FirstInput : public QObject
+{
+public:
+    FirstInput(QWidget *window, std::function<void()> then)
+        : QObject(window), m_window(window), m_then(std::move(then))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::KeyPress || type == QEvent::MouseButtonPress) &&
+            watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == m_window) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(kAfterFirstInput, m_window, m_then);
+        }
+        return false;
+    }
+
+private:
+    static constexpr std::chrono::milliseconds kAfterFirstInput{50};
+    QWidget *m_window;
+    std::function<void()> m_then;
 };
 
 } // namespace
@@ -332,6 +369,7 @@ void Composition::start()
         }
         setGameIcon(setup);
     });
+    new FirstInput(setup, [this] { board(); });
     LoadedGame loaded;
     if (!m_readOnly) {
         // The folder is this program's: what a program that died there left half done goes.

@@ -87,8 +87,9 @@ public:
     ~Composition() override;
 
     // Where the program begins: the setup window opens, offering the saved game when there is
-    // one. The board and the other windows are made when first wanted (the board by "Ok" or
-    // "Continue"), so the first window waits for none of them.
+    // one. The board and the other windows are made when first wanted (the board a moment after
+    // the first key or click in the setup window, or by "Ok" or "Continue"), so the first window
+    // waits for none of them.
     void start();
     // The program ends: the game in progress is saved and the save is on disk, and the results
     // of a game that ended are stored (or wait beside hi.dat).

@@ -61,6 +61,13 @@ void AppRig::restart(bool readOnly)
     shortenThrowTimers();
 }
 
+void AppRig::restartWithoutBoard()
+{
+    m_app->finish();
+    m_app.reset();
+    m_app = std::make_unique<Composition>(testOptions(random, sound, clock, hiPath));
+}
+
 void AppRig::kill()
 {
     m_app.reset();

@@ -46,6 +46,9 @@ public:
     // Ends the program as closing it does, and starts it again on the same folder (read-only:
     // as a second program on a folder that another one holds).
     void restart(bool readOnly = false);
+    // As restart, but the board is left to be made when the program first wants it (by "Ok" or
+    // "Continue"), as in the program; its throw timers keep their own intervals.
+    void restartWithoutBoard();
     // Ends the program as a kill does, without its last save, and starts it again on the same
     // folder. (What its saving thread was writing still reaches the disk.)
     void kill();

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -131,6 +132,19 @@ protected:
 
     AppRig rig;
 };
+
+} // namespace
+
+namespace {
+
+// The board has been made (it is made when the program first wants it).
+bool boardMade()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *w) {
+        return w->objectName() == QLatin1String(board::kWindow);
+    });
+}
 
 } // namespace
 
@@ -268,6 +282,45 @@ INSTANTIATE_TEST_SUITE_P(Cuts, ResumeAt,
 
 // "Ok" with a saved game on offer starts a new game; the new game is the one kept from its
 // first entry on.
+// The board is made only when "Continue" wants it: what the game told it before (the new game
+// of the start) is not on it, the resumed game is, as on a board made at the start.
+TEST_P(ResumeAt, ContinueShowsTheGameOnABoardMadeOnlyThen)
+{
+    constexpr std::chrono::hours kHeld{1};
+    rig.app().computerTurns().setPace(kHeld);
+    setUpGame(GetParam().boLevel);
+    GetParam().play(*static_cast<ResumeAt *>(this));
+    ASSERT_FALSE(HasFatalFailure());
+    const BoardPicture before = picture();
+
+    rig.restartWithoutBoard();
+    rig.app().start();
+    EXPECT_TRUE(setup()->isVisible());
+    EXPECT_FALSE(boardMade()) << "the first window waits for no board";
+    rig.click(setup(), setup::kContinueButton);
+    ASSERT_TRUE(boardMade());
+    EXPECT_TRUE(board()->isVisible());
+    EXPECT_EQ(picture(), before);
+    rig.app().computerTurns().setPace(kHeld);
+}
+
+// The first key in the setup window has the board made a moment later, so that "Ok" finds it
+// made; the key itself is answered first.
+TEST_F(Resume, TheFirstKeyInTheSetupHasTheBoardMadeAMomentLater)
+{
+    rig.restartWithoutBoard();
+    rig.app().start();
+    ASSERT_FALSE(boardMade());
+    auto *name = rig.control<QLineEdit>(setup(), setup::nameBox(1));
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_A);
+    EXPECT_EQ(name->text().toStdString(), "A");
+    EXPECT_FALSE(boardMade());
+    EXPECT_TRUE(QTest::qWaitFor(boardMade, 2000));
+    EXPECT_FALSE(board()->isVisible());
+    EXPECT_TRUE(setup()->isVisible());
+}
+
 TEST_F(Resume, OkStartsANewGameKeptFromItsFirstEntry)
 {
     setUpGame();
