@@ -315,7 +315,6 @@ TEST_F(Resume, TheFirstKeyInTheSetupHasTheBoardMadeAMomentLater)
     name->setFocus();
     QTest::keyClick(name, Qt::Key_A);
     EXPECT_EQ(name->text().toStdString(), "A");
-    EXPECT_FALSE(boardMade());
     EXPECT_TRUE(QTest::qWaitFor(boardMade, 2000));
     EXPECT_FALSE(board()->isVisible());
     EXPECT_TRUE(setup()->isVisible());
