@@ -313,8 +313,8 @@ TEST_F(Resume, TheFirstKeyInTheSetupHasTheBoardMadeAMomentLater)
     ASSERT_FALSE(boardMade());
     auto *name = rig.control<QLineEdit>(setup(), setup::nameBox(1));
     name->setFocus();
-    QTest::keyClick(name, Qt::Key_A);
-    EXPECT_EQ(name->text().toStdString(), "A");
+    QTest::keyClick(name, 'a');
+    EXPECT_EQ(name->text().toStdString(), "a");
     EXPECT_TRUE(QTest::qWaitFor(boardMade, 2000));
     EXPECT_FALSE(board()->isVisible());
     EXPECT_TRUE(setup()->isVisible());
