@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
@@ -156,7 +157,8 @@ QString dataFolderPath(const QString &dataDir)
     return QDir::cleanPath(QDir(userData).filePath(QStringLiteral("hexaroll")));
 }
 
-std::optional<std::string> dataDirArgument(int argc, const char *const *argv)
+std::optional<std::string> optionArgument(int argc, const char *const *argv,
+                                          std::string_view option)
 {
     std::optional<std::string> value;
     for (int i = 1; i < argc; ++i) {
@@ -167,7 +169,7 @@ std::optional<std::string> dataDirArgument(int argc, const char *const *argv)
         std::string_view name = optionName(argument);
         const std::size_t equals = name.find('=');
         const std::string_view key = name.substr(0, equals);
-        if (key == "data-dir") {
+        if (key == option) {
             if (equals != std::string_view::npos) {
                 value = std::string(name.substr(equals + 1));
             } else if (i + 1 < argc) {
@@ -180,7 +182,25 @@ std::optional<std::string> dataDirArgument(int argc, const char *const *argv)
     return value;
 }
 
-std::string chooseDataFolder(const std::optional<std::string> &dataDir, std::string *why)
+std::optional<std::string> dataDirArgument(int argc, const char *const *argv)
+{
+    return optionArgument(argc, argv, "data-dir");
+}
+
+namespace {
+
+// The user's data folder as the bytes of its name: $XDG_DATA_HOME as the system gave it when
+// that is the folder Qt chose, its name as text otherwise.
+std::string userDataFolder(const QString &userData)
+{
+    const char *xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && QDir::cleanPath(QFile::decodeName(xdg)) == QDir::cleanPath(userData)) {
+        return xdg;
+    }
+    return QFile::encodeName(userData).toStdString();
+}
+
+std::string dataFolder(const std::optional<std::string> &dataDir, bool make, std::string *why)
 {
     namespace fs = std::filesystem;
     fs::path folder;
@@ -202,12 +222,12 @@ std::string chooseDataFolder(const std::optional<std::string> &dataDir, std::str
             }
             return {};
         }
-        folder = fs::path(QFile::encodeName(userData).toStdString()) / "hexaroll";
+        folder = fs::path(userDataFolder(userData)) / "hexaroll";
     }
-    if (!error) {
+    if (!error && make) {
         fs::create_directories(folder, error);
     }
-    if (!error && !fs::is_directory(folder, error)) {
+    if (!error && make && !fs::is_directory(folder, error)) {
         error = std::make_error_code(std::errc::not_a_directory);
     }
     if (error) {
@@ -222,6 +242,18 @@ std::string chooseDataFolder(const std::optional<std::string> &dataDir, std::str
         clean.pop_back();
     }
     return clean;
+}
+
+} // namespace
+
+std::string chooseDataFolder(const std::optional<std::string> &dataDir, std::string *why)
+{
+    return dataFolder(dataDir, true, why);
+}
+
+std::string dataFolderPath(const std::optional<std::string> &dataDir)
+{
+    return dataFolder(dataDir, false, nullptr);
 }
 
 QString chooseDataFolder(const QString &dataDir)

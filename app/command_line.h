@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace hexaroll {
 
@@ -30,6 +31,9 @@ StartRequest readCommandLine(const QStringList &arguments);
 // folder's name need not be text in the locale's encoding, and a name read as text and
 // written back could name another folder. None when --data-dir is not given.
 std::optional<std::string> dataDirArgument(int argc, const char *const *argv);
+// The same for any option that takes a value (--export-history's file), by its name.
+std::optional<std::string> optionArgument(int argc, const char *const *argv,
+                                          std::string_view option);
 
 // The folder for hi.dat and the saved game, as the bytes of its name: dataDir when given
 // (relative to the current folder), otherwise "hexaroll" in the user's data folder
@@ -40,6 +44,7 @@ std::string chooseDataFolder(const std::optional<std::string> &dataDir, std::str
 QString chooseDataFolder(const QString &dataDir);
 // The same folder without making it (for reading what is there).
 QString dataFolderPath(const QString &dataDir);
+std::string dataFolderPath(const std::optional<std::string> &dataDir);
 
 // The message shown (and written to standard error) when the data folder cannot be made.
 QString dataFolderFailure(const std::optional<std::string> &dataDir, const std::string &why);

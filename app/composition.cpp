@@ -6,6 +6,7 @@
 #include "board_controls.h"
 #include "coach_window.h"
 #include "computer_turns.h"
+#include "file_names.h"
 #include "frame_clock.h"
 #include "game_text.h"
 #include "help_window.h"
@@ -205,8 +206,7 @@ Composition::Composition(CompositionOptions options)
         settingsPath =
             (std::filesystem::path(options.hiscorePath).parent_path() / kSettingsFile).string();
     }
-    m_settings =
-        std::make_unique<QSettings>(QString::fromStdString(settingsPath), QSettings::IniFormat);
+    m_settings = std::make_unique<QSettings>(qtFileName(settingsPath), QSettings::IniFormat);
     std::string historyPath = options.historyPath;
     if (historyPath.empty()) {
         historyPath =

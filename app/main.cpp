@@ -15,7 +15,6 @@
 #include "version.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTimer>
 #include <cstdio>
 #include <optional>
@@ -36,12 +35,16 @@ int main(int argc, char *argv[])
         arguments = QCoreApplication::arguments();
         request = hexaroll::readCommandLine(arguments);
         // The export reads the history and ends: no window, no display, no data folder made.
+        // Both names as the bytes the system gave, like the data folder's below.
         if (!request.exit && !request.exportHistory.isEmpty()) {
-            const QString history = QDir(hexaroll::dataFolderPath(request.dataDir))
-                                        .filePath(QLatin1String(hexaroll::kHistoryFile));
-            return hexaroll::exportHistory(history.toStdString(),
-                                           request.exportHistory.toStdString(),
-                                           hexaroll::translatedText);
+            const std::optional<std::string> dataDir =
+                request.dataDirGiven ? hexaroll::dataDirArgument(argc, argv) : std::nullopt;
+            const std::string folder = hexaroll::dataFolderPath(dataDir);
+            const std::string history =
+                folder.empty() ? std::string() : folder + "/" + hexaroll::kHistoryFile;
+            const std::string csv =
+                hexaroll::optionArgument(argc, argv, "export-history").value_or(std::string());
+            return hexaroll::exportHistory(history, csv, hexaroll::translatedText);
         }
     }
     if (request.exit) {

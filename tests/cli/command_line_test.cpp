@@ -11,10 +11,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <dirent.h>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
+#include <set>
+#include <spawn.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <vector>
 
 using namespace hexaroll;
@@ -345,6 +352,58 @@ TEST(CommandLine, ExportHistoryWritesCsvAndEndsWithoutAWindow)
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(refused.err.contains(QLatin1String("cannot be written")))
         << qPrintable(refused.err);
+}
+
+// Names that are not text reach the export as the bytes the system gave: the history is read
+// from the very data folder given and the CSV lands under the very name given.
+TEST(CommandLine, ExportHistoryKeepsTheBytesOfItsNames)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const std::string base = QFile::encodeName(root.path()).toStdString();
+    const std::string data = base + "/caf\xe9";
+    const std::string csv = base + "/out-\xff.csv";
+    ASSERT_EQ(::mkdir(data.c_str(), 0755), 0);
+    ASSERT_TRUE(std::filesystem::copy_file(HEXAROLL_FIXTURES "/history/damaged.jsonl",
+                                           data + "/history.jsonl"));
+    const char *argv[] = {HEXAROLL_BINARY, "--data-dir", data.c_str(), "--export-history",
+                          csv.c_str(),     "-platform",  "xcb",        nullptr};
+    // No display: a window would end the program with an abort, not with its status.
+    std::vector<std::string> env;
+    for (char **e = environ; *e; ++e) {
+        const std::string_view v(*e);
+        if (!v.starts_with("DISPLAY=") && !v.starts_with("WAYLAND_DISPLAY=")) {
+            env.emplace_back(v);
+        }
+    }
+    std::vector<char *> envp;
+    for (std::string &e : env) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(::posix_spawn(&pid, HEXAROLL_BINARY, nullptr, nullptr, const_cast<char **>(argv),
+                            envp.data()),
+              0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    std::set<std::string> names;
+    DIR *dir = ::opendir(base.c_str());
+    ASSERT_NE(dir, nullptr);
+    while (const dirent *entry = ::readdir(dir)) {
+        names.insert(entry->d_name);
+    }
+    ::closedir(dir);
+    EXPECT_EQ(names, (std::set<std::string>{".", "..", "caf\xe9", "out-\xff.csv"}));
+    std::ifstream out(csv, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(",1,\xc3\x85sa,person,"), std::string::npos)
+        << "the games of the folder's history";
+    std::filesystem::remove_all(data); // Qt cannot name them to remove them with their folder
+    std::filesystem::remove(csv);
 }
 
 namespace {

@@ -15,7 +15,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <dirent.h>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <sys/stat.h>
 
 using namespace hexaroll;
 using namespace hexaroll::testing;
@@ -114,6 +119,65 @@ TEST(Options, AComputersFinalDiceStayOnTheScreenBeforeItsEntry)
     }
     EXPECT_GE(shortest, 1000) << "the entry came too soon after the last roll";
     EXPECT_LT(shortest, 2000);
+}
+
+// The names in a folder, as the bytes the system keeps.
+std::set<std::string> namesIn(const std::string &folder)
+{
+    std::set<std::string> names;
+    if (DIR *dir = ::opendir(folder.c_str())) {
+        while (const dirent *entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..") {
+                names.insert(name);
+            }
+        }
+        ::closedir(dir);
+    }
+    return names;
+}
+
+// A data folder whose name is not text (byte 0xE9 alone is no UTF-8): every file of the game
+// goes into that very folder, none beside it under a name read as text.
+TEST(Options, EveryFileGoesIntoAFolderWhoseNameIsNotText)
+{
+    AppRig rig;
+    const std::string root = rig.dir.path().toStdString();
+    const std::string folder = root + "/caf\xe9";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    rig.hiPath = folder + "/hi.dat";
+    rig.restart();
+    item(rig, board::kSpeedFastItem)->trigger();
+    rig.app().start();
+    rig.confirmSetup(1, {{QStringLiteral("Ann"), 0}});
+    rig.restart(); // the game in progress is saved as the program ends
+
+    EXPECT_TRUE(item(rig, board::kSpeedFastItem)->isChecked()) << "settings.ini read back";
+    EXPECT_EQ(rig.app().computerTurns().pace(), std::chrono::milliseconds(200));
+    const struct
+    {
+        const char *file;
+        std::string path; // where the program keeps it; empty: made by the program
+    } files[] = {
+        {"hi.dat", rig.hiPath},
+        {"game.json", rig.app().savePath()},
+        {"history.jsonl", rig.app().historyPath()},
+        {"settings.ini", ""},
+    };
+    const std::set<std::string> there = namesIn(folder);
+    for (const auto &f : files) {
+        SCOPED_TRACE(f.file);
+        if (f.path.empty()) {
+            EXPECT_TRUE(there.count(f.file)) << "made in the folder";
+        } else {
+            EXPECT_EQ(f.path, folder + "/" + f.file);
+        }
+    }
+    EXPECT_TRUE(there.count("game.json")) << "made in the folder";
+    const std::set<std::string> beside = namesIn(root);
+    EXPECT_EQ(beside, std::set<std::string>{"caf\xe9"}) << "nothing beside it";
+    rig.app().finish();
+    std::filesystem::remove_all(folder); // Qt cannot name it to remove it with its folder
 }
 
 } // namespace
