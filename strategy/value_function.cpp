@@ -23,7 +23,7 @@ namespace hexaroll::strategy {
 namespace {
 
 constexpr char kMagic[4] = {'H', 'X', 'V', 'F'};
-constexpr std::uint32_t kVersion = 4;
+constexpr std::uint32_t kVersion = 5;
 constexpr std::size_t kHeader = 16;
 
 // Where each state with one or two categories free starts in the tail: the masks with one
@@ -88,12 +88,17 @@ std::array<int, FittedValues::kParts> FittedValues::cellsOf(std::uint32_t usedMa
     const int used = std::popcount(usedMask);
     const int band = mixOf(throws).band;
     const int upperState = int(upper) * (kDecided + 1) + upperSum;
+    int beside = 0;
+    for (std::size_t k = 0; k < kBesideUpper.size(); ++k) {
+        beside |= int((usedMask >> kBesideUpper[k]) & 1U) << k;
+    }
     return {
         kPartStart[0] + int(usedMask),
         kPartStart[1] + upperState * 15 + freeLower,
         kPartStart[2] + used * (kMaxThrows + 1) + throws,
         kPartStart[3] + int(lower) * kAnchors + band,
         kPartStart[4] + upperState * kAnchors + band,
+        kPartStart[5] + (upperState << kBesideUpper.size()) + beside,
     };
 }
 
@@ -151,7 +156,7 @@ int FittedValues::fittedRun(std::uint32_t usedMask, int upperSum,
     const int last = mostThrows(std::popcount(usedMask));
     // Only the throw cells move with the throws.
     const auto cells = cellsOf(usedMask, upperSum, first);
-    const int fixed = m_cells[cells[0]] + m_cells[cells[1]];
+    const int fixed = m_cells[cells[0]] + m_cells[cells[1]] + m_cells[cells[5]];
     const std::int16_t *throwCells = m_cells.data() + cells[2] - first;
     const std::int16_t *lowerBands = m_cells.data() + cells[3];
     const std::int16_t *upperBands = m_cells.data() + cells[4];

@@ -24,14 +24,15 @@ public:
 };
 
 // The shipped approximation. For the last two turns' ends (one or two categories free) it
-// holds the exact values; before them a sum of five tables, each indexed by a few features
+// holds the exact values; before them a sum of six tables, each indexed by a few features
 // of the state, fitted offline by the solver to the exact values. The parts:
 //   masks[used categories]                    (every set of used categories its own cell)
 //   upper[used upper categories][upper sum][free lower count]
 //   throws[used count][throws]
 //   lowerThrows[used lower categories][throw anchor]
 //   upperThrows[used upper categories][upper sum][throw anchor]
-// The last two hold a cell for each of a few anchor throw counts (3 to 12 each, then 14, 16,
+//   beside[used upper categories][upper sum][which of six lower categories are used]
+// The throw parts hold a cell for each of a few anchor throw counts (3 to 12 each, then 14, 16,
 // 19, 24, 41) and read a count between two anchors on the straight line between their cells,
 // so a state's value changes smoothly with its throws. A throw more in the account is never
 // worth less (a throw need not be used), but a sum of fitted parts can still fall somewhere;
@@ -41,22 +42,32 @@ public:
 class FittedValues : public ValueFunction
 {
 public:
-    static constexpr int kParts = 5;
+    static constexpr int kParts = 6;
     static constexpr int kAnchors = 15; // throw counts the throw parts hold a cell for
     static constexpr std::array<int, kAnchors> kAnchorThrows{3,  4,  5,  6,  7,  8,  9,         10,
                                                              11, 12, 14, 16, 19, 24, kMaxThrows};
+    // The lower categories whose use the last part sets beside the upper state: Threefold,
+    // Fourfold, Fivefold, Chance, Grand and Tower (bits of the used mask), the ones that take
+    // the same dice as the upper categories or stand in for them.
+    static constexpr std::array<int, 6> kBesideUpper{9, 10, 11, 18, 19, 16};
     static constexpr int kMaskCells = 1 << kCategoriesPerPlayer;
     static constexpr int kUpperCells = 64 * (kDecided + 1) * 15;
     static constexpr int kThrowCells = (kCategoriesPerPlayer + 1) * (kMaxThrows + 1);
     static constexpr int kLowerThrowCells = (1 << 14) * kAnchors;
     static constexpr int kUpperThrowCells = 64 * (kDecided + 1) * kAnchors;
+    static constexpr int kBesideCells = 64 * (kDecided + 1) * (1 << kBesideUpper.size());
     static constexpr std::array<int, kParts + 1> kPartStart{
         0,
         kMaskCells,
         kMaskCells + kUpperCells,
         kMaskCells + kUpperCells + kThrowCells,
         kMaskCells + kUpperCells + kThrowCells + kLowerThrowCells,
-        kMaskCells + kUpperCells + kThrowCells + kLowerThrowCells + kUpperThrowCells};
+        kMaskCells + kUpperCells + kThrowCells + kLowerThrowCells + kUpperThrowCells,
+        kMaskCells + kUpperCells + kThrowCells + kLowerThrowCells + kUpperThrowCells +
+            kBesideCells};
+    // The parts whose cells are read between two anchor throw counts; the others have one
+    // cell per state.
+    static constexpr bool isThrowPart(int part) { return part == 3 || part == 4; }
     static constexpr int kCells = kPartStart[kParts];
     static constexpr float kScale = 32.0f;      // a cell holds points * kScale
     static constexpr float kTailScale = 128.0f; // an exact tail value holds points * kTailScale

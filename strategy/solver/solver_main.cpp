@@ -138,17 +138,23 @@ int fit(const std::string &dir, const std::string &out, int threads, int rounds)
                             c[3] = base[3] + mix.band;
                             c[4] = base[4] + mix.band;
                             const double high = mix.high;
-                            double fitted = cells[c[0]] + cells[c[1]] + cells[c[2]] +
-                                            (1 - high) * (cells[c[3]] + cells[c[4]]);
-                            if (high > 0) {
-                                fitted += high * (cells[c[3] + 1] + cells[c[4] + 1]);
+                            double fitted = 0;
+                            for (int part = 0; part < kParts; ++part) {
+                                if (FittedValues::isThrowPart(part)) {
+                                    fitted += (1 - high) * cells[c[part]];
+                                    if (high > 0) {
+                                        fitted += high * cells[c[part] + 1];
+                                    }
+                                } else {
+                                    fitted += cells[c[part]];
+                                }
                             }
                             const double ws = weightOf[t];
                             const double residual = exact[t - first] - fitted;
                             // Each cell moves by the mean residual of its states, a state
                             // counting by its share in the cell: for a part of one cell per
                             // state that is backfitting's mean of what the others leave.
-                            if (table < 3) {
+                            if (!FittedValues::isThrowPart(table)) {
                                 sum[c[table] - start[table]] += ws * residual;
                                 w[c[table] - start[table]] += ws;
                             } else {
