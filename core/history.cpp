@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <algorithm>
 #include <random>
+#include <sched.h>
 #include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -116,15 +117,37 @@ std::string turnText(const HistoryTurn &turn, bool open)
 
 HistoryTurn parseTurn(std::string_view text, bool open)
 {
-    const auto parts = split(text, ':');
-    if (parts.size() != (open ? 2u : 4u)) {
+    // The parts between the colons, found without a list of them: a history holds hundreds of
+    // thousands of turns.
+    std::array<std::string_view, 4> parts;
+    std::size_t count = 0;
+    for (std::size_t start = 0;;) {
+        const std::size_t at = text.find(':', start);
+        if (count == parts.size()) {
+            bad("a turn of the wrong form");
+        }
+        parts[count++] = text.substr(start, at == std::string_view::npos ? at : at - start);
+        if (at == std::string_view::npos) {
+            break;
+        }
+        start = at + 1;
+    }
+    if (count != (open ? 2u : 4u)) {
         bad("a turn of the wrong form");
     }
     HistoryTurn turn;
     turn.seat = parseNumber(parts[0], 1, kMaxPlayers, "seat");
     if (!parts[1].empty()) {
-        for (const std::string_view t : split(parts[1], ',')) {
-            turn.throws.push_back(parseThrow(t));
+        const std::string_view throws = parts[1];
+        turn.throws.reserve(std::size_t(std::count(throws.begin(), throws.end(), ',')) + 1);
+        for (std::size_t start = 0;;) {
+            const std::size_t at = throws.find(',', start);
+            turn.throws.push_back(
+                parseThrow(throws.substr(start, at == std::string_view::npos ? at : at - start)));
+            if (at == std::string_view::npos) {
+                break;
+            }
+            start = at + 1;
         }
     }
     if (!open) {
@@ -214,8 +237,9 @@ void checkRecord(const GameRecord &r)
     if (int(r.turns.size()) != n * kCategoriesPerPlayer) {
         bad("a game whose turns are not twenty per player");
     }
-    std::vector<int> account(n, kThrowsPerTurn);
-    std::vector<std::array<bool, kCategoriesPerPlayer>> entered(n);
+    std::array<int, kMaxPlayers> account;
+    account.fill(kThrowsPerTurn);
+    std::array<std::array<bool, kCategoriesPerPlayer>, kMaxPlayers> entered{};
     for (std::size_t i = 0; i < r.turns.size(); ++i) {
         const HistoryTurn &turn = r.turns[i];
         if (turn.seat != int(i % n) + 1) {
@@ -335,6 +359,17 @@ bool readTail(int fd, off_t from, off_t size, std::string &out)
     return true;
 }
 
+// The processors this program may run on (fewer than the machine's when it is bound to some).
+std::size_t usableProcessors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) {
+        return std::size_t(CPU_COUNT(&set));
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 } // namespace
 
 int upperSumOf(const HistoryPlayer &p)
@@ -406,8 +441,268 @@ std::string formatCostLine(const std::string &id, const std::vector<double> &cos
     return ordered_json{{"costsOf", id}, {"costs", costsJson(costs)}}.dump();
 }
 
+namespace {
+
+// The reader of a record line in the very shape formatRecord writes: the keys in its order, no
+// blanks, texts without escapes, whole numbers as whole numbers. It reads straight into the
+// record, without a tree of the line, and gives up (false) at the first thing it does not
+// expect; the general reader below then reads the line and decides. So it only ever reads a
+// line to what the general reader reads it to, and what it reads is checked the same way.
+class RecordReader
+{
+public:
+    explicit RecordReader(std::string_view line) : m_at(line.data()), m_end(line.data() + line.size())
+    {
+    }
+
+    bool read(GameRecord &r)
+    {
+        if (!literal("{\"id\":") || !string(r.id) || r.id.empty() || r.id.size() > 64 ||
+            !literal(",\"finished\":") || !string(r.finished) || !literal(",\"utc\":") ||
+            !integer(r.finishedUtc) || !literal(",\"players\":[")) {
+            return false;
+        }
+        do {
+            HistoryPlayer &p = r.players.emplace_back();
+            std::string level;
+            if (r.players.size() > kMaxPlayers || !literal("{\"name\":") || !string(p.name) ||
+                !literal(",\"level\":") || !string(level) || !literal(",\"scores\":[")) {
+                return false;
+            }
+            p.level = -1;
+            for (int l = 0; l <= kComputerLevels; ++l) {
+                if (level == levelWord(l)) {
+                    p.level = l;
+                }
+            }
+            if (p.level < 0) {
+                return false;
+            }
+            for (int c = 0; c < kCategoriesPerPlayer; ++c) {
+                std::int64_t v = 0;
+                if ((c > 0 && !literal(",")) || !integer(v) || v < 0 || v > 50) {
+                    return false;
+                }
+                p.scores[c] = int(v);
+            }
+            std::int64_t total = 0;
+            if (!literal("],\"total\":") || !integer(total) || total < 0 || total > 2000 ||
+                !literal("}")) {
+                return false;
+            }
+            p.total = int(total);
+        } while (literal(","));
+        std::int64_t winner = 0;
+        if (!literal("],\"winner\":") || !integer(winner) || winner < 1 || winner > kMaxPlayers ||
+            !literal(",\"turns\":[")) {
+            return false;
+        }
+        r.winner = int(winner);
+        if (!literal("]")) {
+            r.turns.reserve(r.players.size() * kCategoriesPerPlayer);
+            do {
+                std::string_view turn;
+                if (!rawString(turn)) {
+                    return false;
+                }
+                try {
+                    r.turns.push_back(parseTurn(turn, false));
+                } catch (const Bad &) {
+                    return false;
+                }
+            } while (literal(","));
+            if (!literal("]")) {
+                return false;
+            }
+        }
+        if (literal(",\"costs\":[")) {
+            std::vector<double> &costs = r.costs.emplace();
+            if (!literal("]")) {
+                do {
+                    double c = 0;
+                    if (costs.size() == kMaxPlayers || !number(c) || !std::isfinite(c) || c < 0 ||
+                        c > 10000) {
+                        return false;
+                    }
+                    costs.push_back(c);
+                } while (literal(","));
+                if (!literal("]")) {
+                    return false;
+                }
+            }
+        }
+        return literal("}") && m_at == m_end;
+    }
+
+private:
+    bool literal(std::string_view text)
+    {
+        if (std::size_t(m_end - m_at) < text.size() ||
+            std::string_view(m_at, text.size()) != text) {
+            return false;
+        }
+        m_at += text.size();
+        return true;
+    }
+
+    // A text between quotes, without escapes or control characters, and in UTF-8 as the JSON
+    // reader takes it (shortest forms, no surrogates, nothing past U+10FFFF).
+    bool rawString(std::string_view &out)
+    {
+        if (m_at == m_end || *m_at != '"') {
+            return false;
+        }
+        const char *start = ++m_at;
+        while (m_at != m_end) {
+            const auto c = static_cast<unsigned char>(*m_at);
+            if (c == '"') {
+                out = std::string_view(start, std::size_t(m_at - start));
+                ++m_at;
+                return true;
+            }
+            if (c == '\\' || c < 0x20) {
+                return false;
+            }
+            if (c < 0x80) {
+                ++m_at;
+                continue;
+            }
+            int follow = 0;
+            unsigned char low = 0x80;
+            unsigned char high = 0xBF;
+            if (c >= 0xC2 && c <= 0xDF) {
+                follow = 1;
+            } else if (c == 0xE0) {
+                follow = 2;
+                low = 0xA0;
+            } else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) {
+                follow = 2;
+            } else if (c == 0xED) {
+                follow = 2;
+                high = 0x9F;
+            } else if (c == 0xF0) {
+                follow = 3;
+                low = 0x90;
+            } else if (c >= 0xF1 && c <= 0xF3) {
+                follow = 3;
+            } else if (c == 0xF4) {
+                follow = 3;
+                high = 0x8F;
+            } else {
+                return false;
+            }
+            if (m_end - m_at <= follow) {
+                return false;
+            }
+            for (int i = 1; i <= follow; ++i) {
+                const auto b = static_cast<unsigned char>(m_at[i]);
+                if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xBF)) {
+                    return false;
+                }
+            }
+            m_at += follow + 1;
+        }
+        return false;
+    }
+
+    bool string(std::string &out)
+    {
+        std::string_view text;
+        if (!rawString(text)) {
+            return false;
+        }
+        out.assign(text);
+        return true;
+    }
+
+    // A JSON number's characters; `whole` when it has neither a fraction nor an exponent.
+    bool numberText(std::string_view &out, bool &whole)
+    {
+        const char *start = m_at;
+        const auto digit = [this] { return m_at != m_end && *m_at >= '0' && *m_at <= '9'; };
+        const auto digits = [&] {
+            if (!digit()) {
+                return false;
+            }
+            while (digit()) {
+                ++m_at;
+            }
+            return true;
+        };
+        if (m_at != m_end && *m_at == '-') {
+            ++m_at;
+        }
+        if (m_at != m_end && *m_at == '0') {
+            ++m_at;
+        } else if (!digits()) {
+            return false;
+        }
+        whole = true;
+        if (m_at != m_end && *m_at == '.') {
+            ++m_at;
+            whole = false;
+            if (!digits()) {
+                return false;
+            }
+        }
+        if (m_at != m_end && (*m_at == 'e' || *m_at == 'E')) {
+            ++m_at;
+            whole = false;
+            if (m_at != m_end && (*m_at == '+' || *m_at == '-')) {
+                ++m_at;
+            }
+            if (!digits()) {
+                return false;
+            }
+        }
+        out = std::string_view(start, std::size_t(m_at - start));
+        return true;
+    }
+
+    bool integer(std::int64_t &out)
+    {
+        std::string_view text;
+        bool whole = false;
+        if (!numberText(text, whole) || !whole) {
+            return false;
+        }
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return ec == std::errc{} && end == text.data() + text.size();
+    }
+
+    bool number(double &out)
+    {
+        std::string_view text;
+        bool whole = false;
+        if (!numberText(text, whole)) {
+            return false;
+        }
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return ec == std::errc{} && end == text.data() + text.size();
+    }
+
+    const char *m_at;
+    const char *m_end;
+};
+
+} // namespace
+
 std::optional<GameRecord> parseRecord(std::string_view line, std::string *why)
 {
+    {
+        GameRecord r;
+        if (RecordReader(line).read(r)) {
+            try {
+                checkRecord(r);
+                return r;
+            } catch (const Bad &e) {
+                if (why) {
+                    *why = e.why;
+                }
+                return std::nullopt;
+            }
+        }
+    }
     try {
         const json o = json::parse(line);
         if (!o.is_object()) {
@@ -545,7 +840,7 @@ HistoryContents parseHistory(std::string_view text)
     // dozen megabytes, and the statistics window opens on it.
     std::vector<std::optional<GameRecord>> read(records.size());
     const std::size_t threads = std::clamp<std::size_t>(
-        std::min<std::size_t>(std::thread::hardware_concurrency(), records.size() / 256), 1, 8);
+        std::min<std::size_t>(usableProcessors(), records.size() / 256), 1, 8);
     {
         std::vector<std::jthread> workers;
         for (std::size_t t = 0; t < threads; ++t) {

@@ -160,6 +160,113 @@ TEST(History, AFinishedGameKeepsEveryDecisionAndReadsBackAsItWas)
     }
 }
 
+// A record is read to the same game however its JSON is written: the lines the game writes
+// take a quicker way through the reader than lines with blanks, escapes or keys of their own,
+// and both must come to the same record.
+TEST(History, EveryWayOfWritingARecordReadsToTheSameGame)
+{
+    GameRecord record = playWholeGame(2, 5, {0, 3});
+    record.players[1].name = "\xc3\x85sa \xe9\x9b\xaa \xf0\x9f\x8e\xb2"; // Åsa, a CJK sign, a die
+    record.costs = std::vector<double>{12.3, 4.0};
+    const std::string line = formatRecord(record);
+    const auto replaced = [&line](std::string_view from, std::string_view to) {
+        std::string text = line;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    // The seat of the first turn (a digit 1..4) as \u0031..\u0034.
+    const std::size_t firstTurn = line.find("\"turns\":[\"") + 10;
+    const std::string escapedTurn =
+        line.substr(0, firstTurn) + "\\u003" + line.substr(firstTurn, std::string::npos);
+    const struct
+    {
+        const char *what;
+        std::string text;
+    } cases[] = {
+        {"as written", line},
+        {"blanks between the parts", replaced(",\"utc\":", " , \"utc\" :\t")},
+        {"a blank after the end", line + " "},
+        {"a key of its own first", replaced("{\"id\":", "{\"note\":[1,{\"a\":null}],\"id\":")},
+        {"a key of its own last", line.substr(0, line.size() - 1) + ",\"later\":true}"},
+        {"an escaped name", replaced("\"name\":\"Ann\"", "\"name\":\"A\\u006en\"")},
+        {"an escaped seat in a turn", escapedTurn},
+        {"a cost as a whole number", replaced(",4.0]", ",4]")},
+        {"a cost with an exponent", replaced("[12.3,", "[1.23e1,")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string why;
+        const std::optional<GameRecord> back = parseRecord(c.text, &why);
+        ASSERT_TRUE(back) << why << "\n" << c.text;
+        EXPECT_EQ(*back, record);
+    }
+}
+
+// Lines that are not JSON, or whose values are not the record's, are refused whether they
+// look like the game's own lines or not.
+TEST(History, ALineOfTheGamesShapeWithBadJsonOrValuesIsRefused)
+{
+    GameRecord record = playWholeGame(2, 6);
+    record.players[1].name = "Bo";
+    record.costs = std::vector<double>{12.3, 4.5};
+    const std::string line = formatRecord(record);
+    ASSERT_TRUE(parseRecord(line));
+    const auto replaced = [&line](std::string_view from, std::string_view to) {
+        std::string text = line;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    const std::size_t score = line.find("\"scores\":[") + 10;
+    const std::size_t scoreEnd = line.find(',', score);
+    const std::string firstScore = line.substr(score, scoreEnd - score);
+    const auto withScore = [&](const std::string &text) {
+        return line.substr(0, score) + text + line.substr(scoreEnd);
+    };
+    const std::string utc = "\"utc\":" + std::to_string(record.finishedUtc);
+    const struct
+    {
+        const char *what;
+        std::string text;
+    } cases[] = {
+        // Names that are not UTF-8: an overlong form, a surrogate, past U+10FFFF, a byte that
+        // never begins a character, a continuation byte alone, a character cut short.
+        {"overlong", replaced("\"Ann\"", "\"A\xc0\xaf\"")},
+        {"overlong of three", replaced("\"Ann\"", "\"A\xe0\x80\xaf\"")},
+        {"surrogate", replaced("\"Ann\"", "\"A\xed\xa0\x80\"")},
+        {"past the last character", replaced("\"Ann\"", "\"A\xf4\x90\x80\x80\"")},
+        {"never a first byte", replaced("\"Ann\"", "\"A\xf5\x80\x80\x80\"")},
+        {"a continuation alone", replaced("\"Ann\"", "\"A\x80n\"")},
+        {"cut short", replaced("\"Ann\"", "\"A\xe2\x82\"")},
+        {"a control character", replaced("\"Ann\"", "\"A\x01n\"")},
+        {"an unknown escape", replaced("\"Ann\"", "\"A\\qn\"")},
+        {"a score with a leading zero", withScore("0" + firstScore)},
+        {"a score with a fraction", withScore(firstScore + ".0")},
+        {"a score with an exponent", withScore(firstScore + "e0")},
+        {"a score as a text", withScore("\"" + firstScore + "\"")},
+        {"a score past 50", withScore("51")},
+        {"twenty-one scores", withScore(firstScore + ",0")},
+        {"a fraction of a second", replaced(utc, utc + ".5")},
+        {"a time past 64 bits", replaced(utc, "\"utc\":99999999999999999999")},
+        {"an unknown level", replaced("\"level\":\"person\"", "\"level\":\"Person\"")},
+        {"no winner", replaced(",\"winner\":", ",\"winners\":")},
+        {"a winner out of range", replaced(",\"winner\":", ",\"winner\":1")},
+        {"text after the end", line + "x"},
+        {"a comma after the end", line.substr(0, line.size() - 1) + ",}"},
+        {"cut short at the end", line.substr(0, line.size() - 1)},
+        {"a cost below zero", replaced("[12.3,", "[-1,")},
+        {"a cost past every number", replaced("[12.3,", "[1e999,")},
+        {"a cost that is no number", replaced("[12.3,", "[NaN,")},
+        {"five costs", replaced("[12.3,", "[1,2,3,12.3,")},
+        {"costs for one player", replaced("[12.3,", "[")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(parseRecord(c.text)) << c.text;
+    }
+}
+
 TEST(History, AGameResumedFromItsSaveEntersWhole)
 {
     // The same seeded game played through, and cut at several moments into a save that a
