@@ -448,9 +448,28 @@ TEST_F(DataFolder, TheRunningGameHoldsItsLock)
     startOffscreen(game, {QStringLiteral("--data-dir"), folder});
     ASSERT_TRUE(game.waitForStarted());
     const std::string bytes = QFile::encodeName(folder).toStdString();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return DataFolderLock(bytes).state() == DataFolderLock::State::HeldElsewhere; },
-        15000));
+    // Wait by reading the kernel's list of locks, not by trying the lock: a try that held it
+    // for a moment just as the game started would make the game a second program, which asks
+    // whether to open read-only and never takes the lock.
+    const std::string lockPath = bytes + "/" + kLockFile;
+    const auto heldByTheGame = [&] {
+        struct stat file{};
+        if (::stat(lockPath.c_str(), &file) != 0) {
+            return false;
+        }
+        const std::string pid = " " + std::to_string(game.processId()) + " ";
+        const std::string inode = ":" + std::to_string(file.st_ino) + " ";
+        std::ifstream locks("/proc/locks");
+        for (std::string line; std::getline(locks, line);) {
+            if (line.find("FLOCK") != std::string::npos && line.find(pid) != std::string::npos &&
+                line.find(inode) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(heldByTheGame, 15000)) << "the game takes its folder's lock";
+    EXPECT_EQ(DataFolderLock(bytes).state(), DataFolderLock::State::HeldElsewhere);
     game.kill();
     game.waitForFinished();
     EXPECT_EQ(DataFolderLock(bytes).state(), DataFolderLock::State::Held)
