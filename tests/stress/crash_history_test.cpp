@@ -89,12 +89,17 @@ TEST(CrashHistory, KilledAppendNeverLosesAnEarlierGame)
                           MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(shared, MAP_FAILED);
     auto *completed = new (shared) std::atomic<long>(0);
-    // A few appends' time, so kills land before, inside and between appends.
-    std::uniform_int_distribution<long> delayUs(0, 1500);
+    // Kills come at any moment up to a few appends' time after the fork, so they land before,
+    // inside and between appends. On a slow disk (or a loaded machine, or a sanitizer build)
+    // the first append can take longer than that: while none has finished, every round doubles
+    // the window, so early kills are still tried first and the rounds cannot all end before any
+    // append is done. The rounds go on until at least one game has been added.
+    long windowUs = 1500;
 
     constexpr int kRounds = 100;
     int tornSeen = 0;
-    for (int round = 0; round < kRounds; ++round) {
+    int round = 0;
+    for (; round < kRounds || completed->load() == 0; ++round) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -106,6 +111,7 @@ TEST(CrashHistory, KilledAppendNeverLosesAnEarlierGame)
                 completed->fetch_add(1);
             }
         }
+        std::uniform_int_distribution<long> delayUs(0, windowUs);
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
@@ -135,9 +141,13 @@ TEST(CrashHistory, KilledAppendNeverLosesAnEarlierGame)
             }
             std::fclose(f);
         }
+        // Up to a few seconds: an append that never finishes shows as the test's time-out.
+        if (completed->load() == 0 && windowUs < 4'000'000) {
+            windowUs *= 2;
+        }
     }
     EXPECT_GT(completed->load(), 0);
-    std::printf("%d kills, %d with a line cut short; %ld games kept\n", kRounds, tornSeen,
-                completed->load());
+    std::printf("%d kills (the last within %ld us), %d with a line cut short; %ld games kept\n",
+                round, windowUs, tornSeen, completed->load());
     ::munmap(shared, sizeof(std::atomic<long>));
 }
