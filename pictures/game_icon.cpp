@@ -1,5 +1,6 @@
 #include "game_icon.h"
 
+#include "picture_file.h"
 #include "pictures.h"
 
 #include <QHash>
@@ -41,7 +42,7 @@ public:
         const int side = sideFor(size);
         QImage &image = m_images[side];
         if (image.isNull()) {
-            image = QImage(QStringLiteral(":/pictures/") + iconFileName(side));
+            image = readPicture(QStringLiteral(":/pictures/") + iconFileName(side));
         }
         if (image.isNull() || (image.width() <= size.width() && image.height() <= size.height())) {
             return QPixmap::fromImage(image);

@@ -1,6 +1,7 @@
 // The pictures as the game loads them, from the compiled resources, and their generator.
 #include "game_icon.h"
 #include "palette.h"
+#include "picture_file.h"
 #include "picture_art.h"
 #include "pictures.h"
 #include "pixel_font.h"
@@ -11,6 +12,7 @@
 #include <QSvgRenderer>
 #endif
 #include <algorithm>
+#include <fstream>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
@@ -436,6 +438,47 @@ Difference differenceOf(const QImage &a, const QImage &b)
     }
     d.mean = sum / (a.width() * a.height());
     return d;
+}
+
+bool imagePluginLoaded()
+{
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        if (line.find("/imageformats/") != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every picture of the game and every size of the icon are read as PNG alone, with the same
+// pixels a reader that guesses the format finds; no image plugin is loaded for them (a guessing
+// reader loads every one installed, with the libraries they need).
+TEST(PictureFile, ReadsEveryPictureWithoutAnImagePlugin)
+{
+    std::vector<QString> paths;
+    for (const PictureInfo &info : hexaroll::pictureTable()) {
+        for (const int ratio : hexaroll::kPixelRatios) {
+            paths.push_back(QString::fromStdString(hexaroll::picturePathAt(info.id, ratio)));
+        }
+    }
+    for (const int size : hexaroll::kIconSizes) {
+        paths.push_back(QStringLiteral(":/pictures/") + hexaroll::iconFileName(size));
+    }
+    std::vector<QImage> read;
+    for (const QString &path : paths) {
+        read.push_back(hexaroll::readPicture(path));
+        EXPECT_FALSE(read.back().isNull()) << path.toStdString();
+        EXPECT_EQ(hexaroll::pictureSize(path), read.back().size()) << path.toStdString();
+    }
+    const QString missing = QStringLiteral(":/pictures/none.png");
+    EXPECT_TRUE(hexaroll::readPicture(missing).isNull());
+    EXPECT_FALSE(hexaroll::pictureSize(missing).isValid());
+    EXPECT_FALSE(imagePluginLoaded());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        EXPECT_EQ(read[i], QImage(paths[i])) << paths[i].toStdString();
+    }
 }
 
 // Every size of the icon set is in the resources, is the generator's drawing at that size,

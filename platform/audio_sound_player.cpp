@@ -4,11 +4,14 @@
 
 #include <QAudioFormat>
 #include <QAudioSink>
-#include <QFile>
 #include <QMediaDevices>
+#include <QResource>
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <optional>
+#include <span>
 
 namespace hexaroll {
 
@@ -29,24 +32,43 @@ struct Wave
     int durationMs = 0;
 };
 
+// The waves are linked into the program uncompressed, so on a little-endian machine their
+// samples are played from where they lie: nothing is copied, and a wave's pages are read from the
+// program's file only when it is first played (the four waves are half a MiB).
 Wave loadWave(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QResource resource(path);
+    if (!resource.isValid()) {
         return {};
     }
-    const QByteArray bytes = file.readAll();
-    const std::vector<std::uint8_t> raw(bytes.begin(), bytes.end());
-    const std::optional<sounds::Wave> decoded = sounds::decodeWave(raw);
-    if (!decoded || decoded->bitsPerSample != 16 || decoded->samples.empty()) {
+    const bool inPlace = resource.compressionAlgorithm() == QResource::NoCompression &&
+                         std::endian::native == std::endian::little;
+    const QByteArray bytes =
+        inPlace ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                          qsizetype(resource.size()))
+                : resource.uncompressedData();
+    const std::span<const std::uint8_t> raw(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                                            std::size_t(bytes.size()));
+    const std::optional<sounds::WaveLayout> layout = sounds::locateWave(raw);
+    if (!layout || layout->dataBytes == 0) {
         return {};
     }
     Wave wave;
-    wave.format.setSampleRate(decoded->sampleRate);
-    wave.format.setChannelCount(decoded->channels);
+    wave.format.setSampleRate(layout->sampleRate);
+    wave.format.setChannelCount(layout->channels);
     wave.format.setSampleFormat(QAudioFormat::Int16);
-    wave.pcm = QByteArray(reinterpret_cast<const char *>(decoded->samples.data()),
-                          qsizetype(decoded->samples.size() * sizeof(std::int16_t)));
+    if (inPlace) {
+        wave.pcm = QByteArray::fromRawData(bytes.constData() + layout->dataOffset,
+                                           qsizetype(layout->dataBytes));
+    } else {
+        const std::optional<sounds::Wave> decoded =
+            sounds::decodeWave(std::vector<std::uint8_t>(raw.begin(), raw.end()));
+        if (!decoded) {
+            return {};
+        }
+        wave.pcm = QByteArray(reinterpret_cast<const char *>(decoded->samples.data()),
+                              qsizetype(decoded->samples.size() * sizeof(std::int16_t)));
+    }
     wave.durationMs = int(wave.format.durationForBytes(qint32(wave.pcm.size())) / 1000);
     return wave;
 }
@@ -122,30 +144,28 @@ class SoundFeeder : public QObject
 public:
     explicit SoundFeeder(const QAudioDevice &output) : m_output(output) {}
 
-    void load()
-    {
-        for (Sound sound : {Sound::Throw, Sound::Winner, Sound::Hiscore, Sound::Undo}) {
-            m_waves[index(sound)] = loadWave(AudioSoundPlayer::resourcePath(sound));
-        }
-    }
-
     // A fresh sink for every play. Qt 6.4's PulseAudio sink asks the server for the buffer it
     // was granted the time before, which shrinks at every start of the same sink until a sound
     // stutters and then stays silent; a new sink asks for kBufferMs every time.
     void start(Sound sound)
     {
-        const Wave &wave = m_waves[index(sound)];
-        if (wave.pcm.isEmpty()) {
+        // A wave is found at its first play (its header read, a few microseconds), so a program
+        // that plays nothing reads none of them.
+        std::optional<Wave> &wave = m_waves[index(sound)];
+        if (!wave) {
+            wave = loadWave(AudioSoundPlayer::resourcePath(sound));
+        }
+        if (wave->pcm.isEmpty()) {
             return;
         }
-        new Playback(wave, m_output, this);
+        new Playback(*wave, m_output, this);
     }
 
 private:
     static std::size_t index(Sound sound) { return static_cast<std::size_t>(sound); }
 
     QAudioDevice m_output;
-    std::array<Wave, 4> m_waves;
+    std::array<std::optional<Wave>, 4> m_waves;
 };
 
 std::unique_ptr<AudioSoundPlayer> AudioSoundPlayer::create()
@@ -165,7 +185,6 @@ AudioSoundPlayer::AudioSoundPlayer(const QAudioDevice &output)
     m_feeder = new SoundFeeder(output);
     m_feeder->moveToThread(&m_thread);
     m_thread.start();
-    QMetaObject::invokeMethod(m_feeder, [feeder = m_feeder] { feeder->load(); });
 }
 
 AudioSoundPlayer::~AudioSoundPlayer()

@@ -1,9 +1,10 @@
 #include "ratio_images.h"
 
+#include "picture_file.h"
+
 #include <QFileInfo>
 #include <algorithm>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <array>
 #include <cmath>
@@ -55,7 +56,7 @@ RatioPicture::RatioPicture(QSize size, Draw draw)
 RatioPicture RatioPicture::fromFile(const QString &path)
 {
     // The header alone gives the size; the pixels wait for the first paint.
-    const QSize size = QImageReader(path).size();
+    const QSize size = pictureSize(path);
     if (!size.isValid()) {
         return RatioPicture(QSize(), {});
     }
@@ -64,7 +65,7 @@ RatioPicture RatioPicture::fromFile(const QString &path)
         if (ratio > 1 && !QFileInfo::exists(file)) {
             return QImage();
         }
-        QImage image(file);
+        QImage image = readPicture(file);
         if (!image.isNull()) {
             image.setDevicePixelRatio(ratio);
         }

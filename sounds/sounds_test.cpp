@@ -132,6 +132,8 @@ TEST(WaveFile, SkipsUnknownChunksAndRefusesWhatItCannotRead)
         {"plain", riff({format(1, 16), data}), true},
         {"odd-sized chunk before the data", riff({format(1, 16), chunk("LIST", {1, 2, 3}), data}),
          true},
+        {"a half sample after the last whole one",
+         riff({format(1, 16), chunk("data", {0x34, 0x12, 0xff, 0xff, 0x7f})}), true},
         {"8-bit samples", riff({format(1, 8), data}), false},
         {"compressed", riff({format(2, 16), data}), false},
         {"no format", riff({data}), false},
@@ -149,6 +151,20 @@ TEST(WaveFile, SkipsUnknownChunksAndRefusesWhatItCannotRead)
         EXPECT_EQ(wave.has_value(), c.readable) << c.what;
         if (wave && c.readable) {
             EXPECT_EQ(wave->samples, (std::vector<std::int16_t>{0x1234, -1})) << c.what;
+        }
+        // The samples found in place are the same two, where the decoding read them.
+        const auto layout = locateWave(c.bytes);
+        EXPECT_EQ(layout.has_value(), c.readable) << c.what;
+        if (layout && c.readable) {
+            ASSERT_EQ(layout->dataBytes, 4u) << c.what;
+            ASSERT_LE(layout->dataOffset + layout->dataBytes, c.bytes.size()) << c.what;
+            EXPECT_EQ(std::vector<std::uint8_t>(c.bytes.begin() + long(layout->dataOffset),
+                                                c.bytes.begin() +
+                                                    long(layout->dataOffset + layout->dataBytes)),
+                      (std::vector<std::uint8_t>{0x34, 0x12, 0xff, 0xff}))
+                << c.what;
+            EXPECT_EQ(layout->sampleRate, 8000) << c.what;
+            EXPECT_EQ(layout->channels, 1) << c.what;
         }
     }
 }

@@ -27,17 +27,17 @@ void putTag(std::vector<std::uint8_t> &out, const char *tag)
     }
 }
 
-std::uint32_t get16(const std::vector<std::uint8_t> &in, std::size_t at)
+std::uint32_t get16(std::span<const std::uint8_t> in, std::size_t at)
 {
     return static_cast<std::uint32_t>(in[at]) | static_cast<std::uint32_t>(in[at + 1]) << 8;
 }
 
-std::uint32_t get32(const std::vector<std::uint8_t> &in, std::size_t at)
+std::uint32_t get32(std::span<const std::uint8_t> in, std::size_t at)
 {
     return get16(in, at) | get16(in, at + 2) << 16;
 }
 
-bool tagAt(const std::vector<std::uint8_t> &in, std::size_t at, const char *tag)
+bool tagAt(std::span<const std::uint8_t> in, std::size_t at, const char *tag)
 {
     return at + 4 <= in.size() && std::memcmp(in.data() + at, tag, 4) == 0;
 }
@@ -68,12 +68,12 @@ std::vector<std::uint8_t> encodeWave(const std::vector<std::int16_t> &samples, i
     return out;
 }
 
-std::optional<Wave> decodeWave(const std::vector<std::uint8_t> &bytes)
+std::optional<WaveLayout> locateWave(std::span<const std::uint8_t> bytes)
 {
     if (bytes.size() < 12 || !tagAt(bytes, 0, "RIFF") || !tagAt(bytes, 8, "WAVE")) {
         return std::nullopt;
     }
-    Wave wave;
+    WaveLayout layout;
     bool haveFormat = false;
     std::size_t at = 12;
     while (at + 8 <= bytes.size()) {
@@ -86,23 +86,38 @@ std::optional<Wave> decodeWave(const std::vector<std::uint8_t> &bytes)
             if (size < 16 || get16(bytes, body) != 1) {
                 return std::nullopt;
             }
-            wave.channels = static_cast<int>(get16(bytes, body + 2));
-            wave.sampleRate = static_cast<int>(get32(bytes, body + 4));
-            wave.bitsPerSample = static_cast<int>(get16(bytes, body + 14));
-            haveFormat = wave.bitsPerSample == 16 && wave.channels > 0;
+            layout.channels = static_cast<int>(get16(bytes, body + 2));
+            layout.sampleRate = static_cast<int>(get32(bytes, body + 4));
+            layout.bitsPerSample = static_cast<int>(get16(bytes, body + 14));
+            haveFormat = layout.bitsPerSample == 16 && layout.channels > 0;
             if (!haveFormat) {
                 return std::nullopt;
             }
         } else if (tagAt(bytes, at, "data") && haveFormat) {
-            wave.samples.resize(size / 2);
-            for (std::size_t i = 0; i < wave.samples.size(); ++i) {
-                wave.samples[i] = static_cast<std::int16_t>(get16(bytes, body + 2 * i));
-            }
-            return wave;
+            layout.dataOffset = body;
+            layout.dataBytes = size / 2 * 2;
+            return layout;
         }
         at = body + size + (size & 1); // chunks are padded to an even length
     }
     return std::nullopt;
+}
+
+std::optional<Wave> decodeWave(const std::vector<std::uint8_t> &bytes)
+{
+    const std::optional<WaveLayout> layout = locateWave(bytes);
+    if (!layout) {
+        return std::nullopt;
+    }
+    Wave wave;
+    wave.sampleRate = layout->sampleRate;
+    wave.channels = layout->channels;
+    wave.bitsPerSample = layout->bitsPerSample;
+    wave.samples.resize(layout->dataBytes / 2);
+    for (std::size_t i = 0; i < wave.samples.size(); ++i) {
+        wave.samples[i] = static_cast<std::int16_t>(get16(bytes, layout->dataOffset + 2 * i));
+    }
+    return wave;
 }
 
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::string &path)

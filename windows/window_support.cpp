@@ -4,6 +4,7 @@
 #include "bevel.h"
 #include "fonts.h"
 #include "game_icon.h"
+#include "picture_file.h"
 #include "pictures.h"
 #include "ratio_images.h"
 #include "twips.h"
@@ -184,7 +185,7 @@ QString picturePathOf(WindowPicture picture)
 QImage windowPicture(WindowPicture picture)
 {
     const QString path = picturePathOf(picture);
-    return path.isEmpty() ? QImage() : QImage(path);
+    return path.isEmpty() ? QImage() : readPicture(path);
 }
 
 RatioPicture windowPictures(WindowPicture picture)
