@@ -355,6 +355,14 @@ void SpelplWindow::buildControls()
     setAccessibleTable(findChild<SSPanel *>(board::kScoreCells), m_scoreTable.get());
     // Reached by Tab, never by a click, which must leave the focus on the throw button.
     m_soundButton->setFocusPolicy(Qt::TabFocus);
+    // The same for the categories and undo: a click the game refuses (no throw yet, a used
+    // category, nothing to undo) would otherwise leave the focus on the refused button, and the
+    // next SPACE would press it again instead of throwing. A choice and an undo the game takes
+    // place the focus themselves.
+    for (const Category &category : categories()) {
+        m_controls.value(board::categoryButton(category.row))->setFocusPolicy(Qt::TabFocus);
+    }
+    m_controls.value(board::kUndoButton)->setFocusPolicy(Qt::TabFocus);
 
     // Until the first game resets them, the dice show red faces 1 to 6.
     for (int k = 1; k <= kDice; ++k) {

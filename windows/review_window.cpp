@@ -57,6 +57,7 @@ ReviewWindow::ReviewWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Hexaroll"));
     setAccessibleName(tr("Review of a game"));
     setGameIcon(this);
+    addQuitKey(this);
     auto *outer = new QVBoxLayout(this);
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);

@@ -125,6 +125,7 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QWidget(parent, Qt::Window
     setWindowTitle(QStringLiteral("Hexaroll"));
     setAccessibleName(tr("Statistics"));
     setGameIcon(this);
+    addQuitKey(this);
     auto *layout = new QVBoxLayout(this);
 
     m_problem = new QLabel(this);

@@ -11,6 +11,7 @@
 #include "window_services.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -118,8 +119,19 @@ void setTextColor(QWidget *widget, const QColor &color)
     widget->setPalette(pal);
 }
 
+void addQuitKey(QWidget *window)
+{
+    auto *quit = new QAction(window);
+    quit->setObjectName(QStringLiteral("quitKey"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(quit, &QAction::triggered, window, [] { endProgram(); });
+    window->addAction(quit);
+}
+
 void setUpGameDialog(QWidget *window, const QString &title, const QColor &face, DialogIcon icon)
 {
+    addQuitKey(window);
     setAccessibleRole(window, QAccessible::Dialog);
     window->setWindowTitle(title);
     if (icon == DialogIcon::Now) {

@@ -45,8 +45,12 @@ enum class DialogIcon {
     Now,
     Later,
 };
+// Ctrl+Q in the window ends the program, as the board's "&Exit" does: the board's key works in
+// every window of the game, also while the board is hidden behind one.
+void addQuitKey(QWidget *window);
+
 // Makes a top-level window one of the game's dialogs: a dialog to a screen reader, with its
-// title, the game's icon and default font, and its background in face.
+// title, the game's icon and default font, its background in face, and the quit key.
 void setUpGameDialog(QWidget *window, const QString &title, const QColor &face,
                      DialogIcon icon = DialogIcon::Now);
 

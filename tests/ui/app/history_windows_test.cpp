@@ -2,6 +2,7 @@
 // widgets, on histories written for the test.
 #include "app_rig.h"
 #include "board_controls.h"
+#include "coach_window.h"
 #include "game_review.h"
 #include "hard_averages.h"
 #include "history.h"
@@ -13,6 +14,7 @@
 #include "spelpl_window.h"
 #include "statistics_controls.h"
 #include "statistics_window.h"
+#include "window_services.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -27,6 +29,7 @@
 #include <QTableView>
 #include <QTest>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -286,4 +289,45 @@ TEST_F(HistoryWindows, ReviewWithNoFinishedGameSaysSo)
     ASSERT_TRUE(QTest::qWaitFor([this] { return rig.closer.count() > 0; }));
     EXPECT_EQ(rig.closer.last().text,
               QStringLiteral("No game has been finished yet, so there is none to review."));
+}
+
+// The windows that stand beside the board end the program on Ctrl+Q, as the board does: a
+// player who has one of them active expects the game's quit key there too. (The coach, a tool
+// window of the board, has the board's own key; a second one would make the key ambiguous.)
+TEST_F(HistoryWindows, CtrlQInAWindowBesideTheBoardEndsTheProgram)
+{
+    const struct
+    {
+        const char *name;
+        std::function<QWidget *()> open;
+    } cases[] = {
+        {"statistics",
+         [this]() -> QWidget * {
+             action(board::kStatisticsItem)->trigger();
+             return &rig.app().statistics();
+         }},
+        {"review",
+         [this]() -> QWidget * {
+             action(board::kReviewItem)->trigger();
+             return &rig.app().review();
+         }},
+        {"coach",
+         [this]() -> QWidget * {
+             action(board::kCoachItem)->setChecked(true);
+             return &rig.app().coach();
+         }},
+    };
+    writeHistory({game(5, QDateTime::currentSecsSinceEpoch())});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        showWindow(board());
+        QWidget *window = c.open();
+        ASSERT_TRUE(window->isVisible());
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_FALSE(board()->isVisible());
+    }
 }

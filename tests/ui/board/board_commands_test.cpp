@@ -198,6 +198,47 @@ TEST(BoardDice, AClickOnADieHandsTheFocusToTheThrowButton)
     }
 }
 
+// A click that the game refuses leaves the focus where it was, on the throw button: the next
+// SPACE throws instead of pressing the refused button again.
+TEST(BoardFocus, ARefusedClickLeavesTheFocusOnTheThrowButton)
+{
+    const struct
+    {
+        const char *what;
+        bool thrown;   // the dice were thrown in this turn before the click
+        int usedRow;   // a category of player 1 entered before the turn, 0 for none
+        QString clicked;
+    } cases[] = {
+        {"a category before the first throw", false, 0, board::categoryButton(1)},
+        {"a category further down before the first throw", false, 0, board::categoryButton(21)},
+        {"a used category after a throw", true, 2, board::categoryButton(2)},
+        {"undo with nothing to undo", true, 0, kUndo},
+        {"undo before the first throw", false, 0, kUndo},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        BoardRig rig(1);
+        if (c.usedRow != 0) {
+            rig.throwDice({2, 2, 1, 1, 1, 1});
+            rig.choose(board::categoryButton(c.usedRow));
+            // The undo chance of that entry ends with the next throw.
+        }
+        if (c.thrown) {
+            rig.throwDice({1, 2, 3, 4, 5, 6});
+        }
+        ASSERT_EQ(rig.focusName(), kThrow);
+        const int throwsBefore = rig.state.ThrowsLeft[1];
+
+        rig.click(c.clicked);
+        EXPECT_EQ(rig.focusName(), kThrow);
+
+        rig.scriptRoll({6, 6, 6, 6, 6, 6});
+        rig.type(Qt::Key_Space);
+        EXPECT_EQ(rig.state.ThrowsLeft[1], throwsBefore - 1) << "SPACE throws";
+        EXPECT_EQ(rig.state.CurrentPlayer, 1);
+    }
+}
+
 TEST(BoardKeys, TheKeyboardAloneThrowsAndChoosesACategory)
 {
     BoardRig rig;

@@ -127,6 +127,20 @@ TEST_P(LeavingWindowTest, TitleBarClose)
     }
 }
 
+// Ctrl+Q, the board's quit key, ends the program from each of these windows as well: the board
+// is hidden behind them, and a player expects the key of every window of the game.
+TEST_P(LeavingWindowTest, CtrlQEndsTheProgram)
+{
+    GetParam().open(rig);
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    QWidget *focused = GetParam().focus(rig);
+    ASSERT_NE(focused, nullptr);
+
+    QTest::keyClick(focused, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(noWindowShown());
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, LeavingWindowTest, ::testing::ValuesIn(kLeavingCases),
                          [](const ::testing::TestParamInfo<LeavingCase> &info) {
                              return std::string(info.param.name);

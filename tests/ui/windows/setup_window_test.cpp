@@ -261,6 +261,31 @@ TEST_F(SetupWindowTest, TitleBarCloseAtTheFirstStartEndsTheProgram)
     EXPECT_EQ(rig.state.PlayerCount, 0);
 }
 
+// Ctrl+Q, the board's quit key, ends the program from the setup window too, typed in a name
+// box: at the first start, when the setup is the only window, and on a new game over the board.
+TEST_F(SetupWindowTest, CtrlQEndsTheProgramFromTheSetup)
+{
+    for (const bool firstStart : {true, false}) {
+        SCOPED_TRACE(firstStart ? "at the first start" : "on a new game");
+        WindowsRig fresh;
+        fresh.game.StartGame();
+        auto *box = fresh.control<QLineEdit>(&fresh.setup, setup::nameBox(1));
+        if (!firstStart) {
+            click(fresh.control(&fresh.setup, setup::playerCountOption(1)));
+            click(fresh.control(&fresh.setup, setup::kOkButton));
+            fresh.game.StartGame();
+            ASSERT_TRUE(fresh.board()->isVisible());
+        }
+        ASSERT_TRUE(fresh.setup.isVisible());
+        fresh.setup.activateWindow();
+        ASSERT_TRUE(waitForFocus(box));
+
+        QTest::keyClick(box, Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_TRUE(noWindowShown());
+        EXPECT_EQ(box->text(), QString()) << "the key is not typed into the name";
+    }
+}
+
 TEST_F(SetupWindowTest, TitleBarCloseOnANewGamePlaysWhatTheWindowShows)
 {
     rig.game.StartGame();
