@@ -7,111 +7,78 @@
 
 namespace hexaroll {
 
-HistoryKeeper::HistoryKeeper(std::string path)
-    : m_file(std::move(path)), m_thread([this] { run(); })
-{}
+HistoryKeeper::HistoryKeeper(std::string path) : m_file(std::move(path)) {}
 
-HistoryKeeper::~HistoryKeeper()
-{
-    {
-        std::lock_guard lock(m_mutex);
-        m_stop = true;
-    }
-    m_wake.notify_one();
-    m_thread.join();
-}
+HistoryKeeper::~HistoryKeeper() = default;
 
 HistoryFile::Result HistoryKeeper::add(const GameRecord &record)
 {
     const HistoryFile::Result result = m_file.append(record);
     if (result == HistoryFile::Result::Added) {
-        {
-            std::lock_guard lock(m_mutex);
-            m_sync = true;
-            if (!record.costs && !record.turns.empty()) {
-                m_queue.push_back(record);
-            }
+        askSync();
+        if (!record.costs && !record.turns.empty()) {
+            addCostsOf(record);
         }
-        m_wake.notify_one();
     }
     return result;
 }
 
 void HistoryKeeper::addCosts(const std::vector<GameRecord> &games)
 {
-    {
-        std::lock_guard lock(m_mutex);
-        for (const GameRecord &r : games) {
-            if (!r.costs && !r.turns.empty()) {
-                m_queue.push_back(r);
-            }
+    for (const GameRecord &r : games) {
+        if (!r.costs && !r.turns.empty()) {
+            addCostsOf(r);
         }
     }
-    m_wake.notify_one();
 }
 
 void HistoryKeeper::flush()
 {
-    std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return m_queue.empty() && !m_sync && !m_busy; });
+    m_jobs.wait();
 }
 
 void HistoryKeeper::setCostsHandler(std::function<void()> handler)
 {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_handlerMutex);
     m_onCosts = std::move(handler);
 }
 
-void HistoryKeeper::run()
+// The flush goes before any costs still waiting, and is done at the end too: a game is on the
+// disk as soon as can be. One flush asked for and not yet begun covers every line written
+// before it begins, so a second is not queued behind it.
+void HistoryKeeper::askSync()
 {
-    std::unique_ptr<strategy::Engine> engine;
-    std::unique_lock lock(m_mutex);
-    for (;;) {
-        m_wake.wait(lock, [this] { return m_stop || m_sync || !m_queue.empty(); });
-        if (m_stop) {
-            if (m_sync) {
-                lock.unlock();
-                m_file.sync();
-                lock.lock();
-                m_sync = false;
-            }
-            m_idle.notify_all();
-            return;
-        }
-        m_busy = true;
-        if (m_sync) {
-            m_sync = false;
-            lock.unlock();
+    if (!m_syncAsked.exchange(true)) {
+        m_jobs.postNext([this] {
+            m_syncAsked = false;
             m_file.sync();
-            lock.lock();
-        } else {
-            GameRecord record = std::move(m_queue.front());
-            m_queue.pop_front();
-            lock.unlock();
-            // The engine's tables are made here, the first time a game is valued, never on the
-            // way to the first window.
-            if (!engine) {
-                engine = std::make_unique<strategy::Engine>();
-            }
-            const std::vector<double> costs = strategy::gameCosts(record, *engine);
-            const bool added =
-                m_file.appendCosts(record.id, costs) == HistoryFile::Result::Added;
-            lock.lock();
-            if (added) {
-                m_sync = true;
-                if (m_onCosts) {
-                    auto tell = m_onCosts;
-                    lock.unlock();
-                    tell();
-                    lock.lock();
-                }
-            }
-        }
-        m_busy = false;
-        if (m_queue.empty() && !m_sync) {
-            m_idle.notify_all();
-        }
+        });
     }
+}
+
+// Costs not yet computed at the end are computed another time.
+void HistoryKeeper::addCostsOf(GameRecord record)
+{
+    m_jobs.post(
+        [this, record = std::move(record)] {
+            if (!m_engine) {
+                m_engine = std::make_unique<strategy::Engine>();
+            }
+            const std::vector<double> costs = strategy::gameCosts(record, *m_engine);
+            if (m_file.appendCosts(record.id, costs) != HistoryFile::Result::Added) {
+                return;
+            }
+            askSync();
+            std::function<void()> tell;
+            {
+                std::lock_guard lock(m_handlerMutex);
+                tell = m_onCosts;
+            }
+            if (tell) {
+                tell();
+            }
+        },
+        JobQueue::AtEnd::Drop);
 }
 
 int exportHistory(const std::string &historyPath, const std::string &csvPath,

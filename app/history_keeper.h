@@ -4,14 +4,18 @@
 #pragma once
 
 #include "history.h"
+#include "job_queue.h"
 
-#include <condition_variable>
-#include <deque>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
-#include <thread>
 
 namespace hexaroll {
+
+namespace strategy {
+class Engine;
+}
 
 class HistoryKeeper
 {
@@ -35,17 +39,17 @@ public:
     void setCostsHandler(std::function<void()> handler);
 
 private:
-    void run();
+    void askSync();
+    void addCostsOf(GameRecord record);
+
     HistoryFile m_file;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_idle;
-    std::deque<GameRecord> m_queue;
-    bool m_sync = false;
-    bool m_busy = false;
-    bool m_stop = false;
+    // Made on the keeper's thread the first time a game is valued, never on the way to the
+    // first window.
+    std::unique_ptr<strategy::Engine> m_engine;
+    std::atomic<bool> m_syncAsked = false;
+    std::mutex m_handlerMutex;
     std::function<void()> m_onCosts;
-    std::thread m_thread;
+    JobQueue m_jobs; // the last member: its end comes first, while the others are still there
 };
 
 inline constexpr const char *kExportFailedMessage =

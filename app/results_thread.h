@@ -4,12 +4,9 @@
 #pragma once
 
 #include "hiscore_store.h"
+#include "job_queue.h"
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
-#include <thread>
 
 class QObject;
 
@@ -29,21 +26,8 @@ public:
     void wait() override;
 
 private:
-    struct Job
-    {
-        std::function<void()> work;
-        std::function<void()> done;
-    };
-    void loop();
-
     QObject *m_context;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_idle;
-    std::deque<Job> m_queue;
-    bool m_busy = false;
-    bool m_stop = false;
-    std::thread m_thread;
+    JobQueue m_jobs;
 };
 
 } // namespace hexaroll
