@@ -4,6 +4,7 @@
 #include "engine.h"
 #include "scoring.h"
 #include "solo_game.h"
+#include "strategy_fixture.h"
 
 #include <algorithm>
 #include <functional>
@@ -13,22 +14,9 @@
 
 using namespace hexaroll;
 using namespace hexaroll::strategy;
+using namespace hexaroll::testing;
 
 namespace {
-
-constexpr int kChance = 18;
-constexpr int kGrand = 19;
-constexpr int kSixes = 5;
-constexpr int kStraight16 = 14;
-
-std::uint32_t onlyFree(std::initializer_list<int> free)
-{
-    std::uint32_t used = kAllUsed;
-    for (int c : free) {
-        used &= ~(1U << c);
-    }
-    return used;
-}
 
 // A value function for tests: the values of given states, 0 for the finished game.
 class TableValues : public ValueFunction
@@ -141,17 +129,6 @@ int scoreIn(const std::array<int, 6> &dice, int category)
     return ruleScore(faceCounts(values), categories()[static_cast<std::size_t>(category)]);
 }
 
-PlayerView thrownView(std::uint32_t used, std::array<int, 6> dice, int throwsLeft)
-{
-    PlayerView v;
-    v.usedMask = used;
-    v.thrown = true;
-    v.canHold = true;
-    v.dice = dice;
-    v.throwsLeft = throwsLeft;
-    return v;
-}
-
 } // namespace
 
 TEST(Engine, LastTurnValuesAgreeWithBruteForce)
@@ -238,7 +215,7 @@ TEST(Engine, ObviousMoves)
          {true, true, false, true, true, true}},
     };
     for (const auto &c : cases) {
-        const Move m = engine.best(thrownView(c.used, c.dice, c.throwsLeft));
+        const Move m = engine.best(thrown(c.used, c.dice, c.throwsLeft));
         if (c.category >= 0) {
             EXPECT_EQ(m.kind, Move::Kind::Enter) << c.what;
             EXPECT_EQ(m.category, c.category) << c.what;

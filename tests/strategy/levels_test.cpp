@@ -1,5 +1,6 @@
 #include "computer_player.h"
 #include "engine.h"
+#include "strategy_fixture.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,18 +9,9 @@
 
 using namespace hexaroll;
 using namespace hexaroll::strategy;
+using namespace hexaroll::testing;
 
 namespace {
-
-constexpr int kThrees = 2;
-constexpr int kThreefold = 9;
-constexpr int kFourfold = 10;
-constexpr int kFivefold = 11;
-constexpr int kStraight15 = 12;
-constexpr int kStraight26 = 13;
-constexpr int kStraight16 = 14;
-constexpr int kChance = 18;
-constexpr int kGrand = 19;
 
 std::uint32_t usedOf(std::initializer_list<int> used)
 {
@@ -28,17 +20,6 @@ std::uint32_t usedOf(std::initializer_list<int> used)
         mask |= 1U << c;
     }
     return mask;
-}
-
-PlayerView thrown(std::uint32_t used, std::array<int, 6> dice, int throwsLeft)
-{
-    PlayerView v;
-    v.usedMask = used;
-    v.thrown = true;
-    v.canHold = true;
-    v.dice = dice;
-    v.throwsLeft = throwsLeft;
-    return v;
 }
 
 // The held faces of a move, to find it among the engine's moves.
@@ -93,7 +74,9 @@ TEST(Levels, EasyEntersAMadePatternWhoseCategoryIsFree)
         int category;
     } cases[] = {
         {"a straight 1-6", 0, {3, 1, 6, 2, 5, 4}, kStraight16},
-        {"a straight 1-6, that category used: 2-6", usedOf({kStraight16}), {3, 1, 6, 2, 5, 4},
+        {"a straight 1-6, that category used: 2-6",
+         usedOf({kStraight16}),
+         {3, 1, 6, 2, 5, 4},
          kStraight26},
         {"a straight 2-6", 0, {6, 2, 5, 4, 3, 6}, kStraight26},
         {"a straight 1-5", 0, {1, 2, 3, 4, 5, 1}, kStraight15},
@@ -135,9 +118,9 @@ TEST(Levels, MediumStaysWithinItsBoundOfTheBest)
         const std::vector<Move> moves = engine.moves(v);
         const Move m = medium.choose(v);
         const auto it = std::find_if(moves.begin(), moves.end(), [&](const Move &e) {
-            return e.kind == m.kind && (m.kind == Move::Kind::Enter
-                                            ? e.category == m.category
-                                            : heldFaces(e, v) == heldFaces(m, v));
+            return e.kind == m.kind &&
+                   (m.kind == Move::Kind::Enter ? e.category == m.category
+                                                : heldFaces(e, v) == heldFaces(m, v));
         });
         ASSERT_NE(it, moves.end()) << "a move the engine does not know, state " << n;
         EXPECT_GE(it->expected, moves.front().expected - ComputerPlayer::kMediumBound)
@@ -151,91 +134,77 @@ TEST(Levels, MediumStaysWithinItsBoundOfTheBest)
 
 namespace {
 
-// The last turn, Chance alone free, four sixes and two fives on show with one throw left.
-// Entering scores 34 and is the best expectation; but when the other player has finished
-// with more than that would make, only throwing again can still win, and Hard, playing to
-// finish first, does so. When 34 is enough to win or tie, it enters.
-TEST(Levels, HardPlaysForTheWinWhereThatDiffersFromTheMostPoints)
-{
-    PlayerView me = thrown(kAllUsed & ~(1U << kChance), {6, 5, 6, 6, 5, 6}, 1);
-    me.upperSum = 90;
-    me.banked = 300;
-    PlayerView rival;
-    rival.usedMask = kAllUsed;
-    const struct
-    {
-        int rivalTotal;
-        bool enters;
-        double chance; // of finishing first, ties half
-    } cases[] = {
-        {336, false, 1.0 / 72.0}, // both fives again: a tie with two sixes, nothing better
-        {335, false, 1.0 / 12.0}, // one five again: a tie with a six
-        {334, true, 0.5},         // the 34 ties
-        {333, true, 1.0},
-    };
-    for (const auto &c : cases) {
-        rival.banked = c.rivalTotal;
-        const std::array<PlayerView, 1> rivals{rival};
-        ComputerPlayer hard(Level::Hard, 1);
-        const Move m = hard.choose(me, rivals);
-        EXPECT_EQ(m.kind == Move::Kind::Enter, c.enters) << "rival " << c.rivalTotal;
-        if (!c.enters) {
-            EXPECT_EQ(heldFaces(m, me)[6], 4) << "the sixes stay, rival " << c.rivalTotal;
-        }
-        Engine engine;
-        const std::vector<Move> moves = engine.winMoves(me, rivals);
-        ASSERT_FALSE(moves.empty());
-        // In the last turn the points to come are certain once entered, so the worth less
-        // the points' share is the chance itself.
-        EXPECT_NEAR(moves.front().chance - Engine::kPointWorth * moves.front().expected,
-                    c.chance, 1e-4) << "rival " << c.rivalTotal;
-        // The player of expected points enters the 34 whatever the other has.
-        ComputerPlayer expectation(Level::Expectation, 1);
-        EXPECT_EQ(expectation.choose(me, rivals).kind, Move::Kind::Enter);
-    }
-}
-
+// The last turn, Chance alone free, four sixes and two others on show with one throw left.
+// Entering gives the best expectation; but when the other player has, or surely will have,
+// more than that would make, only throwing again can still win, and Hard, playing to finish
+// first, does so. When the Chance is enough to win or tie, it enters.
 // A rival with only Grand left ends where it is or 50 points up, nothing between: a bell about
-// its expected total (the former forecast) made Hard enter a sure loss here, as if a point
+// its expected total (the former forecast) made Hard enter a sure loss there, as if a point
 // less than the rival were still half a game.
-TEST(Levels, HardReadsARivalsLastTurnAsTheScoresItCanMake)
+TEST(Levels, HardPlaysForTheWinInTheLastTurn)
 {
-    PlayerView me = thrown(kAllUsed & ~(1U << kChance), {6, 4, 6, 6, 5, 6}, 1);
-    me.upperSum = 90;
-    me.banked = 300;
-    PlayerView rival;
-    rival.usedMask = kAllUsed & ~(1U << kGrand);
-    rival.upperSum = 90;
-    rival.throwsLeft = 3;
+    PlayerView finished;
+    finished.usedMask = kAllUsed;
+    PlayerView grandLeft;
+    grandLeft.usedMask = kAllUsed & ~(1U << kGrand);
+    grandLeft.upperSum = 90;
+    grandLeft.throwsLeft = 3;
     Outlook outlook(FittedValues::shipped());
-    const double grand = outlook.pointsToCome(rival.usedMask, rival.upperSum, 3)[kBonus];
+    const double grand = outlook.pointsToCome(grandLeft.usedMask, grandLeft.upperSum, 3)[kBonus];
     ASSERT_GT(grand, 0.0);
     ASSERT_LT(grand, 0.1);
+    const double noGrand = 1 - grand;
     const struct
     {
+        std::array<int, 6> dice;
+        PlayerView rival; // with `rivalBanked` points
         int rivalBanked;
         bool enters;
+        // Faces and how many of each stay when it throws again.
+        std::vector<std::pair<int, int>> held;
         double chance; // of finishing first, ties half
     } cases[] = {
-        {334, false, (1 - grand) * (1.0 / 6 + 0.5 / 6)}, // the 33 loses; a six wins, a five ties
-        {333, true, (1 - grand) * 0.5},                  // the 33 ties
+        // Four sixes and two fives (34) against a finished rival.
+        // Both fives again: a tie with two sixes, nothing better.
+        {{6, 5, 6, 6, 5, 6}, finished, 336, false, {{6, 4}}, 1.0 / 72.0},
+        // One five again: a tie with a six.
+        {{6, 5, 6, 6, 5, 6}, finished, 335, false, {{6, 4}}, 1.0 / 12.0},
+        {{6, 5, 6, 6, 5, 6}, finished, 334, true, {}, 0.5}, // the 34 ties
+        {{6, 5, 6, 6, 5, 6}, finished, 333, true, {}, 1.0},
+        // Four sixes, a five and a four (33) against a rival with only Grand left.
+        // The 33 loses; a six wins, a five ties.
+        {{6, 4, 6, 6, 5, 6}, grandLeft, 334, false, {{6, 4}, {5, 1}}, noGrand * (1 + 0.5) / 6},
+        {{6, 4, 6, 6, 5, 6}, grandLeft, 333, true, {}, noGrand * 0.5}, // the 33 ties
     };
     for (const auto &c : cases) {
+        PlayerView me = thrown(kAllUsed & ~(1U << kChance), c.dice, 1);
+        me.upperSum = 90;
+        me.banked = 300;
+        PlayerView rival = c.rival;
         rival.banked = c.rivalBanked;
+        const std::string what = "rival " + std::to_string(c.rivalBanked) +
+                                 (rival.usedMask == kAllUsed ? ", finished" : ", Grand left");
         const std::array<PlayerView, 1> rivals{rival};
         ComputerPlayer hard(Level::Hard, 1);
         const Move m = hard.choose(me, rivals);
-        EXPECT_EQ(m.kind == Move::Kind::Enter, c.enters) << "rival " << c.rivalBanked;
+        EXPECT_EQ(m.kind == Move::Kind::Enter, c.enters) << what;
         if (!c.enters) {
-            EXPECT_EQ(heldFaces(m, me)[6], 4) << "rival " << c.rivalBanked;
-            EXPECT_EQ(heldFaces(m, me)[5], 1) << "rival " << c.rivalBanked;
+            for (const auto &[face, count] : c.held) {
+                EXPECT_EQ(heldFaces(m, me)[std::size_t(face)], count)
+                    << "the " << face << "s held, " << what;
+            }
         }
         Engine engine;
         const std::vector<Move> moves = engine.winMoves(me, rivals);
-        ASSERT_FALSE(moves.empty());
-        EXPECT_NEAR(moves.front().chance - Engine::kPointWorth * moves.front().expected,
-                    c.chance, 1e-4)
-            << "rival " << c.rivalBanked;
+        ASSERT_FALSE(moves.empty()) << what;
+        // In the last turn the points to come are certain once entered, so the worth less
+        // the points' share is the chance itself.
+        EXPECT_NEAR(moves.front().chance - Engine::kPointWorth * moves.front().expected, c.chance,
+                    1e-4)
+            << what;
+        // The player of expected points enters the Chance whatever the other has.
+        ComputerPlayer expectation(Level::Expectation, 1);
+        EXPECT_EQ(expectation.choose(me, rivals).kind, Move::Kind::Enter) << what;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "outlook.h"
+#include "strategy_fixture.h"
 
 #include <algorithm>
 #include <array>
@@ -10,21 +11,9 @@
 
 using namespace hexaroll;
 using namespace hexaroll::strategy;
+using namespace hexaroll::testing;
 
 namespace {
-
-constexpr int kSixes = 5;
-constexpr int kChance = 18;
-constexpr int kGrand = 19;
-
-std::uint32_t onlyFree(std::initializer_list<int> free)
-{
-    std::uint32_t used = kAllUsed;
-    for (int c : free) {
-        used &= ~(1U << c);
-    }
-    return used;
-}
 
 // Calls `visit` for each of the 6^n ways n dice can fall, faces 1..6.
 void everyFall(int n, const std::function<void(const std::vector<int> &)> &visit)
@@ -107,12 +96,10 @@ TEST(Outlook, LastTurnChancesAreTheCountedOnes)
         std::vector<double> chances;
     };
     const std::vector<Case> cases{
-        {"Grand, one throw", kGrand, 0, 1,
-         oneThrow([](const std::vector<int> &d) {
+        {"Grand, one throw", kGrand, 0, 1, oneThrow([](const std::vector<int> &d) {
              return std::count(d.begin(), d.end(), d[0]) == 6 ? 50 : 0;
          })},
-        {"Chance, one throw", kChance, 0, 1,
-         oneThrow([](const std::vector<int> &d) {
+        {"Chance, one throw", kChance, 0, 1, oneThrow([](const std::vector<int> &d) {
              return std::accumulate(d.begin(), d.end(), 0);
          })},
         {"Chance, two throws", kChance, 0, 2, chanceTwoThrows()},
