@@ -98,6 +98,16 @@ private:
     std::function<void()> m_then;
 };
 
+// A program that opened a folder another one holds says so in the title of each of its windows:
+// both programs' windows stand in the same places and look alike, and a screen reader hears the
+// title with the window.
+void markReadOnly(QWidget *window)
+{
+    window->setWindowTitle(
+        QCoreApplication::translate("hexaroll::Composition", "%1 (read-only)")
+            .arg(window->windowTitle()));
+}
+
 } // namespace
 
 // The board as the game sees it. Until the board is made, what the game tells it is dropped:
@@ -229,6 +239,9 @@ Composition::Composition(CompositionOptions options)
     });
     QObject::connect(m_setup.get(), &SetupWindow::continueRequested, m_setup.get(),
                      [this] { resumeSavedGame(); });
+    if (m_readOnly) {
+        markReadOnly(m_setup.get());
+    }
 
     m_game->hiscoreStore().setReadOnly(m_readOnly);
     // The hi-score list's keeper removes the save of a finished game once the game's results are
@@ -263,6 +276,9 @@ SpelplWindow &Composition::board()
 void Composition::buildBoard()
 {
     m_board = std::make_unique<SpelplWindow>(m_state, *m_clock);
+    if (m_readOnly) {
+        markReadOnly(m_board.get());
+    }
     m_computers = std::make_unique<ComputerTurns>(*m_game, m_board.get(), kNormalPace);
     m_board->attach(*m_game);
     rememberOptions();
@@ -300,6 +316,9 @@ HiscoreWindow &Composition::hiscores()
     if (!m_hiscores) {
         SpelplWindow &shown = board();
         m_hiscores = std::make_unique<HiscoreWindow>(*m_game, &shown, shown.throwButton());
+        if (m_readOnly) {
+            markReadOnly(m_hiscores.get());
+        }
     }
     return *m_hiscores;
 }
@@ -309,6 +328,9 @@ HelpWindow &Composition::help()
     if (!m_help) {
         SpelplWindow &shown = board();
         m_help = std::make_unique<HelpWindow>(*m_game, *m_clock, &shown, shown.throwButton());
+        if (m_readOnly) {
+            markReadOnly(m_help.get());
+        }
     }
     return *m_help;
 }
@@ -318,6 +340,9 @@ AboutWindow &Composition::about()
     if (!m_about) {
         SpelplWindow &shown = board();
         m_about = std::make_unique<AboutWindow>(&shown, shown.throwButton());
+        if (m_readOnly) {
+            markReadOnly(m_about.get());
+        }
     }
     return *m_about;
 }
@@ -327,6 +352,9 @@ CoachWindow &Composition::coach()
     if (!m_coach) {
         SpelplWindow &shown = board();
         m_coach = std::make_unique<CoachWindow>(*m_game, &shown);
+        if (m_readOnly) {
+            markReadOnly(m_coach.get());
+        }
         // Closing the coach unticks the Options menu's "Coach".
         if (auto *coachItem = shown.findChild<QAction *>(board::kCoachItem)) {
             QObject::connect(m_coach.get(), &CoachWindow::closed, coachItem,
@@ -626,6 +654,9 @@ StatisticsWindow &Composition::statistics()
 {
     if (!m_statistics) {
         m_statistics = std::make_unique<StatisticsWindow>();
+        if (m_readOnly) {
+            markReadOnly(m_statistics.get());
+        }
         QObject::connect(m_statistics.get(), &StatisticsWindow::reviewRequested,
                          m_statistics.get(), [this](const GameRecord &game) { openReview(game); });
     }
@@ -643,6 +674,9 @@ ReviewWindow &Composition::review()
 {
     if (!m_review) {
         m_review = std::make_unique<ReviewWindow>();
+        if (m_readOnly) {
+            markReadOnly(m_review.get());
+        }
     }
     return *m_review;
 }

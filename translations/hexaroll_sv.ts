@@ -546,6 +546,13 @@
     </message>
 </context>
 <context>
+    <name>hexaroll::Composition</name>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1 (skrivskyddad)</translation>
+    </message>
+</context>
+<context>
     <name>hexaroll::DiePicture</name>
     <message>
         <source>Die %1</source>

@@ -3,6 +3,7 @@
 #include "board_controls.h"
 #include "computer_turns.h"
 #include "die_picture.h"
+#include "game_title.h"
 #include "help_controls.h"
 #include "help_window.h"
 #include "hiscore_store.h"
@@ -13,6 +14,11 @@
 #include "setup_window.h"
 #include "spelpl_window.h"
 #include "ss_command.h"
+#include "coach_window.h"
+#include "about_window.h"
+#include "hiscore_window.h"
+#include "review_window.h"
+#include "statistics_window.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -398,6 +404,38 @@ TEST_F(Resume, AProgramOpenedReadOnlyOffersNothingAndWritesNothing)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rig.dir.path().toStdString()),
                             std::filesystem::directory_iterator()),
               folderBefore);
+}
+
+// A program opened read-only says so in the title of every window it shows, so that a player
+// with both programs on the screen can tell them apart (they stand in the same places); the
+// screen reader hears the title with the window. The program that owns the folder says nothing.
+TEST_F(Resume, AProgramOpenedReadOnlySaysSoInEveryWindowsTitle)
+{
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "the folder's own program");
+        rig.restart(readOnly);
+        rig.app().start();
+        rig.app().buildAllWindows();
+        const QList<QWidget *> windows{setup(),
+                                       board(),
+                                       &rig.app().hiscores(),
+                                       &rig.app().help(),
+                                       &rig.app().about(),
+                                       &rig.app().coach(),
+                                       &rig.app().statistics(),
+                                       &rig.app().review()};
+        for (QWidget *window : windows) {
+            SCOPED_TRACE(window->objectName().toStdString());
+            const QString title = window->windowTitle();
+            EXPECT_EQ(title.endsWith(QStringLiteral(" (read-only)")), readOnly)
+                << title.toStdString();
+            EXPECT_FALSE(title.trimmed().isEmpty());
+        }
+    }
+    EXPECT_EQ(setup()->windowTitle(), versionedTitle() + QStringLiteral(" (read-only)"));
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(board());
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_TRUE(spoken->text(QAccessible::Name).endsWith(QStringLiteral(" (read-only)")));
 }
 
 // A save the folder refuses: the game goes on, the old save stays whole, and the player hears
