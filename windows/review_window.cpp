@@ -1,5 +1,6 @@
 #include "review_window.h"
 
+#include "chart_views.h"
 #include "coach.h"
 #include "die_picture.h"
 #include "game_text.h"
@@ -7,20 +8,16 @@
 #include "table_model.h"
 #include "window_support.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QDateTime>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 
 namespace hexaroll {
@@ -50,8 +47,8 @@ QString describe(const strategy::Move &move, const strategy::PlayerView &view)
 
 } // namespace
 
-ReviewWindow::ReviewWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window), m_thread([this] { run(); })
+ReviewWindow::ReviewWindow(const ChartViews *charts, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_chartViews(charts), m_thread([this] { run(); })
 {
     setObjectName(review::kWindow);
     setWindowTitle(QStringLiteral("Hexaroll"));
@@ -81,13 +78,15 @@ ReviewWindow::ReviewWindow(QWidget *parent)
     layout->addWidget(costs);
 
     auto *evaluation = new QHBoxLayout;
-    m_chart = new QChartView(new QChart, page);
-    m_chart->setObjectName(review::kEvaluationChart);
-    m_chart->setRenderHint(QPainter::Antialiasing);
-    m_chart->setMinimumSize(460, 280);
-    m_chart->setAccessibleName(tr("Chart of the expected final score after each decision"));
-    m_chart->setAccessibleDescription(tr("The same numbers are in the table beside the chart."));
-    evaluation->addWidget(m_chart, 2);
+    // Without the chart module the table alone shows the evaluation: the same numbers.
+    if (m_chartViews) {
+        m_chart = m_chartViews->makeEvaluationChart(page, review::kEvaluationChart);
+        m_chart->setMinimumSize(460, 280);
+        m_chart->setAccessibleName(tr("Chart of the expected final score after each decision"));
+        m_chart->setAccessibleDescription(
+            tr("The same numbers are in the table beside the chart."));
+        evaluation->addWidget(m_chart, 2);
+    }
     m_evaluationTable = new TableModel(this);
     evaluation->addWidget(tableView(review::kEvaluationTable, m_evaluationTable, page), 1);
     layout->addLayout(evaluation);
@@ -142,7 +141,11 @@ void ReviewWindow::showGame(const GameRecord &game)
     m_status->setText(tr("The engine is looking at the game…"));
     m_costTable->setContents({}, 0, {});
     m_evaluationTable->setContents({}, 0, {});
-    m_chart->chart()->removeAllSeries();
+    if (m_chart) {
+        LineChart empty;
+        empty.title = tr("Expected final score after each decision");
+        m_chartViews->showEvaluation(m_chart, empty);
+    }
     clearDecisions();
     {
         std::lock_guard lock(m_mutex);
@@ -230,45 +233,30 @@ void ReviewWindow::showReview(std::uint64_t job, strategy::GameReview review)
         });
 
     // The evaluation: each player's expected final score after each of the game's decisions.
-    QChart *chart = m_chart->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis *axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
-    auto *x = new QValueAxis;
-    auto *y = new QValueAxis;
-    x->setLabelFormat(QStringLiteral("%d"));
-    y->setLabelFormat(QStringLiteral("%d"));
-    x->setTitleText(tr("Decision"));
-    y->setTitleText(tr("Expected final score"));
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
+    LineChart chart;
+    chart.title = tr("Expected final score after each decision");
     double low = 1e9;
     double high = 0;
-    std::vector<QLineSeries *> lines;
     for (std::size_t seat = 0; seat < game.players.size(); ++seat) {
-        auto *line = new QLineSeries;
-        line->setName(nameOf(int(seat) + 1));
+        ChartLine line{nameOf(int(seat) + 1), {}};
         if (m_review.reviewed) {
-            line->append(0, m_review.startValues[seat]);
+            line.points.append(QPointF(0, m_review.startValues[seat]));
             low = std::min(low, m_review.startValues[seat]);
             high = std::max(high, m_review.startValues[seat]);
         }
-        chart->addSeries(line);
-        line->attachAxis(x);
-        line->attachAxis(y);
-        lines.push_back(line);
+        chart.lines.append(line);
     }
     for (std::size_t i = 0; i < m_review.decisions.size(); ++i) {
         const strategy::ReviewedDecision &d = m_review.decisions[i];
-        lines[std::size_t(d.seat - 1)]->append(double(i + 1), d.chosen.expected);
+        chart.lines[qsizetype(d.seat - 1)].points.append(QPointF(double(i + 1), d.chosen.expected));
         low = std::min(low, d.chosen.expected);
         high = std::max(high, d.chosen.expected);
     }
-    x->setRange(0, std::max<double>(1, double(m_review.decisions.size())));
-    y->setRange(std::max(0.0, low - 10), high + 10);
-    chart->setTitle(tr("Expected final score after each decision"));
+    chart.x = {tr("Decision"), 0, std::max<double>(1, double(m_review.decisions.size()))};
+    chart.y = {tr("Expected final score"), std::max(0.0, low - 10), high + 10};
+    if (m_chart) {
+        m_chartViews->showEvaluation(m_chart, chart);
+    }
     m_evaluationTable->setContents(
         {tr("Decision"), tr("Player"), tr("Expected final score"), tr("Cost")},
         int(m_review.decisions.size()), [this, nameOf](int row, int column) {

@@ -5,6 +5,7 @@
 // works on a thread of its own, so the window opens at once.
 #pragma once
 
+#include "chart_loader.h"
 #include "game_review.h"
 #include "history.h"
 
@@ -15,12 +16,12 @@
 #include <optional>
 #include <thread>
 
-class QChartView;
 class QLabel;
 class QVBoxLayout;
 
 namespace hexaroll {
 
+class ChartViews;
 class TableModel;
 
 class ReviewWindow : public QWidget
@@ -28,7 +29,9 @@ class ReviewWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit ReviewWindow(QWidget *parent = nullptr);
+    // The evaluation chart comes from `charts`, the chart module's views; without them (null)
+    // the window shows the same numbers in its table alone.
+    explicit ReviewWindow(const ChartViews *charts = chartViews(), QWidget *parent = nullptr);
     ~ReviewWindow() override;
 
     // Shows the window for `game` and starts its review.
@@ -53,7 +56,8 @@ private:
     QLabel *m_status = nullptr;
     TableModel *m_costTable = nullptr;
     TableModel *m_evaluationTable = nullptr;
-    QChartView *m_chart = nullptr;
+    const ChartViews *m_chartViews = nullptr;
+    QWidget *m_chart = nullptr;
     QWidget *m_decisions = nullptr;
     QVBoxLayout *m_decisionLayout = nullptr;
 

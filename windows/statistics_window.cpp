@@ -1,27 +1,21 @@
 #include "statistics_window.h"
 
+#include "chart_views.h"
 #include "game_text.h"
 #include "hard_averages.h"
 #include "statistics_controls.h"
 #include "table_model.h"
 #include "window_support.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 
 namespace hexaroll {
@@ -62,64 +56,8 @@ QTableView *tableView(const QString &name, TableModel *model, QWidget *parent)
 
 } // namespace
 
-// The two charts: made once, their series given new points for every player shown.
-class StatisticsWindow::Charts
-{
-public:
-    explicit Charts(QWidget *parent)
-    {
-        totals = new QChartView(new QChart, parent);
-        totals->setObjectName(statistics::kTotalsChart);
-        totals->setRenderHint(QPainter::Antialiasing);
-        totals->setMinimumSize(420, 260);
-        totalSeries = new QLineSeries;
-        meanSeries = new QLineSeries;
-        totals->chart()->addSeries(totalSeries);
-        totals->chart()->addSeries(meanSeries);
-        totalX = new QValueAxis;
-        totalY = new QValueAxis;
-        totalX->setLabelFormat(QStringLiteral("%d"));
-        totalY->setLabelFormat(QStringLiteral("%d"));
-        totals->chart()->addAxis(totalX, Qt::AlignBottom);
-        totals->chart()->addAxis(totalY, Qt::AlignLeft);
-        for (QLineSeries *s : {totalSeries, meanSeries}) {
-            s->attachAxis(totalX);
-            s->attachAxis(totalY);
-        }
-
-        categories = new QChartView(new QChart, parent);
-        categories->setObjectName(statistics::kCategoryChart);
-        categories->setRenderHint(QPainter::Antialiasing);
-        categories->setMinimumSize(420, 260);
-        bars = new QBarSeries;
-        mine = new QBarSet(QString());
-        hard = new QBarSet(QString());
-        bars->append(mine);
-        bars->append(hard);
-        categories->chart()->addSeries(bars);
-        categoryX = new QBarCategoryAxis;
-        categoryY = new QValueAxis;
-        categoryY->setLabelFormat(QStringLiteral("%d"));
-        categories->chart()->addAxis(categoryX, Qt::AlignBottom);
-        categories->chart()->addAxis(categoryY, Qt::AlignLeft);
-        bars->attachAxis(categoryX);
-        bars->attachAxis(categoryY);
-    }
-
-    QChartView *totals = nullptr;
-    QLineSeries *totalSeries = nullptr;
-    QLineSeries *meanSeries = nullptr;
-    QValueAxis *totalX = nullptr;
-    QValueAxis *totalY = nullptr;
-    QChartView *categories = nullptr;
-    QBarSeries *bars = nullptr;
-    QBarSet *mine = nullptr;
-    QBarSet *hard = nullptr;
-    QBarCategoryAxis *categoryX = nullptr;
-    QValueAxis *categoryY = nullptr;
-};
-
-StatisticsWindow::StatisticsWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+StatisticsWindow::StatisticsWindow(const ChartViews *charts, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_chartViews(charts)
 {
     setObjectName(statistics::kWindow);
     setWindowTitle(QStringLiteral("Hexaroll"));
@@ -158,18 +96,27 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QWidget(parent, Qt::Window
     m_playerTable = new TableModel(this);
     m_tabs->addTab(tableView(QStringLiteral("PlayerTable"), m_playerTable, this), tr("Players"));
 
-    m_charts = new Charts(this);
+    // Without the chart module the pages show their tables alone: the same numbers.
     auto *totalsPage = new QWidget(this);
     auto *totalsLayout = new QHBoxLayout(totalsPage);
     m_totalsTable = new TableModel(this);
-    totalsLayout->addWidget(m_charts->totals, 2);
+    if (m_chartViews) {
+        m_totalsChart = m_chartViews->makeTotalsChart(totalsPage, statistics::kTotalsChart);
+        m_totalsChart->setMinimumSize(420, 260);
+        totalsLayout->addWidget(m_totalsChart, 2);
+    }
     totalsLayout->addWidget(tableView(statistics::kTotalsTable, m_totalsTable, totalsPage), 1);
     m_tabs->addTab(totalsPage, tr("Totals"));
 
     auto *categoryPage = new QWidget(this);
     auto *categoryLayout = new QHBoxLayout(categoryPage);
     m_categoryTable = new TableModel(this);
-    categoryLayout->addWidget(m_charts->categories, 2);
+    if (m_chartViews) {
+        m_categoryChart =
+            m_chartViews->makeCategoryChart(categoryPage, statistics::kCategoryChart);
+        m_categoryChart->setMinimumSize(420, 260);
+        categoryLayout->addWidget(m_categoryChart, 2);
+    }
     categoryLayout->addWidget(tableView(statistics::kCategoryTable, m_categoryTable, categoryPage),
                               1);
     m_tabs->addTab(categoryPage, tr("Categories"));
@@ -209,10 +156,7 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QWidget(parent, Qt::Window
     resize(900, 560);
 }
 
-StatisticsWindow::~StatisticsWindow()
-{
-    delete m_charts;
-}
+StatisticsWindow::~StatisticsWindow() = default;
 
 void StatisticsWindow::open(const std::string &historyPath)
 {
@@ -321,18 +265,18 @@ void StatisticsWindow::showPlayer()
         high = std::max(high, totals[i]);
         low = std::min(low, totals[i]);
     }
-    m_charts->totalSeries->replace(totalPoints);
-    m_charts->meanSeries->replace(meanPoints);
-    m_charts->totalSeries->setName(tr("Total"));
-    m_charts->meanSeries->setName(tr("Mean of the last %1 games").arg(kMovingMean));
-    m_charts->totalX->setRange(1, std::max<double>(2, double(totals.size())));
-    m_charts->totalX->setTitleText(tr("Game"));
-    m_charts->totalY->setRange(std::max(0, low - 20), high + 20);
-    m_charts->totalY->setTitleText(tr("Points"));
-    m_charts->totals->chart()->setTitle(tr("Totals of %1").arg(who));
-    m_charts->totals->setAccessibleName(tr("Chart of the totals of %1").arg(who));
-    m_charts->totals->setAccessibleDescription(
-        tr("The same numbers are in the table beside the chart."));
+    if (m_totalsChart) {
+        LineChart chart;
+        chart.title = tr("Totals of %1").arg(who);
+        chart.x = {tr("Game"), 1, std::max<double>(2, double(totals.size()))};
+        chart.y = {tr("Points"), double(std::max(0, low - 20)), double(high + 20)};
+        chart.lines = {{tr("Total"), totalPoints},
+                       {tr("Mean of the last %1 games").arg(kMovingMean), meanPoints}};
+        m_chartViews->showTotals(m_totalsChart, chart);
+        m_totalsChart->setAccessibleName(tr("Chart of the totals of %1").arg(who));
+        m_totalsChart->setAccessibleDescription(
+            tr("The same numbers are in the table beside the chart."));
+    }
     m_totalsTable->setContents(
         {tr("Game"), tr("Finished"), tr("Total"), tr("Mean of the last %1").arg(kMovingMean)},
         int(totals.size()), [s, means](int row, int column) {
@@ -358,20 +302,19 @@ void StatisticsWindow::showPlayer()
         mine << (s ? s->categoryMeans[std::size_t(c)] : 0.0);
         hard << strategy::kHardCategoryMeans[std::size_t(c)];
     }
-    m_charts->mine->remove(0, m_charts->mine->count());
-    m_charts->hard->remove(0, m_charts->hard->count());
-    m_charts->mine->append(mine);
-    m_charts->hard->append(hard);
-    m_charts->mine->setLabel(who);
-    m_charts->hard->setLabel(tr("Computer, hard"));
-    m_charts->categoryX->clear();
-    m_charts->categoryX->append(captions);
-    m_charts->categoryY->setRange(0, 50);
-    m_charts->categories->chart()->setTitle(tr("Mean score of each category"));
-    m_charts->categories->setAccessibleName(
-        tr("Chart of the mean score of each category of %1 and of the hard computer").arg(who));
-    m_charts->categories->setAccessibleDescription(
-        tr("The same numbers are in the table beside the chart."));
+    if (m_categoryChart) {
+        BarChart chart;
+        chart.title = tr("Mean score of each category");
+        chart.categories = captions;
+        chart.y = {QString(), 0, 50};
+        chart.sets = {{who, mine}, {tr("Computer, hard"), hard}};
+        m_chartViews->showCategories(m_categoryChart, chart);
+        m_categoryChart->setAccessibleName(
+            tr("Chart of the mean score of each category of %1 and of the hard computer")
+                .arg(who));
+        m_categoryChart->setAccessibleDescription(
+            tr("The same numbers are in the table beside the chart."));
+    }
     m_categoryTable->setContents({tr("Category"), who, tr("Computer, hard")}, kCategoriesPerPlayer,
                                  [captions, mine, hard](int row, int column) {
                                      switch (column) {

@@ -4,6 +4,7 @@
 // numbers in a table beside it; and the games, each of which can be reviewed.
 #pragma once
 
+#include "chart_loader.h"
 #include "history.h"
 #include "history_stats.h"
 
@@ -19,6 +20,7 @@ class QTabWidget;
 
 namespace hexaroll {
 
+class ChartViews;
 class TableModel;
 
 class StatisticsWindow : public QWidget
@@ -26,7 +28,9 @@ class StatisticsWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit StatisticsWindow(QWidget *parent = nullptr);
+    // The charts come from `charts`, the chart module's views; without them (null) the window
+    // shows the same numbers in its tables alone.
+    explicit StatisticsWindow(const ChartViews *charts = chartViews(), QWidget *parent = nullptr);
     ~StatisticsWindow() override;
 
     // Shows the history read from its file (a problem with it is told in the window).
@@ -61,8 +65,9 @@ private:
     TableModel *m_gameTable = nullptr;
     QTableView *m_gameView = nullptr;
     QPushButton *m_review = nullptr;
-    class Charts;
-    Charts *m_charts = nullptr;
+    const ChartViews *m_chartViews = nullptr;
+    QWidget *m_totalsChart = nullptr;
+    QWidget *m_categoryChart = nullptr;
 };
 
 } // namespace hexaroll

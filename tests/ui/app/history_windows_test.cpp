@@ -331,3 +331,90 @@ TEST_F(HistoryWindows, CtrlQInAWindowBesideTheBoardEndsTheProgram)
         EXPECT_FALSE(board()->isVisible());
     }
 }
+
+namespace {
+
+// Every cell of the table view named `name` in `window`, row by row.
+QStringList cellsOf(QWidget *window, const QString &name)
+{
+    auto *view = window->findChild<QTableView *>(name);
+    if (view == nullptr) {
+        return {QStringLiteral("no table %1").arg(name)};
+    }
+    QStringList cells;
+    const QAbstractItemModel *model = view->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        cells << model->headerData(column, Qt::Horizontal).toString();
+    }
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            cells << cellOf(view, row, column);
+        }
+    }
+    return cells;
+}
+
+} // namespace
+
+// Without the chart module (not installed, or not loadable) both windows open with their tables
+// holding the same numbers as with the charts, and no chart view.
+TEST(HistoryWindowsWithoutCharts, ShowTheSameTables)
+{
+    const std::int64_t now = QDateTime::currentSecsSinceEpoch();
+    HistoryContents contents;
+    contents.status = HistoryStatus::Ok;
+    for (unsigned i = 0; i < 6; ++i) {
+        contents.games.push_back(game(i + 20, now - (i < 2 ? 40 : 1) * 86400 + i));
+    }
+
+    StatisticsWindow charted;
+    StatisticsWindow bare(nullptr);
+    ASSERT_NE(charted.findChild<QChartView *>(QString::fromLatin1(statistics::kTotalsChart)),
+              nullptr)
+        << "the module beside the test program";
+    for (StatisticsWindow *window : {&charted, &bare}) {
+        window->setHistory(contents, now);
+        window->show();
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bare));
+    for (const char *chart : {statistics::kTotalsChart, statistics::kCategoryChart}) {
+        EXPECT_EQ(bare.findChild<QWidget *>(QString::fromLatin1(chart)), nullptr) << chart;
+    }
+    const char *tables[] = {"PlayerTable", statistics::kTotalsTable, statistics::kCategoryTable,
+                            statistics::kGameList};
+    for (int period = 0; period < 2; ++period) {
+        for (int player = 0; player < 2; ++player) {
+            for (StatisticsWindow *window : {&charted, &bare}) {
+                window->findChild<QComboBox *>(QString::fromLatin1(statistics::kPeriodChoice))
+                    ->setCurrentIndex(period);
+                window->findChild<QComboBox *>(QString::fromLatin1(statistics::kPlayerChoice))
+                    ->setCurrentIndex(player);
+            }
+            for (const char *table : tables) {
+                const QStringList shown = cellsOf(&bare, QString::fromLatin1(table));
+                EXPECT_GT(shown.size(), 3) << table;
+                EXPECT_EQ(shown, cellsOf(&charted, QString::fromLatin1(table)))
+                    << table << ", period " << period << ", player " << player;
+            }
+        }
+    }
+
+    ReviewWindow chartedReview;
+    ReviewWindow bareReview(nullptr);
+    for (ReviewWindow *review : {&chartedReview, &bareReview}) {
+        review->showGame(contents.games[3]);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chartedReview.ready() && bareReview.ready(); },
+                                10000));
+    EXPECT_EQ(bareReview.findChild<QWidget *>(QString::fromLatin1(review::kEvaluationChart)),
+              nullptr);
+    for (const char *table : {review::kCostTable, review::kEvaluationTable}) {
+        const QStringList shown = cellsOf(&bareReview, QString::fromLatin1(table));
+        EXPECT_GT(shown.size(), 4) << table;
+        EXPECT_EQ(shown, cellsOf(&chartedReview, QString::fromLatin1(table))) << table;
+    }
+    auto *first = bareReview.findChild<QLabel *>(QString::fromLatin1(review::decision(1, 1)));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text(),
+              chartedReview.findChild<QLabel *>(QString::fromLatin1(review::decision(1, 1)))->text());
+}
