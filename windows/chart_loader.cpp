@@ -19,8 +19,8 @@ QString chartModuleFile()
 QStringList chartModuleFolders(const QString &programFolder)
 {
     const QDir program(programFolder);
-    return {program.absolutePath(),
-            QDir::cleanPath(program.absoluteFilePath(QStringLiteral(HEXAROLL_CHART_MODULE_INSTALLED)))};
+    return {program.absolutePath(), QDir::cleanPath(program.absoluteFilePath(
+                                        QStringLiteral(HEXAROLL_CHART_MODULE_INSTALLED)))};
 }
 
 const ChartViews *loadChartViews(const QStringList &folders, QString *error)
@@ -44,10 +44,9 @@ const ChartViews *loadChartViews(const QStringList &folders, QString *error)
         delete loader;
     }
     if (error != nullptr) {
-        *error = reasons.isEmpty()
-                     ? QStringLiteral("no %1 in %2")
-                           .arg(chartModuleFile(), folders.join(QStringLiteral(", ")))
-                     : reasons.join(QStringLiteral("; "));
+        *error = reasons.isEmpty() ? QStringLiteral("no %1 in %2")
+                                         .arg(chartModuleFile(), folders.join(QStringLiteral(", ")))
+                                   : reasons.join(QStringLiteral("; "));
     }
     return nullptr;
 }

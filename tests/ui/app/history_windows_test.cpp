@@ -404,8 +404,8 @@ TEST(HistoryWindowsWithoutCharts, ShowTheSameTables)
     for (ReviewWindow *review : {&chartedReview, &bareReview}) {
         review->showGame(contents.games[3]);
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chartedReview.ready() && bareReview.ready(); },
-                                10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return chartedReview.ready() && bareReview.ready(); }, 10000));
     EXPECT_EQ(bareReview.findChild<QWidget *>(QString::fromLatin1(review::kEvaluationChart)),
               nullptr);
     for (const char *table : {review::kCostTable, review::kEvaluationTable}) {
@@ -415,6 +415,7 @@ TEST(HistoryWindowsWithoutCharts, ShowTheSameTables)
     }
     auto *first = bareReview.findChild<QLabel *>(QString::fromLatin1(review::decision(1, 1)));
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->text(),
-              chartedReview.findChild<QLabel *>(QString::fromLatin1(review::decision(1, 1)))->text());
+    EXPECT_EQ(
+        first->text(),
+        chartedReview.findChild<QLabel *>(QString::fromLatin1(review::decision(1, 1)))->text());
 }

@@ -66,7 +66,8 @@ TEST(ChartModule, LoadsFromTheFirstFolderThatHoldsAModuleThatLoads)
         const ChartViews *views = loadChartViews(c.folders, &error);
         EXPECT_EQ(views != nullptr, c.loads) << c.what << ": " << error.toStdString();
         if (!c.loads) {
-            EXPECT_TRUE(error.contains(QLatin1String(c.told))) << c.what << ": " << error.toStdString();
+            EXPECT_TRUE(error.contains(QLatin1String(c.told)))
+                << c.what << ": " << error.toStdString();
         }
     }
 }
