@@ -2,7 +2,8 @@
 # Checks what a packager and a desktop get from the game: installs a build into a temporary
 # folder and validates the desktop entry, the AppStream metainfo and every icon size there,
 # asks the installed game for its version, its usage and an unknown option, starts it from
-# its desktop entry, then builds the Debian package and has lintian check it.
+# its desktop entry, has it open the statistics window (its charts' module loaded from the
+# game's library folder), then builds the Debian package and has lintian check it.
 # Usage: scripts/check-install.sh BUILD_DIR
 #   BUILD_DIR is a Release build configured with -DCMAKE_INSTALL_PREFIX=/usr.
 set -euo pipefail
@@ -56,6 +57,10 @@ fi
 [[ -x "$usr/games/hexaroll" ]] || fail "the game is installed as /usr/games/hexaroll"
 [[ -f "$usr/share/man/man6/hexaroll.6.gz" ]] || fail "the manual page hexaroll.6"
 [[ -f "$usr/share/doc/hexaroll/copyright" ]] || fail "the copyright"
+# The charts' module, in the game's own library folder.
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+module="$usr/lib/$multiarch/hexaroll/hexaroll_charts.so"
+[[ -f "$module" ]] || fail "the chart module is installed as /usr/lib/$multiarch/hexaroll/hexaroll_charts.so"
 
 # The command line answers without a window: no display is given, so a window could not open.
 game="$usr/games/hexaroll"
@@ -86,6 +91,9 @@ fi
 "$(dirname "$0")/start-check.sh" "$usr/share/applications/$app_id.desktop" "$usr/games" ||
   fail "starting from the desktop entry"
 
+# The installed game finds and loads its chart module when the statistics window opens.
+"$(dirname "$0")/charts-check.sh" "$usr/games/hexaroll" "$module" || fail "the chart module"
+
 # The package, and what lintian says of it: an error or a warning fails.
 (cd "$build" && cpack -G DEB >/dev/null)
 deb="$build/hexaroll_${version}_${arch}.deb"
@@ -97,6 +105,9 @@ if [[ -f "$deb" ]]; then
   done
   dpkg-deb -x "$deb" "$stage/deb"
   file -b "$stage/deb/usr/games/hexaroll" | grep -q ", stripped" || fail "the packaged program is stripped"
+  [[ -f "$stage/deb/usr/lib/$multiarch/hexaroll/hexaroll_charts.so" ]] ||
+    fail "the package holds the chart module"
+  [[ "$depends" == *libqt6charts6* ]] || fail "the package depends on libqt6charts6 ($depends)"
   if lintian --fail-on error,warning "$deb"; then
     pass "lintian"
   else

@@ -22,7 +22,9 @@ if [[ "${1:-}" == "--test" ]]; then
     llvm
     # The screen reader tests: a private session bus, the accessibility bus and its client, and a
     # window manager that gives the focus to the game's windows.
-    dbus dbus-x11 at-spi2-core python3-pyatspi openbox)
+    dbus dbus-x11 at-spi2-core python3-pyatspi openbox
+    # The package check drives the installed game to its statistics window.
+    xdotool)
 fi
 
 missing=()
