@@ -3,6 +3,7 @@
 #include "atomic_file.h"
 #include "score_sheet.h"
 #include "scoring.h"
+#include "strict_json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -704,7 +705,7 @@ std::optional<GameRecord> parseRecord(std::string_view line, std::string *why)
         }
     }
     try {
-        const json o = json::parse(line);
+        const json o = parseStrictJson(line, kAnyNumber);
         if (!o.is_object()) {
             bad("a record that is not an object");
         }
@@ -776,6 +777,10 @@ std::optional<GameRecord> parseRecord(std::string_view line, std::string *why)
         if (why) {
             *why = e.why;
         }
+    } catch (const StrictJsonError &e) {
+        if (why) {
+            *why = e.why;
+        }
     } catch (const json::exception &e) {
         if (why) {
             *why = e.what();
@@ -793,7 +798,7 @@ HistoryContents parseHistory(std::string_view text)
     std::size_t end = text.find('\n');
     const std::string_view header = text.substr(0, end);
     try {
-        const json h = json::parse(header);
+        const json h = parseStrictJson(header, kAnyNumber);
         if (!h.is_object() || !h.contains(kFormatKey) || !h[kFormatKey].is_number_integer()) {
             contents.status = HistoryStatus::Foreign;
             return contents;
@@ -802,7 +807,7 @@ HistoryContents parseHistory(std::string_view text)
             contents.status = HistoryStatus::Newer;
             return contents;
         }
-    } catch (const json::exception &) {
+    } catch (const StrictJsonError &) {
         // A header cut short by a kill while the file was begun: nothing was ever added.
         if (end == std::string_view::npos && historyHeaderLine().starts_with(header)) {
             return contents;
@@ -826,7 +831,7 @@ HistoryContents parseHistory(std::string_view text)
         }
         if (line.starts_with("{\"costsOf\"")) {
             try {
-                const json o = json::parse(line);
+                const json o = parseStrictJson(line, kAnyNumber);
                 costLines.emplace_back(o.at("costsOf").get<std::string>(),
                                        parseCosts(o.at("costs")));
             } catch (...) {

@@ -2,12 +2,12 @@
 
 #include "atomic_file.h"
 #include "saved_game_check.h"
+#include "strict_json.h"
 #include "translatable.h"
 
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -19,8 +19,6 @@ namespace {
 
 // A save is a few hundred bytes; a file far larger is not one the game wrote.
 constexpr std::size_t kMaxFileBytes = 64 * 1024;
-// The save nests three levels deep; deeper text is no save and is refused as it is read.
-constexpr int kMaxDepth = 8;
 
 struct BadSave
 {
@@ -32,68 +30,15 @@ struct BadSave
     throw BadSave{std::move(why)};
 }
 
-bool fitsInt(const json &number)
-{
-    // The parser keeps a number without a minus as unsigned, one with a minus as signed.
-    if (number.is_number_unsigned()) {
-        return number.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max());
-    }
-    const auto n = number.get<std::int64_t>();
-    return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
-}
-
 // Parses the text as JSON and refuses, while it is read, what JSON allows but a save never
 // holds: a key twice in one object (the parser would keep the last), a number that is not a
 // whole number or is beyond an int, nesting deeper than a save's.
 json parseStrictly(std::string_view text)
 {
-    std::vector<std::set<std::string>> keysOfOpenObjects;
-    const json::parser_callback_t check = [&keysOfOpenObjects](int depth, json::parse_event_t event,
-                                                               json &parsed) {
-        if (depth > kMaxDepth) {
-            fail("nested too deep");
-        }
-        switch (event) {
-        case json::parse_event_t::object_start:
-            keysOfOpenObjects.emplace_back();
-            break;
-        case json::parse_event_t::object_end:
-            keysOfOpenObjects.pop_back();
-            break;
-        case json::parse_event_t::key: {
-            const auto &key = parsed.get_ref<const std::string &>();
-            if (!keysOfOpenObjects.back().insert(key).second) {
-                fail("key \"" + key + "\" twice");
-            }
-            break;
-        }
-        case json::parse_event_t::value:
-            if (parsed.is_number_float()) {
-                fail("a number that is not a whole number");
-            }
-            if (parsed.is_number_integer() && !fitsInt(parsed)) {
-                fail("number out of range");
-            }
-            break;
-        default:
-            break;
-        }
-        return true;
-    };
-    // A byte-order mark is no part of a save the game writes: the parser would skip one, the
-    // save refuses it as any other stray byte.
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        fail("a byte-order mark before the save");
-    }
     try {
-        return json::parse(text, check);
-    } catch (const json::parse_error &e) {
-        // A text cut short is reported at the byte after its last.
-        fail(e.byte > text.size() ? std::string("the save ends early")
-                                  : std::string("not JSON: ") + e.what());
-    } catch (const json::exception &e) {
-        // A number too large for a double (1e400) is no parse error to the parser.
-        fail(std::string("not JSON: ") + e.what());
+        return parseStrictJson(text);
+    } catch (const StrictJsonError &e) {
+        fail(e.endsEarly ? std::string("the save ends early") : e.why);
     }
 }
 

@@ -106,6 +106,14 @@ struct RandomPlayer
     }
 };
 
+// `text` with the first `from` in it replaced by `to`.
+std::string replacedIn(std::string text, std::string_view from, std::string_view to)
+{
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
 GameRecord playWholeGame(int players, unsigned seed, std::array<int, 5> levels = {})
 {
     LoggedGame rig;
@@ -170,10 +178,7 @@ TEST(History, EveryWayOfWritingARecordReadsToTheSameGame)
     record.costs = std::vector<double>{12.3, 4.0};
     const std::string line = formatRecord(record);
     const auto replaced = [&line](std::string_view from, std::string_view to) {
-        std::string text = line;
-        const std::size_t at = text.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+        return replacedIn(line, from, to);
     };
     // The seat of the first turn (a digit 1..4) as \u0031..\u0034.
     const std::size_t firstTurn = line.find("\"turns\":[\"") + 10;
@@ -213,10 +218,7 @@ TEST(History, ALineOfTheGamesShapeWithBadJsonOrValuesIsRefused)
     const std::string line = formatRecord(record);
     ASSERT_TRUE(parseRecord(line));
     const auto replaced = [&line](std::string_view from, std::string_view to) {
-        std::string text = line;
-        const std::size_t at = text.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+        return replacedIn(line, from, to);
     };
     const std::size_t score = line.find("\"scores\":[") + 10;
     const std::size_t scoreEnd = line.find(',', score);
@@ -264,6 +266,94 @@ TEST(History, ALineOfTheGamesShapeWithBadJsonOrValuesIsRefused)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(parseRecord(c.text)) << c.text;
+    }
+}
+
+// What the game never writes is refused in a line of the game's own shape, which the quick
+// reader meets first, and in one with a blank, which only the JSON reader reads: a key given
+// twice (the JSON reader would keep the last), a whole number past 64 bits' signed range (it
+// would come back wrapped), a byte-order mark (it would be skipped), nesting past any the game
+// writes. The same holds for the lines of costs added later and for the file's first line.
+TEST(History, WhatTheGameNeverWritesIsRefusedInEveryLineHoweverItIsWritten)
+{
+    GameRecord record = playWholeGame(2, 7);
+    const std::string plainLine = formatRecord(record);
+    record.costs = std::vector<double>{12.5, 4.5};
+    const std::string ownShape = formatRecord(record);
+    const std::string blanked = replacedIn(ownShape, ",\"players\":[", ", \"players\": [");
+    const std::string utc = "\"utc\":" + std::to_string(record.finishedUtc);
+    for (const std::string &line : {ownShape, blanked}) {
+        std::string why;
+        const std::optional<GameRecord> back = parseRecord(line, &why);
+        ASSERT_TRUE(back) << why << "\n" << line;
+        EXPECT_EQ(*back, record);
+    }
+    // A change to a line: `from` (the first of it) becomes `to`; with no `from`, `to` goes
+    // before the line.
+    struct Edit
+    {
+        const char *what;
+        std::string from;
+        std::string to;
+    };
+    const Edit records[] = {
+        {"the id twice", "{\"id\":", "{\"id\":\"another\",\"id\":"},
+        {"the winner twice", ",\"winner\":", ",\"winner\":1,\"winner\":"},
+        {"a player's total twice", ",\"total\":", ",\"total\":0,\"total\":"},
+        {"the costs twice", ",\"costs\":", ",\"costs\":[1,1],\"costs\":"},
+        {"a key of its own twice", "{\"id\":", "{\"note\":1,\"note\":2,\"id\":"},
+        {"a time that wraps to -1", utc, "\"utc\":18446744073709551615"},
+        {"a time one past 64 bits' signed range", utc, "\"utc\":9223372036854775808"},
+        {"a byte-order mark", "", "\xEF\xBB\xBF"},
+        {"nested too deep", "{\"id\":", "{\"note\":[[[[[[[[[[]]]]]]]]]],\"id\":"},
+    };
+    for (const auto &c : records) {
+        for (const std::string &line : {ownShape, blanked}) {
+            const std::string text = c.from.empty() ? c.to + line : replacedIn(line, c.from, c.to);
+            EXPECT_FALSE(parseRecord(text)) << c.what << ": " << text;
+        }
+    }
+
+    // A record without its costs, then its costs on a line of their own.
+    const std::string costs = formatCostLine(record.id, {12.5, 4.5});
+    const HistoryContents whole =
+        parseHistory(historyHeaderLine() + "\n" + plainLine + "\n" + costs + "\n");
+    ASSERT_EQ(whole.games.size(), 1u);
+    EXPECT_EQ(whole.games[0], record);
+    const Edit costLines[] = {
+        {"the game twice", "{\"costsOf\":", "{\"costsOf\":\"another\",\"costsOf\":"},
+        {"the costs twice", ",\"costs\":", ",\"costs\":[1,1],\"costs\":"},
+        {"nested too deep", ",\"costs\":", ",\"note\":[[[[[[[[[[]]]]]]]]]],\"costs\":"},
+        {"a blank and the costs twice", ",\"costs\":", " ,\"costs\":[1,1], \"costs\":"},
+    };
+    for (const auto &c : costLines) {
+        const HistoryContents contents = parseHistory(
+            historyHeaderLine() + "\n" + plainLine + "\n" + replacedIn(costs, c.from, c.to) + "\n");
+        EXPECT_EQ(contents.status, HistoryStatus::Ok) << c.what;
+        EXPECT_EQ(contents.damaged, 1) << c.what;
+        ASSERT_EQ(contents.games.size(), 1u) << c.what;
+        EXPECT_FALSE(contents.games[0].costs) << c.what;
+    }
+
+    // A first line that is not the game's own is no history of the game's: nothing is read
+    // from the file, and nothing is added to it.
+    const std::string header = historyHeaderLine();
+    const std::string format = std::to_string(kHistoryVersion) + "}";
+    ASSERT_TRUE(header.ends_with(format)) << header;
+    const struct
+    {
+        const char *what;
+        std::string text;
+    } headers[] = {
+        {"the format twice", "{\"hexaroll-history\":99," + header.substr(1)},
+        {"a format that wraps to -1", replacedIn(header, format, "18446744073709551615}")},
+        {"a byte-order mark", "\xEF\xBB\xBF" + header},
+    };
+    for (const auto &c : headers) {
+        const HistoryContents contents = parseHistory(c.text + "\n" + plainLine + "\n");
+        EXPECT_EQ(contents.status, HistoryStatus::Foreign) << c.what;
+        EXPECT_TRUE(contents.games.empty()) << c.what;
+        EXPECT_FALSE(contents.writable()) << c.what;
     }
 }
 
