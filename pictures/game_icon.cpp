@@ -40,12 +40,19 @@ public:
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
     {
         const int side = sideFor(size);
-        QImage &image = m_images[side];
+        QImage image = m_images.value(side);
         if (image.isNull()) {
             image = readPicture(QStringLiteral(":/pictures/") + iconFileName(side));
+            // The small sizes are kept (33 KiB for all five). The large ones (330 KiB decoded)
+            // are wanted only when a window is given the icon, where the window system copies
+            // them, so they are read again then instead of being kept for the whole run.
+            if (side <= kLargestKeptSide) {
+                m_images.insert(side, image);
+            }
         }
         if (image.isNull() || (image.width() <= size.width() && image.height() <= size.height())) {
-            return QPixmap::fromImage(image);
+            // Converted in place when not kept, without a second copy.
+            return QPixmap::fromImage(std::move(image));
         }
         return QPixmap::fromImage(
             image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -81,6 +88,7 @@ private:
         return kIconSizes.back();
     }
 
+    static constexpr int kLargestKeptSide = 64;
     // By side; images, not pixmaps, so that the icon may outlive the application.
     QHash<int, QImage> m_images;
 };
