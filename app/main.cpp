@@ -11,6 +11,7 @@
 #include "game_icon.h"
 #include "look.h"
 #include "message_box.h"
+#include "session_bus_warm_up.h"
 #include "translations.h"
 #include "version.h"
 
@@ -28,7 +29,9 @@ int main(int argc, char *argv[])
     // end here, with no window and no display needed.
     hexaroll::StartRequest request;
     QStringList arguments;
-    {
+    // Started with no argument, as from the desktop's menu, there is nothing to read, and the
+    // application object made only to read it (with the translations) would cost the start.
+    if (argc > 1) {
         const QCoreApplication reader(argc, argv);
         // The usage and the mistakes in the player's language too.
         hexaroll::installTranslations();
@@ -71,6 +74,9 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    // Connects to the session bus beside the first window's construction, which the
+    // screen-reader layer would otherwise wait for on this thread.
+    const hexaroll::SessionBusWarmUp busWarmUp;
     // The desktop entry, the icon and the metainfo share this id, so the window system finds
     // the entry (and its icon) for the game's windows.
     QGuiApplication::setDesktopFileName(QStringLiteral(HEXAROLL_APP_ID));
