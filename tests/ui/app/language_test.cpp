@@ -22,10 +22,12 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace hexaroll;
 using namespace hexaroll::testing;
@@ -153,6 +155,39 @@ TEST_F(Language, TheWinnersMessageFollowsTheLanguage)
 }
 
 // Every caption of a button fits its button on one line, in either language.
+// Within each of the board's menus, and among the menus of the bar, no two entries share their
+// access key: with two, the key only marks one of them and a second press the other, so Alt+M
+// and the letter would not choose the item.
+TEST_F(Language, EachAccessKeyOfAMenuChoosesOneEntry)
+{
+    const auto keyOf = [](const QString &text) {
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+    };
+    const auto expectUnique = [&keyOf](const QString &where, const QList<QAction *> &actions) {
+        std::map<QChar, QString> taken;
+        for (const QAction *action : actions) {
+            const QChar key = keyOf(action->text());
+            if (action->isSeparator() || key.isNull()) {
+                continue;
+            }
+            const auto [at, added] = taken.emplace(key, action->text());
+            EXPECT_TRUE(added) << where.toStdString() << ": '" << action->text().toStdString()
+                               << "' and '" << at->second.toStdString() << "' share "
+                               << QString(key).toStdString();
+        }
+    };
+    SpelplWindow &board = rig.app().board();
+    auto *bar = board.findChild<QMenuBar *>();
+    ASSERT_NE(bar, nullptr);
+    expectUnique(QStringLiteral("the menu bar"), bar->actions());
+    const QList<QMenu *> menus = board.findChildren<QMenu *>();
+    ASSERT_FALSE(menus.isEmpty());
+    for (const QMenu *menu : menus) {
+        expectUnique(menu->title(), menu->actions());
+    }
+}
+
 TEST_F(Language, EveryButtonCaptionFitsItsButton)
 {
     QWidget *windows[] = {&rig.app().board(), &rig.app().setup(), &rig.app().help(),
