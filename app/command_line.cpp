@@ -273,7 +273,7 @@ QString dataFolderFailure(const std::optional<std::string> &dataDir, const std::
         .arg(name, QString::fromLocal8Bit(QByteArray::fromStdString(why)));
 }
 
-bool canShowWindows(const QStringList &arguments)
+QString startingPlatform(const QStringList &arguments)
 {
     QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     for (int i = 1; i + 1 < arguments.size(); ++i) {
@@ -284,25 +284,31 @@ bool canShowWindows(const QStringList &arguments)
     }
     const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    // "xcb;wayland" and the like: the first that can start.
+    // None named: the X11 plugin where there is an X display, else Wayland's.
     if (platform.isEmpty()) {
-        return x11 || wayland;
+        return x11 ? QStringLiteral("xcb") : wayland ? QStringLiteral("wayland") : QString();
     }
+    // "xcb;wayland" and the like: the first that can start.
     for (const QString &name : platform.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString plugin = name.section(QLatin1Char(':'), 0, 0);
         if (plugin == QLatin1String("xcb")) {
             if (x11) {
-                return true;
+                return plugin;
             }
         } else if (plugin.startsWith(QLatin1String("wayland"))) {
             if (wayland) {
-                return true;
+                return plugin;
             }
         } else {
-            return true; // offscreen, vnc, eglfs ...: no display server to wait for
+            return plugin; // offscreen, vnc, eglfs ...: no display server to wait for
         }
     }
-    return false;
+    return {};
+}
+
+bool canShowWindows(const QStringList &arguments)
+{
+    return !startingPlatform(arguments).isEmpty();
 }
 
 bool askToOpenReadOnly(const std::string &folder)

@@ -49,8 +49,12 @@ std::string dataFolderPath(const std::optional<std::string> &dataDir);
 // The message shown (and written to standard error) when the data folder cannot be made.
 QString dataFolderFailure(const std::optional<std::string> &dataDir, const std::string &why);
 
+// The platform plugin the program would start on ("xcb", "wayland", "offscreen" ...), empty
+// when the one named has no display, or none is named and there is no display at all. Decided
+// without starting it (a missing display would end the program at once).
+QString startingPlatform(const QStringList &arguments);
+
 // Whether the program can show a window: the platform it would start on has its display.
-// Decided without starting it (a missing display would end the program at once).
 bool canShowWindows(const QStringList &arguments);
 
 // The question the program asks when another program has its data folder: true to go on

@@ -73,10 +73,10 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // Connects to the session bus beside the application's start, so that the screen-reader
+    // layer, made inside the first window's construction, does not wait for it on this thread.
+    const hexaroll::SessionBusWarmUp busWarmUp(hexaroll::startingPlatform(arguments));
     QApplication app(argc, argv);
-    // Connects to the session bus beside the first window's construction, which the
-    // screen-reader layer would otherwise wait for on this thread.
-    const hexaroll::SessionBusWarmUp busWarmUp;
     // The desktop entry, the icon and the metainfo share this id, so the window system finds
     // the entry (and its icon) for the game's windows.
     QGuiApplication::setDesktopFileName(QStringLiteral(HEXAROLL_APP_ID));

@@ -262,6 +262,49 @@ TEST(CommandLine, KnowsWhetherAWindowCanBeShown)
     qputenv("QT_QPA_PLATFORM", platform);
 }
 
+// The plugin the program starts on decides whether it connects to the session bus before its
+// first window (X11 and Wayland, whose screen-reader layer uses the bus), so the named one wins
+// over the default, and one without its display gives way to the next.
+TEST(CommandLine, KnowsWhichPlatformItStartsOn)
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const struct
+    {
+        const char *display;
+        const char *wayland;
+        const char *platform;
+        QStringList arguments;
+        const char *plugin;
+    } cases[] = {
+        {"", "", "", {}, ""},
+        {":0", "", "", {}, "xcb"},
+        {":0", "wayland-0", "", {}, "xcb"},
+        {"", "wayland-0", "", {}, "wayland"},
+        {":0", "", "offscreen", {}, "offscreen"},
+        {":0", "", "", {QStringLiteral("-platform"), QStringLiteral("offscreen")}, "offscreen"},
+        {":0", "", "offscreen", {QStringLiteral("--platform"), QStringLiteral("xcb")}, "xcb"},
+        {":0", "", "wayland;xcb", {}, "xcb"},
+        {"", "wayland-1", "wayland-egl:foo;xcb", {}, "wayland-egl"},
+        {"", "", "xcb;minimal", {}, "minimal"},
+        {"", "", "xcb", {}, ""},
+    };
+    for (const auto &c : cases) {
+        qputenv("DISPLAY", c.display);
+        qputenv("WAYLAND_DISPLAY", c.wayland);
+        qputenv("QT_QPA_PLATFORM", c.platform);
+        QStringList arguments{QStringLiteral("hexaroll")};
+        arguments += c.arguments;
+        EXPECT_EQ(startingPlatform(arguments), QLatin1String(c.plugin))
+            << c.display << "|" << c.wayland << "|" << c.platform << "|"
+            << arguments.join(QLatin1Char(' ')).toStdString();
+    }
+    qputenv("DISPLAY", display);
+    qputenv("WAYLAND_DISPLAY", wayland);
+    qputenv("QT_QPA_PLATFORM", platform);
+}
+
 // A folder that cannot be made: without a display the program says so on standard error and
 // ends; with one, it shows the message in a box and waits for it to be read.
 TEST_F(DataFolder, OneThatCannotBeMadeIsShownWhereThereIsADisplay)
