@@ -268,7 +268,9 @@ void StatisticsWindow::showPlayer()
     if (m_totalsChart) {
         LineChart chart;
         chart.title = tr("Totals of %1").arg(who);
-        chart.x = {tr("Game"), 1, std::max<double>(2, double(totals.size()))};
+        // Half a game beyond the first and the last, so that their points are not cut at the
+        // chart's edges.
+        chart.x = {tr("Game"), 0.5, std::max<double>(1, double(totals.size())) + 0.5};
         chart.y = {tr("Points"), double(std::max(0, low - 20)), double(high + 20)};
         chart.lines = {{tr("Total"), totalPoints},
                        {tr("Mean of the last %1 games").arg(kMovingMean), meanPoints}};

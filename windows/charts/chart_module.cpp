@@ -11,6 +11,7 @@
 #include <QLineSeries>
 #include <QObject>
 #include <QValueAxis>
+#include <algorithm>
 
 namespace hexaroll {
 
@@ -38,11 +39,34 @@ template <typename Axis> Axis *axisOf(QChart *chart, Qt::Orientation orientation
     return axes.isEmpty() ? nullptr : qobject_cast<Axis *>(axes.front());
 }
 
+// The step between the marks of an axis over `span`: a whole 1, 2 or 5 times a power of ten,
+// for about four to eight marks.
+double wholeStep(double span)
+{
+    double step = 1;
+    for (;;) {
+        for (const double factor : {1.0, 2.0, 5.0}) {
+            if (span / (step * factor) <= 8) {
+                return step * factor;
+            }
+        }
+        step *= 10;
+    }
+}
+
+// The axes count whole games and whole points, and their labels are whole numbers: the marks
+// stand at whole numbers only (five evenly spread marks over 1..2 were labelled "1 1 1 1 2").
 void setAxis(QValueAxis *axis, const ChartAxis &shown)
 {
     axis->setRange(shown.low, shown.high);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(wholeStep(shown.high - shown.low));
     axis->setTitleText(shown.title);
 }
+
+// The lines of a chart whose lines have at most this many points each show their points.
+constexpr qsizetype kMarkedPoints = 30;
 
 // A chart with a value axis at the bottom and one at the left, and its lines.
 QChartView *lineChartView(QWidget *parent, const QString &objectName)
@@ -77,10 +101,18 @@ void showLines(QWidget *widget, const LineChart &shown)
         line->attachAxis(y);
         series.append(line);
     }
+    // A line of one point draws nothing: a player's first game would leave the chart empty.
+    // When every line is short, the points are drawn too, so that each game can be told; with a
+    // long line in the chart all are left bare, alike.
+    qsizetype longest = 0;
+    for (const ChartLine &line : shown.lines) {
+        longest = std::max(longest, line.points.size());
+    }
     for (qsizetype i = 0; i < shown.lines.size(); ++i) {
         auto *line = static_cast<QLineSeries *>(series[i]);
         line->replace(shown.lines[i].points);
         line->setName(shown.lines[i].name);
+        line->setPointsVisible(longest <= kMarkedPoints);
     }
     setAxis(x, shown.x);
     setAxis(y, shown.y);

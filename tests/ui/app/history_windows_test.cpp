@@ -24,10 +24,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineSeries>
+#include <QValueAxis>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -211,6 +213,67 @@ TEST_F(HistoryWindows, StatisticsShowEachPlayerWithChartsAndTheirTables)
 
 // The list of games shows who played whole where the window has the room: the players' column
 // takes the width the other columns leave.
+// The totals chart as a player with few games or many sees it: a lone game is drawn (a line of
+// one point draws nothing), and each axis is marked at whole numbers only (its labels are
+// whole numbers: ticks between them showed "1 1 1 1 2" under one game).
+TEST_F(HistoryWindows, TheTotalsChartShowsALoneGameAndMarksItsAxesAtWholeNumbers)
+{
+    const std::int64_t now = QDateTime::currentSecsSinceEpoch();
+    for (const unsigned count : {1u, 2u, 3u, 7u, 12u, 40u}) {
+        SCOPED_TRACE(::testing::Message() << count << " games");
+        std::vector<GameRecord> games;
+        for (unsigned i = 0; i < count; ++i) {
+            games.push_back(game(i + 1, now - 1000 + i));
+        }
+        writeHistory(games);
+        action(board::kStatisticsItem)->trigger();
+        QWidget *window = &rig.app().statistics();
+        auto *totals = in<QChartView>(window, statistics::kTotalsChart);
+        ASSERT_NE(totals, nullptr);
+        const auto series = totals->chart()->series();
+        ASSERT_FALSE(series.isEmpty());
+        const auto *line = static_cast<QLineSeries *>(series[0]);
+        ASSERT_EQ(line->count(), int(count));
+        if (count == 1) {
+            EXPECT_TRUE(line->pointsVisible()) << "the one game is drawn as its point";
+        }
+        // No game's point lies on the edge of the chart, where half of it would be cut.
+        const auto *gameAxis = qobject_cast<const QValueAxis *>(
+            totals->chart()->axes(Qt::Horizontal).value(0));
+        ASSERT_NE(gameAxis, nullptr);
+        EXPECT_LT(gameAxis->min(), line->at(0).x());
+        EXPECT_GT(gameAxis->max(), line->at(line->count() - 1).x());
+        for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+            SCOPED_TRACE(orientation == Qt::Horizontal ? "games" : "points");
+            const auto axes = totals->chart()->axes(orientation);
+            ASSERT_EQ(axes.size(), 1);
+            const auto *axis = qobject_cast<const QValueAxis *>(axes.front());
+            ASSERT_NE(axis, nullptr);
+            QList<double> ticks;
+            if (axis->tickType() == QValueAxis::TicksDynamic) {
+                const double step = axis->tickInterval();
+                ASSERT_GE(step, 1.0);
+                double first = axis->tickAnchor() +
+                               std::ceil((axis->min() - axis->tickAnchor()) / step) * step;
+                for (double t = first; t <= axis->max() + 1e-9; t += step) {
+                    ticks.append(t);
+                }
+            } else {
+                for (int k = 0; k < axis->tickCount(); ++k) {
+                    ticks.append(axis->min() +
+                                 k * (axis->max() - axis->min()) / (axis->tickCount() - 1));
+                }
+            }
+            EXPECT_GE(ticks.size(), orientation == Qt::Horizontal && count == 1 ? 1 : 2);
+            EXPECT_LE(ticks.size(), 11);
+            for (const double t : ticks) {
+                EXPECT_EQ(t, std::round(t)) << "a tick between whole numbers";
+            }
+        }
+        window->close();
+    }
+}
+
 TEST_F(HistoryWindows, TheListOfGamesShowsThePlayersWhole)
 {
     GameRecord g = game(7, QDateTime::currentSecsSinceEpoch());
