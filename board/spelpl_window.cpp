@@ -762,10 +762,12 @@ void SpelplWindow::announce(const std::string &news)
 void SpelplWindow::describeThrowButton()
 {
     // Whose turn it is and the throws left, whenever a reader asks, and then the latest news.
-    // Once a game is over there is no turn to tell.
-    const QString turn = m_game != nullptr && m_game->inProgress()
-                             ? QString::fromStdString(turnNews(m_state, translatedText))
-                             : QString();
+    // Once a game is over there is no turn to tell: also not while the news of its last entry
+    // is told, before the game has closed.
+    const QString turn =
+        m_game != nullptr && m_game->inProgress() && !hexaroll::gameOver(m_state)
+            ? QString::fromStdString(turnNews(m_state, translatedText))
+            : QString();
     QString text = turn;
     if (!m_latestNews.isEmpty() && m_latestNews != turn) {
         text = turn.isEmpty() ? m_latestNews : turn + QStringLiteral(". ") + m_latestNews;

@@ -128,6 +128,20 @@ void playToTheEnd(BoardRig &rig)
     }
 }
 
+// Once the last entry is made nobody has a turn: the throw button, which a screen reader reads
+// with the focus, tells the outcome, not "Bo's turn, no throws".
+TEST(BoardReader, AfterTheLastEntryTheThrowButtonTellsTheOutcomeAndNoTurn)
+{
+    BoardRig rig(2);
+    playToTheEnd(rig);
+    ASSERT_FALSE(rig.game.inProgress());
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(rig.find(board::kThrowButton));
+    ASSERT_NE(a, nullptr);
+    const QString told = a->text(QAccessible::Description);
+    EXPECT_FALSE(told.contains(QStringLiteral("'s turn"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Ann wins"))) << told.toStdString();
+}
+
 // The rightmost column of the status line's grab that holds a dark pixel of its caption.
 int rightmostInk(SSPanel *panel)
 {
