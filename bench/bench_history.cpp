@@ -158,13 +158,14 @@ int main(int argc, char *argv[])
     }
     std::printf("history: reading %ld games: median %.1f ms\n", games, median(reads));
 
-    // Opening the statistics window: the reading, the figures, the tables and charts, and the
-    // first paint of the window.
+    // Opening the statistics window: the window made, the reading, the figures, the tables and
+    // charts, and the first paint of the window. The first opening also loads the chart module,
+    // as the game's first opening does.
     std::vector<double> opens;
     for (int i = 0; i < 5; ++i) {
+        const auto start = Clock::now();
         StatisticsWindow window;
         window.resize(900, 560);
-        const auto start = Clock::now();
         window.open(path);
         QApplication::processEvents();
         window.repaint();

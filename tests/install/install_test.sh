@@ -33,6 +33,11 @@ entry=$(find "$prefix/share/applications" -name '*.desktop' | head -n 1)
 [[ -n "$entry" ]] && grep -qx 'Exec=hexaroll' "$entry" || fail "the desktop entry does not run hexaroll"
 [[ -n $(find "$prefix/share/icons" -name '*.png' | head -n 1) ]] || fail "no icon is installed"
 [[ -z "$game" ]] && exit 1
+# The chart module, in the game's library folder where the program looks for it.
+module=$(find "$prefix" -path '*/hexaroll/hexaroll_charts.so' | head -n 1)
+[[ -n "$module" ]] || fail "no chart module lib*/hexaroll/hexaroll_charts.so in the prefix"
+[[ -z $(find "$(dirname "$game")" -name 'hexaroll_charts.so') ]] ||
+  fail "the chart module is installed beside the program"
 
 # The computer players' self-play stands beside the game and plays without any display.
 selfplay="$(dirname "$game")/hexaroll-selfplay"
