@@ -176,6 +176,9 @@ void StatisticsWindow::setHistory(HistoryContents contents, std::int64_t now)
                               : QString();
     m_problem->setText(problem.isEmpty() ? empty : problem);
     m_problem->setVisible(!m_problem->text().isEmpty());
+    // The line above the tables is what a screen reader says first of the window: the focus
+    // goes straight to the player's box, and a reader would not tell why the tables are empty.
+    setAccessibleDescription(m_problem->text());
     refresh();
 }
 

@@ -17,6 +17,7 @@
 #include "window_services.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QAction>
 #include <QChartView>
 #include <QComboBox>
@@ -269,6 +270,40 @@ TEST_F(HistoryWindows, TheTotalsChartShowsALoneGameAndMarksItsAxesAtWholeNumbers
             for (const double t : ticks) {
                 EXPECT_EQ(t, std::round(t)) << "a tick between whole numbers";
             }
+        }
+        window->close();
+    }
+}
+
+// The line above the tables (no game yet, damaged lines) is what a screen reader says of the
+// window when it opens, and nothing when there is nothing to tell: the focus goes straight to
+// the player's box, past the line.
+TEST_F(HistoryWindows, TheStatisticsTellAScreenReaderWhyTheyAreEmptyOrIncomplete)
+{
+    const struct
+    {
+        const char *what;
+        std::vector<GameRecord> games;
+        std::string extra;
+        const char *told; // the start of the window's description
+    } cases[] = {
+        {"no game", {}, "", "No game has been finished yet."},
+        {"a damaged line", {game(1, QDateTime::currentSecsSinceEpoch())}, "a damaged line\n",
+         "1 damaged games"},
+        {"games alone", {game(1, QDateTime::currentSecsSinceEpoch())}, "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeHistory(c.games, c.extra);
+        action(board::kStatisticsItem)->trigger();
+        QWidget *window = &rig.app().statistics();
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(window);
+        ASSERT_NE(a, nullptr);
+        const QString told = a->text(QAccessible::Description);
+        if (*c.told == '\0') {
+            EXPECT_TRUE(told.isEmpty()) << told.toStdString();
+        } else {
+            EXPECT_TRUE(told.startsWith(QLatin1String(c.told))) << told.toStdString();
         }
         window->close();
     }
