@@ -371,7 +371,7 @@ const std::vector<MenuEntry> &boardMenus()
          board::kMainMenu, "Ctrl+H"},
         {board::kStatisticsItem, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Statistics"),
          board::kMainMenu, "Ctrl+T"},
-        {board::kReviewItem, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "Re&view last game"),
+        {board::kReviewItem, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Review last game"),
          board::kMainMenu},
         {board::kMainSeparator, "", board::kMainMenu},
         {board::kRestartItem, QT_TRANSLATE_NOOP("hexaroll::SpelplWindow", "&Restart"),

@@ -1054,7 +1054,7 @@
         <translation>&amp;Statistik</translation>
     </message>
     <message>
-        <source>Re&amp;view last game</source>
+        <source>&amp;Review last game</source>
         <translation>&amp;Granska senaste spelet</translation>
     </message>
 </context>

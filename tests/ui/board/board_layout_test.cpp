@@ -177,7 +177,7 @@ TEST(BoardLayout, MenusAndTimers)
     } items[] = {
         {board::kHiscoreItem, board::kMainMenu, "&Hiscore", "Ctrl+H"},
         {board::kStatisticsItem, board::kMainMenu, "&Statistics", "Ctrl+T"},
-        {board::kReviewItem, board::kMainMenu, "Re&view last game", ""},
+        {board::kReviewItem, board::kMainMenu, "&Review last game", ""},
         {board::kMainSeparator, board::kMainMenu, "", ""},
         {board::kRestartItem, board::kMainMenu, "&Restart", "Ctrl+N"},
         {board::kUndoItem, board::kMainMenu, "&Undo", "Ctrl+Z"},
