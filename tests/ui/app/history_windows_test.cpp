@@ -6,6 +6,7 @@
 #include "game_review.h"
 #include "hard_averages.h"
 #include "history.h"
+#include "history_keeper.h"
 #include "review_controls.h"
 #include "review_window.h"
 #include "scoring.h"
@@ -25,11 +26,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineSeries>
-#include <QValueAxis>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QValueAxis>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -94,6 +95,9 @@ protected:
     QWidget *board() { return &rig.app().board(); }
     void writeHistory(const std::vector<GameRecord> &games, const std::string &extra = {})
     {
+        // The keeper may still be adding the costs of games a window showed before (it appends
+        // to this file on its own thread); the test writes the file behind its back only after.
+        rig.app().history().flush();
         std::ofstream out(rig.app().historyPath(), std::ios::binary);
         out << historyHeaderLine() << '\n';
         for (const GameRecord &g : games) {
@@ -239,8 +243,8 @@ TEST_F(HistoryWindows, TheTotalsChartShowsALoneGameAndMarksItsAxesAtWholeNumbers
             EXPECT_TRUE(line->pointsVisible()) << "the one game is drawn as its point";
         }
         // No game's point lies on the edge of the chart, where half of it would be cut.
-        const auto *gameAxis = qobject_cast<const QValueAxis *>(
-            totals->chart()->axes(Qt::Horizontal).value(0));
+        const auto *gameAxis =
+            qobject_cast<const QValueAxis *>(totals->chart()->axes(Qt::Horizontal).value(0));
         ASSERT_NE(gameAxis, nullptr);
         EXPECT_LT(gameAxis->min(), line->at(0).x());
         EXPECT_GT(gameAxis->max(), line->at(line->count() - 1).x());
@@ -288,7 +292,9 @@ TEST_F(HistoryWindows, TheStatisticsTellAScreenReaderWhyTheyAreEmptyOrIncomplete
         const char *told; // the start of the window's description
     } cases[] = {
         {"no game", {}, "", "No game has been finished yet."},
-        {"a damaged line", {game(1, QDateTime::currentSecsSinceEpoch())}, "a damaged line\n",
+        {"a damaged line",
+         {game(1, QDateTime::currentSecsSinceEpoch())},
+         "a damaged line\n",
          "1 damaged games"},
         {"games alone", {game(1, QDateTime::currentSecsSinceEpoch())}, "", ""},
     };
