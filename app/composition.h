@@ -95,6 +95,8 @@ public:
     // of a game that ended are stored (or wait beside hi.dat).
     void finish();
     const std::string &savePath() const { return m_keeper->path(); }
+    // Returns once every save and removal asked for so far is on disk (or has failed).
+    void waitForSaves() { m_keeper->flush(); }
     const std::string &historyPath() const;
     // The game as it now is, with the decisions made so far: what the next save keeps.
     SavedGame currentSave();

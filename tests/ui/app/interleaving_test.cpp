@@ -408,20 +408,12 @@ private:
         }
         if (game().inProgress() && settled) {
             const std::string expected = formatSavedGame(captureGame(s));
-            QElapsedTimer clock;
-            clock.start();
-            std::optional<std::string> disk;
-            std::optional<SavedGame> read;
+            // The saves are written on the keeper's thread: every one the step asked for is on
+            // disk once the keeper is idle, however long the disk takes.
+            app().waitForSaves();
+            const std::optional<std::string> disk = readTextIfAny(app().savePath());
             std::string why;
-            for (;;) {
-                disk = readTextIfAny(app().savePath());
-                read = disk ? parseSavedGame(*disk, &why) : std::nullopt;
-                if ((read && gamePart(*read) == expected) || entriesInGame(s) == 0 ||
-                    clock.elapsed() > 3000) {
-                    break;
-                }
-                QTest::qWait(1);
-            }
+            const std::optional<SavedGame> read = disk ? parseSavedGame(*disk, &why) : std::nullopt;
             if (disk) {
                 ASSERT_TRUE(read) << "the save cannot be read: " << why << "\n" << *disk;
             }
