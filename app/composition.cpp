@@ -1,6 +1,7 @@
 #include "composition.h"
 
 #include "about_window.h"
+#include "accessibility.h"
 #include "atomic_file.h"
 #include "audio_sound_player.h"
 #include "board_controls.h"
@@ -275,6 +276,10 @@ SpelplWindow &Composition::board()
 
 void Composition::buildBoard()
 {
+    // The board is made hidden: a screen reader hears of it when it shows, not of each of its
+    // controls as they are made and filled (with one listening that held the GUI thread and
+    // the keys typed in the setup window for over a second).
+    const HiddenWindowsQuiet quiet;
     m_board = std::make_unique<SpelplWindow>(m_state, *m_clock);
     if (m_readOnly) {
         markReadOnly(m_board.get());

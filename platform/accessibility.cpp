@@ -837,4 +837,43 @@ void updateAccessibleDescription(QWidget *w, const QString &text)
     }
 }
 
+QAccessible::UpdateHandler HiddenWindowsQuiet::s_previous = nullptr;
+
+HiddenWindowsQuiet::HiddenWindowsQuiet()
+{
+    s_previous = QAccessible::installUpdateHandler(&HiddenWindowsQuiet::update);
+}
+
+HiddenWindowsQuiet::~HiddenWindowsQuiet()
+{
+    QAccessible::installUpdateHandler(s_previous);
+    s_previous = nullptr;
+}
+
+bool HiddenWindowsQuiet::holds(const QObject *object)
+{
+    for (const QObject *o = object; o != nullptr; o = o->parent()) {
+        if (o->isWidgetType()) {
+            return !static_cast<const QWidget *>(o)->window()->isVisible();
+        }
+    }
+    return false;
+}
+
+void HiddenWindowsQuiet::update(QAccessibleEvent *event)
+{
+    if (holds(event->object())) {
+        return;
+    }
+    if (s_previous != nullptr) {
+        s_previous(event);
+        return;
+    }
+    // Without a handler before this one, Qt hands the update to the platform's bridge: give it
+    // back for as long as this one update takes.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&HiddenWindowsQuiet::update);
+}
+
 } // namespace hexaroll

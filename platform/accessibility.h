@@ -62,4 +62,26 @@ void installAccessibility();
 // flood of changes makes a screen reader drop events.
 void updateAccessibleDescription(QWidget *w, const QString &text);
 
+// While alive, what Qt would report to a screen reader about objects of windows not shown
+// (a window being made, its controls named and filled) is dropped; the rest goes on as before.
+// A reader asks for a window's controls when the window shows, so it misses nothing; told of
+// each of a few hundred controls as they are made, it asks after every one, each question
+// answered on the GUI thread, and keys it forwards wait behind them. Not nested; one at a time.
+class HiddenWindowsQuiet
+{
+public:
+    HiddenWindowsQuiet();
+    ~HiddenWindowsQuiet();
+    HiddenWindowsQuiet(const HiddenWindowsQuiet &) = delete;
+    HiddenWindowsQuiet &operator=(const HiddenWindowsQuiet &) = delete;
+
+    // Whether an update about `object` is held back: it is, or belongs to, a widget whose
+    // window is not shown. Objects outside any widget are not.
+    static bool holds(const QObject *object);
+
+private:
+    static void update(QAccessibleEvent *event);
+    static QAccessible::UpdateHandler s_previous;
+};
+
 } // namespace hexaroll
