@@ -264,11 +264,15 @@ private:
             }
             ASSERT_EQ(winners > m_lastWinners, full)
                 << "the game must end exactly with the last player's 20th choice";
-        } else {
-            ASSERT_EQ(winners, m_lastWinners) << "a winner without a choice";
+        } else if (winners != m_lastWinners) {
+            // Commands given while a roll plays wait for its end and then run in one go, so one
+            // event can carry a game's last entry and a new game that clears the table after
+            // it: the winner still needs an entry made in this event.
+            ASSERT_GT(rig.game().entriesMade(), m_lastEntriesMade) << "a winner without a choice";
         }
         m_lastUsed = totalUsed;
         m_lastWinners = winners;
+        m_lastEntriesMade = rig.game().entriesMade();
 
         const std::string file = readText(rig.hiPath);
         if (!file.empty()) {
@@ -297,6 +301,7 @@ private:
     int m_event = 0;
     int m_lastUsed = 0;
     int m_lastWinners = 0;
+    unsigned m_lastEntriesMade = 0; // the game's count of entries made, undone ones included
     int m_choices = 0;
 };
 
