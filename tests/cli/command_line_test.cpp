@@ -225,11 +225,27 @@ TEST_F(DataFolder, KeepsTheBytesOfItsName)
     }
 }
 
+// The variables that name a display and a platform, given back as they were when a test that sets
+// them ends.
+class DisplayVariablesKept
+{
+public:
+    ~DisplayVariablesKept()
+    {
+        qputenv("DISPLAY", m_display);
+        qputenv("WAYLAND_DISPLAY", m_wayland);
+        qputenv("QT_QPA_PLATFORM", m_platform);
+    }
+
+private:
+    QByteArray m_display = qgetenv("DISPLAY");
+    QByteArray m_wayland = qgetenv("WAYLAND_DISPLAY");
+    QByteArray m_platform = qgetenv("QT_QPA_PLATFORM");
+};
+
 TEST(CommandLine, KnowsWhetherAWindowCanBeShown)
 {
-    const QByteArray display = qgetenv("DISPLAY");
-    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const DisplayVariablesKept kept;
     const struct
     {
         const char *display;
@@ -257,9 +273,6 @@ TEST(CommandLine, KnowsWhetherAWindowCanBeShown)
         EXPECT_EQ(canShowWindows(arguments), c.can)
             << c.display << "|" << c.wayland << "|" << c.platform;
     }
-    qputenv("DISPLAY", display);
-    qputenv("WAYLAND_DISPLAY", wayland);
-    qputenv("QT_QPA_PLATFORM", platform);
 }
 
 // The plugin the program starts on decides whether it connects to the session bus before its
@@ -267,9 +280,7 @@ TEST(CommandLine, KnowsWhetherAWindowCanBeShown)
 // over the default, and one without its display gives way to the next.
 TEST(CommandLine, KnowsWhichPlatformItStartsOn)
 {
-    const QByteArray display = qgetenv("DISPLAY");
-    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const DisplayVariablesKept kept;
     const struct
     {
         const char *display;
@@ -300,9 +311,6 @@ TEST(CommandLine, KnowsWhichPlatformItStartsOn)
             << c.display << "|" << c.wayland << "|" << c.platform << "|"
             << arguments.join(QLatin1Char(' ')).toStdString();
     }
-    qputenv("DISPLAY", display);
-    qputenv("WAYLAND_DISPLAY", wayland);
-    qputenv("QT_QPA_PLATFORM", platform);
 }
 
 // A folder that cannot be made: without a display the program says so on standard error and
@@ -496,7 +504,9 @@ TEST_F(DataFolder, TheRunningGameHoldsItsLock)
     // whether to open read-only and never takes the lock.
     const std::string lockPath = bytes + "/" + kLockFile;
     const auto heldByTheGame = [&] {
-        struct stat file{};
+        struct stat file
+        {
+        };
         if (::stat(lockPath.c_str(), &file) != 0) {
             return false;
         }
