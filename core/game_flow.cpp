@@ -503,6 +503,11 @@ int Game::possibleScore(int row) const
 
 bool Game::nameHighlighted(int k) const
 {
+    // The mark says whose turn it is; once the last entry is made nobody has one, and a box
+    // left yellow would tell the last player to go on.
+    if (gameOver(m_s)) {
+        return false;
+    }
     if (m_s.PlayerCount == 1) {
         return k == 1;
     }

@@ -432,4 +432,37 @@ TEST(BoardTimers, TheNameBoxOfTheCurrentPlayerIsMarked)
     }
 }
 
+// Once the last entry is made nobody has a turn: no name box stays marked, not even the one of
+// the last player (or of a player alone), until a new game begins.
+TEST(BoardTimers, NoNameBoxIsMarkedOnceTheGameIsOver)
+{
+    const QColor yellow(255, 255, 0);
+    const QColor grey(128, 128, 128);
+    for (const int players : {1, 4}) {
+        BoardRig rig(players);
+        const auto colourOf = [&rig](int k) {
+            QWidget *box = rig.find(board::nameBox(k));
+            return drawnColour(box, QPoint(box->width() - 5, box->height() / 2));
+        };
+        for (const Category &category : categories()) {
+            for (int p = 1; p <= players; ++p) {
+                rig.throwDice({p, p, p, p, p, p});
+                rig.choose(board::categoryButton(category.row));
+            }
+        }
+        ASSERT_FALSE(rig.game.inProgress()) << players << " players";
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(colourOf(k), grey) << players << " players, Text" << k << " at the end";
+        }
+        rig.click(kUndo); // nothing to undo: the game stays over
+        rig.tick(board::kPlayerMarkTimer);
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(colourOf(k), grey) << players << " players, Text" << k << " at the tick";
+        }
+        rig.game.StartGame();
+        rig.game.ConfirmSetup(players, {"Ann", "Bo", "Cy", "Di"});
+        EXPECT_EQ(colourOf(1), yellow) << players << " players, a new game";
+    }
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "spelpl_window.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QTemporaryDir>
 #include <array>
 #include <deque>
@@ -23,6 +24,12 @@
 inline void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+
+// Shows a colour as its hex name ("#ffff00") in a failed expectation.
+inline void PrintTo(const QColor &colour, std::ostream *os)
+{
+    *os << colour.name().toStdString();
 }
 
 namespace hexaroll::testing {
