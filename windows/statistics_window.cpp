@@ -13,6 +13,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -39,9 +42,10 @@ QString when(std::int64_t utc)
     return QLocale().toString(QDateTime::fromSecsSinceEpoch(utc), QLocale::ShortFormat);
 }
 
-QTableView *tableView(const QString &name, TableModel *model, QWidget *parent)
+template <typename View = QTableView>
+View *tableView(const QString &name, TableModel *model, QWidget *parent)
 {
-    auto *view = new QTableView(parent);
+    auto *view = new View(parent);
     view->setObjectName(name);
     view->setModel(model);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -52,6 +56,32 @@ QTableView *tableView(const QString &name, TableModel *model, QWidget *parent)
     view->horizontalHeader()->setSectionsClickable(false);
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     return view;
+}
+
+// A table beside a chart: as wide as its columns, whose widths follow their texts, so that
+// every column shows whole while the window has the room; the chart takes the rest. The width
+// of a vertical scroll bar is kept for it, or a long history would hide the last column again.
+class SideTable : public QTableView
+{
+public:
+    using QTableView::QTableView;
+
+    QSize sizeHint() const override
+    {
+        QSize hint = QTableView::sizeHint();
+        const int scrollBar =
+            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+        hint.setWidth(horizontalHeader()->length() + 2 * frameWidth() + scrollBar);
+        return hint;
+    }
+};
+
+// After new contents: the columns as wide as their header and their texts (of at most the
+// header's sample of rows, however long the history), and the table as wide as the columns.
+void fitColumns(QTableView *view)
+{
+    view->resizeColumnsToContents();
+    view->updateGeometry();
 }
 
 } // namespace
@@ -103,22 +133,23 @@ StatisticsWindow::StatisticsWindow(const ChartViews *charts, QWidget *parent)
     if (m_chartViews) {
         m_totalsChart = m_chartViews->makeTotalsChart(totalsPage, statistics::kTotalsChart);
         m_totalsChart->setMinimumSize(420, 260);
-        totalsLayout->addWidget(m_totalsChart, 2);
+        totalsLayout->addWidget(m_totalsChart, 1);
     }
-    totalsLayout->addWidget(tableView(statistics::kTotalsTable, m_totalsTable, totalsPage), 1);
+    m_totalsView = tableView<SideTable>(statistics::kTotalsTable, m_totalsTable, totalsPage);
+    totalsLayout->addWidget(m_totalsView);
     m_tabs->addTab(totalsPage, tr("Totals"));
 
     auto *categoryPage = new QWidget(this);
     auto *categoryLayout = new QHBoxLayout(categoryPage);
     m_categoryTable = new TableModel(this);
     if (m_chartViews) {
-        m_categoryChart =
-            m_chartViews->makeCategoryChart(categoryPage, statistics::kCategoryChart);
+        m_categoryChart = m_chartViews->makeCategoryChart(categoryPage, statistics::kCategoryChart);
         m_categoryChart->setMinimumSize(420, 260);
-        categoryLayout->addWidget(m_categoryChart, 2);
+        categoryLayout->addWidget(m_categoryChart, 1);
     }
-    categoryLayout->addWidget(tableView(statistics::kCategoryTable, m_categoryTable, categoryPage),
-                              1);
+    m_categoryView =
+        tableView<SideTable>(statistics::kCategoryTable, m_categoryTable, categoryPage);
+    categoryLayout->addWidget(m_categoryView);
     m_tabs->addTab(categoryPage, tr("Categories"));
 
     auto *gamesPage = new QWidget(this);
@@ -161,6 +192,13 @@ StatisticsWindow::~StatisticsWindow() = default;
 void StatisticsWindow::open(const std::string &historyPath)
 {
     setHistory(readHistory(historyPath), QDateTime::currentSecsSinceEpoch());
+    if (!m_sized) {
+        // At its first opening the window is wide enough for the tables beside the charts,
+        // as far as the screen allows; afterwards it keeps the size the player gave it.
+        m_sized = true;
+        const int room = screen() ? screen()->availableGeometry().width() : width();
+        resize(std::max(width(), std::min(sizeHint().width(), room)), height());
+    }
     show();
     raise();
     activateWindow();
@@ -297,6 +335,7 @@ void StatisticsWindow::showPlayer()
                 return QVariant(points(means[std::size_t(row)]));
             }
         });
+    fitColumns(m_totalsView);
 
     // The category means against Hard's.
     QStringList captions;
@@ -315,8 +354,7 @@ void StatisticsWindow::showPlayer()
         chart.sets = {{who, mine}, {tr("Computer, hard"), hard}};
         m_chartViews->showCategories(m_categoryChart, chart);
         m_categoryChart->setAccessibleName(
-            tr("Chart of the mean score of each category of %1 and of the hard computer")
-                .arg(who));
+            tr("Chart of the mean score of each category of %1 and of the hard computer").arg(who));
         m_categoryChart->setAccessibleDescription(
             tr("The same numbers are in the table beside the chart."));
     }
@@ -331,6 +369,7 @@ void StatisticsWindow::showPlayer()
                                          return QVariant(points(hard[row]));
                                      }
                                  });
+    fitColumns(m_categoryView);
 
     // The player's games, the latest first. Who played takes the width the other columns
     // leave, so four names show whole where the window has the room.

@@ -62,12 +62,15 @@ private:
     TableModel *m_playerTable = nullptr;
     TableModel *m_totalsTable = nullptr;
     TableModel *m_categoryTable = nullptr;
+    QTableView *m_totalsView = nullptr;
+    QTableView *m_categoryView = nullptr;
     TableModel *m_gameTable = nullptr;
     QTableView *m_gameView = nullptr;
     QPushButton *m_review = nullptr;
     const ChartViews *m_chartViews = nullptr;
     QWidget *m_totalsChart = nullptr;
     QWidget *m_categoryChart = nullptr;
+    bool m_sized = false; // the first opening has fitted the window to its tables
 };
 
 } // namespace hexaroll

@@ -19,6 +19,8 @@
 
 #include <QAbstractItemModel>
 #include <QAccessible>
+#include <QApplication>
+#include <QHeaderView>
 #include <QAction>
 #include <QChartView>
 #include <QComboBox>
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -216,8 +219,6 @@ TEST_F(HistoryWindows, StatisticsShowEachPlayerWithChartsAndTheirTables)
     EXPECT_EQ(review.game().id, games[9].id);
 }
 
-// The list of games shows who played whole where the window has the room: the players' column
-// takes the width the other columns leave.
 // The totals chart as a player with few games or many sees it: a lone game is drawn (a line of
 // one point draws nothing), and each axis is marked at whole numbers only (its labels are
 // whole numbers: ticks between them showed "1 1 1 1 2" under one game).
@@ -315,6 +316,50 @@ TEST_F(HistoryWindows, TheStatisticsTellAScreenReaderWhyTheyAreEmptyOrIncomplete
     }
 }
 
+// The tables beside the charts show every column whole at the window's first size, with no
+// scroll bar to reach one: their headers and every cell's text fit their columns.
+TEST_F(HistoryWindows, TheTablesBesideTheChartsShowEveryColumnAtTheFirstSize)
+{
+    const std::int64_t now = QDateTime::currentSecsSinceEpoch();
+    std::vector<GameRecord> games;
+    for (unsigned i = 0; i < 40; ++i) {
+        games.push_back(game(i + 1, now - 1000 + i));
+        games.back().players[0].name = "Annabelle Lindqvist";
+    }
+    writeHistory(games);
+    action(board::kStatisticsItem)->trigger();
+    QWidget *window = &rig.app().statistics();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto *tabs = in<QTabWidget>(window, statistics::kTabs);
+    ASSERT_NE(tabs, nullptr);
+    for (const char *name : {statistics::kTotalsTable, statistics::kCategoryTable}) {
+        SCOPED_TRACE(name);
+        auto *table = in<QTableView>(window, name);
+        ASSERT_NE(table, nullptr);
+        QWidget *page = table->parentWidget();
+        tabs->setCurrentWidget(page);
+        ASSERT_TRUE(QTest::qWaitFor([table] { return table->isVisible(); }));
+        QApplication::processEvents();
+        EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+        const QAbstractItemModel *model = table->model();
+        int columns = 0;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QString header = model->headerData(c, Qt::Horizontal).toString();
+            int needed = table->horizontalHeader()->fontMetrics().horizontalAdvance(header);
+            for (int r = 0; r < model->rowCount(); ++r) {
+                needed = std::max(needed,
+                                  table->fontMetrics().horizontalAdvance(cellOf(table, r, c)));
+            }
+            EXPECT_GT(table->columnWidth(c), needed) << header.toStdString();
+            columns += table->columnWidth(c);
+        }
+        EXPECT_LE(columns, table->viewport()->width()) << "the columns fit the table";
+    }
+    window->close();
+}
+
+// The list of games shows who played whole where the window has the room: the players' column
+// takes the width the other columns leave.
 TEST_F(HistoryWindows, TheListOfGamesShowsThePlayersWhole)
 {
     GameRecord g = game(7, QDateTime::currentSecsSinceEpoch());
