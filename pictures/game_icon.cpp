@@ -13,7 +13,17 @@ namespace hexaroll {
 
 namespace {
 
-// The icon set, each size read from the resources the first time a pixmap near it is asked for.
+// Every size a window carries is a picture of the icon set, drawn for it, not scaled.
+constexpr bool drawnInTheIconSet()
+{
+    return std::all_of(kWindowIconSizes.begin(), kWindowIconSizes.end(), [](int side) {
+        return std::find(kIconSizes.begin(), kIconSizes.end(), side) != kIconSizes.end();
+    });
+}
+static_assert(drawnInTheIconSet());
+
+// The window icon's sizes, each read from the resources the first time a pixmap near it is asked
+// for and kept (33 KiB for all five).
 class IconSetEngine : public QIconEngine
 {
 public:
@@ -23,7 +33,7 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (const int size : kIconSizes) {
+        for (const int size : kWindowIconSizes) {
             sizes.append(QSize(size, size));
         }
         return sizes;
@@ -43,16 +53,10 @@ public:
         QImage image = m_images.value(side);
         if (image.isNull()) {
             image = readPicture(QStringLiteral(":/pictures/") + iconFileName(side));
-            // The small sizes are kept (33 KiB for all five). The large ones (330 KiB decoded)
-            // are wanted only when a window is given the icon, where the window system copies
-            // them, so they are read again then instead of being kept for the whole run.
-            if (side <= kLargestKeptSide) {
-                m_images.insert(side, image);
-            }
+            m_images.insert(side, image);
         }
         if (image.isNull() || (image.width() <= size.width() && image.height() <= size.height())) {
-            // Converted in place when not kept, without a second copy.
-            return QPixmap::fromImage(std::move(image));
+            return QPixmap::fromImage(image);
         }
         return QPixmap::fromImage(
             image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -76,19 +80,18 @@ public:
     }
 
 private:
-    // The smallest size of the set at least as large as `size`, else the largest.
+    // The smallest size at least as large as `size`, else the largest (never scaled up).
     static int sideFor(const QSize &size)
     {
         const int wanted = std::max(size.width(), size.height());
-        for (const int side : kIconSizes) {
+        for (const int side : kWindowIconSizes) {
             if (side >= wanted) {
                 return side;
             }
         }
-        return kIconSizes.back();
+        return kWindowIconSizes.back();
     }
 
-    static constexpr int kLargestKeptSide = 64;
     // By side; images, not pixmaps, so that the icon may outlive the application.
     QHash<int, QImage> m_images;
 };

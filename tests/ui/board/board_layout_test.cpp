@@ -37,8 +37,15 @@ TEST(BoardLayout, TheClientAreaHasItsSizeAndPlace)
     BoardRig rig;
     EXPECT_EQ(rig.window.objectName(), board::kWindow);
     EXPECT_EQ(rig.window.windowTitle(), versionedTitle());
-    // The window icon is the icon set the desktop shows, at every size of it.
-    EXPECT_EQ(rig.window.windowIcon().availableSizes().size(), 7);
+    // The window icon carries the icon set's small sizes, each drawn at its own size; the
+    // large ones (128, 256) come to the desktop from the icon theme, not through the windows.
+    const QList<QSize> iconSizes{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    EXPECT_EQ(rig.window.windowIcon().availableSizes(), iconSizes);
+    for (const QSize &size : iconSizes) {
+        EXPECT_EQ(rig.window.windowIcon().pixmap(size).size(), size);
+    }
+    // Asked for more than its largest, the icon gives the largest, never scaled up.
+    EXPECT_EQ(rig.window.windowIcon().pixmap(QSize(256, 256)).size(), QSize(64, 64));
     EXPECT_EQ(client(rig)->size(), QSize(498, 432));
     EXPECT_EQ(client(rig)->mapToGlobal(QPoint(0, 0)), QPoint(8, 41));
     EXPECT_EQ(rig.window.minimumSize(), rig.window.maximumSize());
