@@ -68,19 +68,20 @@ void GameKeeper::run()
         const bool ok =
             job.remove ? removeSavedGame(m_path) : replaceFileAtomically(m_path, job.text);
         lock.lock();
-        m_busy = false;
-        std::function<void()> tell;
         if (!ok && !m_failed) {
             m_failed = true;
-            tell = m_onFailure;
+            // Told before the keeper counts as idle: whoever flushes (the program on its way
+            // out) returns only once the handler has queued its news. The lock is let go
+            // meanwhile, so the handler may save or ask what failed.
+            if (std::function<void()> tell = m_onFailure) {
+                lock.unlock();
+                tell();
+                lock.lock();
+            }
         }
+        m_busy = false;
         if (!m_next) {
             m_idle.notify_all();
-        }
-        if (tell) {
-            lock.unlock();
-            tell();
-            lock.lock();
         }
     }
 }

@@ -30,11 +30,12 @@ public:
     void save(const SavedGame &game);
     // Drops the save (a game over, a new game).
     void remove();
-    // Returns once everything asked for so far is on disk (or has failed).
+    // Returns once everything asked for so far is on disk (or has failed, and the failure
+    // handler has returned).
     void flush();
 
     // Called once per run, on the writing thread, when a save cannot be written. The old save
-    // is then still whole.
+    // is then still whole. It must not flush (it runs on the thread a flush waits for).
     void setFailureHandler(std::function<void()> handler);
     bool writeFailed() const;
 

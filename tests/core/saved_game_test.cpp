@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace hexaroll;
 using namespace hexaroll::testing;
@@ -638,6 +639,32 @@ TEST(GameKeeper, AFailedWriteKeepsTheOldSaveAndIsToldOnce)
     keeper.flush();
     EXPECT_EQ(readText(path), formatSavedGame(other));
     EXPECT_EQ(told.load(), 1);
+}
+
+// Whoever flushes relies on a failure having been told by then: the program's handler queues
+// the "cannot be saved" box on the board's event loop. The flush used to return as soon as the
+// write had failed, while the handler was still under way. The handler takes its time here (as
+// posting to an event loop may), and each round has a keeper of its own, since a keeper tells
+// of a failure once.
+TEST(GameKeeper, FlushReturnsOnlyOnceTheFailureIsTold)
+{
+    GameRig rig;
+    const std::string path = rig.dir + "/no such folder/game.json";
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        GameKeeper keeper(path);
+        std::atomic<bool> told{false};
+        keeper.setFailureHandler([&told] {
+            for (int i = 0; i < 1000; ++i) {
+                std::this_thread::yield();
+            }
+            told = true;
+        });
+        keeper.save(goodGame());
+        keeper.flush();
+        EXPECT_TRUE(told.load());
+        EXPECT_TRUE(keeper.writeFailed());
+    }
 }
 
 } // namespace
