@@ -222,8 +222,9 @@ TEST(WindowServices, EndProgramClosesEveryWindowAndLeavesTheEventLoop)
     board.show();
     hiscore.show();
     QTimer::singleShot(0, [] { endProgram(); });
-    // Should endProgram fail to end the loop, the test fails instead of hanging.
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    // Should endProgram fail to end the loop, the test fails instead of hanging. The timer goes
+    // with the test's window, so that it never ends a later test's loop.
+    QTimer::singleShot(5000, &board, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(board.isVisible());
     EXPECT_FALSE(hiscore.isVisible());

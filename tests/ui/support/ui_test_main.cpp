@@ -5,8 +5,27 @@
 #include "look.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstring>
 #include <gtest/gtest.h>
+
+namespace {
+
+// Ending the program (QCoreApplication::exit) outside the application's event loop, as a test
+// of a quit key or a close box does, leaves the application quitting: every event loop started
+// after it returns at once, a message box's and a test's wait alike, so the tests after it in
+// the same program failed. Running the application's loop once after each test gives the next
+// one an application that is not quitting, as a test that has a program of its own gets.
+class QuitStateReset : public ::testing::EmptyTestEventListener
+{
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QApplication::exec();
+    }
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -35,5 +54,6 @@ int main(int argc, char **argv)
     // The game's accessible interfaces, as the program installs them.
     hexaroll::installAccessibility();
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new QuitStateReset);
     return RUN_ALL_TESTS();
 }
