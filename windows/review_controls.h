@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 namespace hexaroll::review {
 
@@ -32,11 +33,20 @@ constexpr const char *costliest(int seat)
 
 namespace detail {
 
+// One name, with its length: the names are handed on as string views, so that nothing measures
+// them with strlen. (GCC 12 takes the table's zero padding for a missing terminator when it
+// follows strlen into it and warns of a read past the end; every name ends within its array.)
+struct DecisionName
+{
+    std::array<char, 16> text{};
+    std::size_t length = 0;
+};
+
 // "Decision<seat>_<n>" and its dice "Decision<seat>_<n>Die<k>", made once at compile time:
 // [seat][n][0] the text, [seat][n][k] die k.
 struct DecisionNames
 {
-    std::array<std::array<std::array<std::array<char, 16>, 7>, kShownDecisions>, kSeats> text{};
+    std::array<std::array<std::array<DecisionName, 7>, kShownDecisions>, kSeats> names{};
 };
 
 constexpr DecisionNames makeDecisionNames()
@@ -45,17 +55,18 @@ constexpr DecisionNames makeDecisionNames()
     for (int s = 0; s < kSeats; ++s) {
         for (int n = 0; n < kShownDecisions; ++n) {
             for (int k = 0; k <= 6; ++k) {
-                auto &out = names.text[std::size_t(s)][std::size_t(n)][std::size_t(k)];
+                auto &out = names.names[std::size_t(s)][std::size_t(n)][std::size_t(k)];
                 std::size_t i = 0;
                 for (char ch :
                      {'D', 'e', 'c', 'i', 's', 'i', 'o', 'n', char('1' + s), '_', char('1' + n)}) {
-                    out[i++] = ch;
+                    out.text[i++] = ch;
                 }
                 if (k > 0) {
                     for (char ch : {'D', 'i', 'e', char('0' + k)}) {
-                        out[i++] = ch;
+                        out.text[i++] = ch;
                     }
                 }
+                out.length = i;
             }
         }
     }
@@ -64,20 +75,26 @@ constexpr DecisionNames makeDecisionNames()
 
 inline constexpr DecisionNames kDecisionNames = makeDecisionNames();
 
+constexpr std::string_view decisionName(int seat, int n, int k)
+{
+    const DecisionName &name =
+        kDecisionNames.names.at(std::size_t(seat - 1)).at(std::size_t(n - 1)).at(std::size_t(k));
+    return {name.text.data(), name.length};
+}
+
 } // namespace detail
 
 // The text of the n-th costliest decision (1..3) of seat 1..4; with no costly decision, the
 // line that says so.
-constexpr const char *decision(int seat, int n)
+constexpr std::string_view decision(int seat, int n)
 {
-    return detail::kDecisionNames.text[std::size_t(seat - 1)][std::size_t(n - 1)][0].data();
+    return detail::decisionName(seat, n, 0);
 }
 
 // Die k (1..6) of the throw of that decision.
-constexpr const char *decisionDie(int seat, int n, int k)
+constexpr std::string_view decisionDie(int seat, int n, int k)
 {
-    return detail::kDecisionNames.text[std::size_t(seat - 1)][std::size_t(n - 1)][std::size_t(k)]
-        .data();
+    return detail::decisionName(seat, n, k);
 }
 
 } // namespace hexaroll::review

@@ -112,9 +112,9 @@ protected:
     {
         return board()->findChild<QAction *>(QString::fromLatin1(name));
     }
-    template <typename T = QWidget> T *in(QWidget *window, const char *name)
+    template <typename T = QWidget> T *in(QWidget *window, QAnyStringView name)
     {
-        return window->findChild<T *>(QString::fromLatin1(name));
+        return window->findChild<T *>(name.toString());
     }
 
     AppRig rig;
