@@ -764,13 +764,22 @@ void SpelplWindow::describeThrowButton()
     // Whose turn it is and the throws left, whenever a reader asks, and then the latest news.
     // Once a game is over there is no turn to tell: also not while the news of its last entry
     // is told, before the game has closed.
-    const QString turn =
-        m_game != nullptr && m_game->inProgress() && !hexaroll::gameOver(m_state)
-            ? QString::fromStdString(turnNews(m_state, translatedText))
-            : QString();
+    const QString turn = m_game != nullptr && m_game->inProgress() && !hexaroll::gameOver(m_state)
+                             ? QString::fromStdString(turnNews(m_state, translatedText))
+                             : QString();
+    // The turn is said once: news that begins with it (a resumed game's) is told as it is, and
+    // news that tells it further on (an entry's) loses it there, with the separator before it.
+    QString news = m_latestNews;
     QString text = turn;
-    if (!m_latestNews.isEmpty() && m_latestNews != turn) {
-        text = turn.isEmpty() ? m_latestNews : turn + QStringLiteral(". ") + m_latestNews;
+    if (!turn.isEmpty() && news.startsWith(turn)) {
+        text = news;
+        news.clear();
+    } else if (const qsizetype at = turn.isEmpty() ? -1 : news.indexOf(turn); at >= 0) {
+        const qsizetype from = at >= 2 && news.at(at - 1) == QLatin1Char(' ') ? at - 2 : at;
+        news.remove(from, at + turn.size() - from);
+    }
+    if (!news.isEmpty()) {
+        text = text.isEmpty() ? news : text + QStringLiteral(". ") + news;
     }
     updateAccessibleDescription(m_throwButton, text);
 }

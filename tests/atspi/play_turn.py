@@ -67,7 +67,9 @@ def main():
     cell = wait_for("the Chance cell", lambda: find(app, "Ann, Chance: %d" % total))
     print("cell: %r" % cell.name, flush=True)
     news = "Ann entered %d in Chance. Ann's turn, 4 throws. Ann %d" % (total, total)
-    wait_for("the entry's news", lambda: throw.description == "Ann's turn, 4 throws. " + news)
+    # The turn is said once, first: the entry's news is told without it.
+    told = "Ann's turn, 4 throws. Ann entered %d in Chance. Ann %d" % (total, total)
+    wait_for("the entry's news", lambda: throw.description == told)
     print("news: %r" % throw.description, flush=True)
     # The name read with the event may still be the one before: Qt 6.4 reports a new name
     # without its text, so a client's cache can lag by one. The notification's own name then

@@ -420,7 +420,9 @@ TEST_F(Reader, TheNewsTellsTheRollTheEntryAndTheTurn)
               "Ann's turn, 2 throws. Ann: 6, 6, 3, 6, 6, 5; 2 throws left");
     rig.click(board(), board::categoryButton(8)); // 1 Pair
     const std::string entry = "Ann entered 12 in 1 Pair. Bo's turn, 3 throws. Ann 12, Bo 0";
-    EXPECT_EQ(descriptionOf(throwButton), "Bo's turn, 3 throws. " + entry);
+    EXPECT_EQ(descriptionOf(throwButton),
+              "Bo's turn, 3 throws. Ann entered 12 in 1 Pair. Ann 12, Bo 0")
+        << "the turn said once";
     EXPECT_EQ(news->text().toStdString(), entry);
     EXPECT_EQ(nameOf(news->latestItem()), entry);
     EXPECT_EQ(QApplication::focusWidget(), throwButton);

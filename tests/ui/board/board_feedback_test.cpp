@@ -5,6 +5,7 @@
 #include "board_layout.h"
 #include "board_rig.h"
 #include "game_flow.h"
+#include "saved_game.h"
 #include "score_cell.h"
 #include "score_sheet.h"
 #include "ss_panel.h"
@@ -350,6 +351,66 @@ TEST(BoardNameBoxes, TellEachPlayersThrowsAndWhoPlays)
     rig.throwDice({1, 1, 1, 1, 1, 1});
     rig.throwDice({1, 1, 1, 1, 1, 1});
     EXPECT_EQ(told(2), "Bo, 1 throw");
+}
+
+// The throw button tells whose turn it is and the throws left first, then the latest news, and
+// says the turn once: also when the news tells it as well (an entry's, a resumed game's).
+TEST(BoardReader, TheThrowButtonSaysTheTurnOnceAndThenTheNews)
+{
+    const auto throwFor = [](BoardRig &rig, const std::array<int, 6> &dice) {
+        rig.scriptRoll(dice);
+        ASSERT_TRUE(rig.game.ThrowCommand(Mover::Computer));
+        rig.tick(board::kSoundTimer);
+        rig.tick(board::kRollTimer);
+        rig.finishRoll();
+    };
+    const auto resume = [](BoardRig &rig) {
+        const SavedGame saved = captureGame(rig.state);
+        rig.game.StartGame();
+        rig.game.ResumeGame(saved);
+    };
+    const struct
+    {
+        const char *what;
+        std::function<void(BoardRig &)> steps;
+        const char *told;
+    } cases[] = {
+        {"a new game", [](BoardRig &) {}, "Ann's turn, 3 throws"},
+        {"a throw",
+         [](BoardRig &r) {
+             r.throwDice({6, 6, 3, 6, 6, 5});
+         },
+         "Ann's turn, 2 throws. Ann: 6, 6, 3, 6, 6, 5; 2 throws left"},
+        {"an entry",
+         [](BoardRig &r) {
+             r.throwDice({6, 6, 3, 6, 6, 5});
+             r.choose(board::categoryButton(8)); // 1 Pair
+         },
+         "Bo's turn, 3 throws. Ann entered 12 in 1 Pair. Ann 12, Bo 0"},
+        {"a computer's entry",
+         [throwFor](BoardRig &r) {
+             r.throwDice({6, 6, 3, 6, 6, 5});
+             r.choose(board::categoryButton(8));
+             r.state.ComputerLevel[2] = 3;
+             throwFor(r, {2, 2, 1, 3, 4, 5});
+             ASSERT_TRUE(r.game.ChooseCategory(8, Mover::Computer));
+         },
+         "Ann's turn, 5 throws. Bo threw once and entered 4 in 1 Pair. Ann 12, Bo 4"},
+        {"a game resumed before a throw", resume, "Ann's turn, 3 throws"},
+        {"a game resumed after a throw",
+         [resume](BoardRig &r) {
+             r.throwDice({6, 6, 3, 6, 1, 2});
+             r.click(board::die(1));
+             resume(r);
+         },
+         "Ann's turn, 2 throws; the dice: 6 held, 6, 3, 6, 1, 2"},
+    };
+    for (const auto &c : cases) {
+        BoardRig rig(2);
+        c.steps(rig);
+        EXPECT_EQ(descriptionOf(rig.find(board::kThrowButton)), QString::fromLatin1(c.told))
+            << c.what;
+    }
 }
 
 TEST(BoardNameBoxes, ALongNameShowsItsBeginning)
