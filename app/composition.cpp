@@ -248,7 +248,10 @@ Composition::Composition(CompositionOptions options)
     // The hi-score list's keeper removes the save of a finished game once the game's results are
     // safe: the game goes into the history before (gameEnding), and every save asked for is on
     // disk. The results are stored on a thread of their own.
-    m_game->hiscoreStore().setSavedGame(m_keeper->path(), [this] { m_keeper->flush(); });
+    m_game->hiscoreStore().setSavedGame(m_keeper->path(), [this] {
+        m_keeper->flush();
+        return m_keeper->latestDone();
+    });
     // The threads report to the GUI thread's event loop through the setup window, which lives as
     // long as the program.
     QWidget *receiver = m_setup.get();

@@ -445,6 +445,9 @@ bool Game::finishResults(const std::shared_ptr<ResultsJob> &job)
     case ResultsFate::NotStored:
         m_windows.messageBox(kResultsNotStoredMessage);
         break;
+    case ResultsFate::Lost:
+        m_windows.messageBox(kResultsLostMessage);
+        break;
     case ResultsFate::ReadOnly:
         m_windows.messageBox(kResultsReadOnlyMessage);
         break;

@@ -53,6 +53,12 @@ bool GameKeeper::writeFailed() const
     return m_failed;
 }
 
+bool GameKeeper::latestDone() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_latestDone;
+}
+
 void GameKeeper::run()
 {
     std::unique_lock lock(m_mutex);
@@ -68,6 +74,7 @@ void GameKeeper::run()
         const bool ok =
             job.remove ? removeSavedGame(m_path) : replaceFileAtomically(m_path, job.text);
         lock.lock();
+        m_latestDone = ok;
         if (!ok && !m_failed) {
             m_failed = true;
             // Told before the keeper counts as idle: whoever flushes (the program on its way

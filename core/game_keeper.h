@@ -38,6 +38,8 @@ public:
     // is then still whole. It must not flush (it runs on the thread a flush waits for).
     void setFailureHandler(std::function<void()> handler);
     bool writeFailed() const;
+    // False when the latest save or removal that reached the thread could not be done.
+    bool latestDone() const;
 
 private:
     struct Job
@@ -55,6 +57,7 @@ private:
     bool m_busy = false;
     bool m_stop = false;
     bool m_failed = false;
+    bool m_latestDone = true;
     std::function<void()> m_onFailure;
     std::thread m_thread;
 };

@@ -334,7 +334,7 @@ std::optional<PendingResults> parsePendingResults(std::string_view text)
 
 HiscoreStore::HiscoreStore(std::string path) : m_path(std::move(path)) {}
 
-void HiscoreStore::setSavedGame(std::string path, std::function<void()> settle)
+void HiscoreStore::setSavedGame(std::string path, std::function<bool()> settle)
 {
     m_savePath = std::move(path);
     m_settle = std::move(settle);
@@ -468,16 +468,19 @@ ResultsFate HiscoreStore::storeResults(const std::vector<HiscoreEntry> &results,
         changed = mergeResults(list, results);
         return ResultsFate::ReadOnly;
     }
-    if (m_settle) {
-        m_settle(); // the game's latest save is on disk, and nothing is on its way there
-    }
+    // Nothing is on its way to the save any more; whether its latest state reached it.
+    const bool saveCurrent = m_settle ? m_settle() : true;
     finishPending();
     PendingResults pending = waiting().value_or(PendingResults{});
     // Whatever an older pending file said hi.dat would hold, it does not hold these.
     pending.after.reset();
     pending.results.insert(pending.results.end(), results.begin(), results.end());
     pending.save = saveChecksum();
-    return enter(std::move(pending), &list, &changed);
+    // A save that is missing, or older than the game's last move before its end, is no game
+    // to continue and enter the last move again.
+    const bool continuable = saveCurrent && pending.save.has_value();
+    const ResultsFate fate = enter(std::move(pending), &list, &changed);
+    return fate == ResultsFate::NotStored && !continuable ? ResultsFate::Lost : fate;
 }
 
 const char *HiscoreStore::reset()

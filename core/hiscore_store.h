@@ -97,6 +97,8 @@ enum class ResultsFate {
     Kept,      // hi.dat cannot be written (or read) now: they wait beside it, for this program's
                // next try or the next start
     NotStored, // nothing could be written: the game's save stays, to be continued
+    Lost,      // nothing could be written, and no save holds the game as it was before its last
+               // entry: the results wait in memory while the program runs
     ReadOnly,  // this program may not write into its data folder
 };
 
@@ -108,6 +110,10 @@ inline constexpr const char *kResultsNotStoredMessage = HEXAROLL_TR_NOOP(
     "Game", "The results could not be stored: nothing can be written in the data folder. The "
             "game stays saved as it was before its last entry; continue it and make that entry "
             "again to store them.");
+inline constexpr const char *kResultsLostMessage = HEXAROLL_TR_NOOP(
+    "Game", "The results could not be stored: nothing can be written in the data folder, and "
+            "the game could not be saved either. They are entered if the folder can be written "
+            "before the program ends.");
 inline constexpr const char *kResultsReadOnlyMessage = HEXAROLL_TR_NOOP(
     "Game", "This game has its data folder read-only: the results are not stored.");
 inline constexpr const char *kHiscoreUnreadableMessage = HEXAROLL_TR_NOOP(
@@ -145,8 +151,9 @@ public:
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     bool readOnly() const { return m_readOnly; }
     // The file of the game in progress, which goes with the game's results; `settle` returns
-    // once every save asked for is on disk. It is called on the thread that stores results.
-    void setSavedGame(std::string path, std::function<void()> settle);
+    // once every save asked for is on disk (or has failed), true when the latest of them was
+    // written. It is called on the thread that stores results.
+    void setSavedGame(std::string path, std::function<bool()> settle);
 
     // Enters the results a program left pending (its own earlier ones too), then reads hi.dat.
     HiscoreRead load();
@@ -173,7 +180,7 @@ private:
 
     std::string m_path;
     std::string m_savePath;
-    std::function<void()> m_settle;
+    std::function<bool()> m_settle;
     bool m_readOnly = false;
     bool m_unreadable = false;
     // Results that could not even be written down beside hi.dat, for the next try.

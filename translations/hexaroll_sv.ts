@@ -447,6 +447,10 @@
         <source>No game has been finished yet, so there is none to review.</source>
         <translation>Inget spel har avslutats ännu, så det finns inget att granska.</translation>
     </message>
+    <message>
+        <source>The results could not be stored: nothing can be written in the data folder, and the game could not be saved either. They are entered if the folder can be written before the program ends.</source>
+        <translation>Resultaten kunde inte sparas: ingenting kan skrivas i datamappen, och spelet kunde inte heller sparas. De förs in om mappen kan skrivas innan programmet avslutas.</translation>
+    </message>
 </context>
 <context>
     <name>hexaroll::AboutWindow</name>

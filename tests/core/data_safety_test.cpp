@@ -224,6 +224,45 @@ TEST(DataFiles, AResultThatCannotBeWrittenKeepsItsGameUntilStored)
     EXPECT_EQ(timesListed(readHiscoreFile(rig.hiPath), "Ann"), 1);
 }
 
+// A full disk with no save to continue the game from (none was ever written, or the latest
+// save failed and the file holds an older move): the results are told as lost rather than
+// kept in a save, and a later try still stores them once.
+TEST(DataFiles, AResultThatCannotBeWrittenWithoutACurrentSaveIsToldAsLost)
+{
+    struct Case
+    {
+        const char *what;
+        bool saveOnDisk;
+        bool latestSaveWritten;
+        ResultsFate fate;
+    };
+    const Case cases[] = {
+        {"the latest save is on disk", true, true, ResultsFate::NotStored},
+        {"no save was ever written", false, false, ResultsFate::Lost},
+        {"the latest save failed, an older one is there", true, false, ResultsFate::Lost},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        GameRig rig;
+        const std::string save = rig.dir + "/game.json";
+        ASSERT_TRUE(writeHiscoreFile(rig.hiPath, kBase));
+        if (c.saveOnDisk) {
+            writeText(save, kSaveText);
+        }
+        HiscoreStore store(rig.hiPath);
+        store.setSavedGame(save, [&c] { return c.latestSaveWritten; });
+        HiscoreList shown = store.load().list;
+        bool changed = false;
+        {
+            RefusedWrites full;
+            EXPECT_EQ(store.storeResults(kAnn, shown, changed), c.fate);
+        }
+        EXPECT_TRUE(changed);
+        EXPECT_TRUE(store.finishPending()) << "the disk has room again";
+        EXPECT_EQ(timesListed(readHiscoreFile(rig.hiPath), "Ann"), 1);
+    }
+}
+
 // Results are merged into hi.dat as it is when they are written, not into the list read at the
 // start: what was entered meanwhile stays.
 TEST(DataFiles, ResultsMergeIntoHiDatAsItIsWhenWritten)

@@ -674,9 +674,9 @@ TEST_F(Flow, AListThatCouldNotBeSavedIsTheListShown)
     ASSERT_EQ(rig.view.hiscoreShown, 1);
     EXPECT_EQ(rig.view.rows[1], "850  Ann");
     EXPECT_EQ(rig.view.rows[4], "600  D");
-    // ... and it is said that the result is not stored.
+    // ... and it is said that the result is not stored; there is no save to continue.
     ASSERT_EQ(rig.view.messages.size(), 2u);
-    EXPECT_EQ(rig.view.messages[1], kResultsNotStoredMessage);
+    EXPECT_EQ(rig.view.messages[1], kResultsLostMessage);
     // The next game's start stores it, once.
     g.StartGame();
     EXPECT_EQ(readHiscoreFile(rig.hiPath)[1].name, "Ann");

@@ -631,6 +631,7 @@ TEST(GameKeeper, AFailedWriteKeepsTheOldSaveAndIsToldOnce)
         }
     }
     EXPECT_TRUE(keeper.writeFailed());
+    EXPECT_FALSE(keeper.latestDone()) << "the file holds an older game than the latest";
     EXPECT_EQ(told.load(), 1);
     EXPECT_EQ(readText(path), before);
 
@@ -638,6 +639,7 @@ TEST(GameKeeper, AFailedWriteKeepsTheOldSaveAndIsToldOnce)
     keeper.save(other);
     keeper.flush();
     EXPECT_EQ(readText(path), formatSavedGame(other));
+    EXPECT_TRUE(keeper.latestDone());
     EXPECT_EQ(told.load(), 1);
 }
 
