@@ -5,13 +5,29 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QMediaDevices>
-#include <QResource>
 #include <QTimer>
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <optional>
 #include <span>
+
+// The four wave files as they are, linked into the program beside the other large tables read
+// seldom, away from the data every start reads (see app/cold_data.ld).
+#define HEXAROLL_WAVE(name)                                                                        \
+    ".balign 16\n"                                                                                 \
+    ".global hexaroll_wave_" #name "_begin\n"                                                      \
+    "hexaroll_wave_" #name "_begin:\n"                                                             \
+    ".incbin \"" HEXAROLL_SOUNDS_DIR "/" #name ".wav\"\n"                                          \
+    ".global hexaroll_wave_" #name "_end\n"                                                        \
+    "hexaroll_wave_" #name "_end:\n"
+asm(".pushsection hexaroll_cold, \"a\"\n" HEXAROLL_WAVE(tern2) HEXAROLL_WAVE(tada)
+        HEXAROLL_WAVE(beet) HEXAROLL_WAVE(oh_ooh) ".popsection\n");
+#undef HEXAROLL_WAVE
+extern "C" const std::uint8_t hexaroll_wave_tern2_begin[], hexaroll_wave_tern2_end[];
+extern "C" const std::uint8_t hexaroll_wave_tada_begin[], hexaroll_wave_tada_end[];
+extern "C" const std::uint8_t hexaroll_wave_beet_begin[], hexaroll_wave_beet_end[];
+extern "C" const std::uint8_t hexaroll_wave_oh_ooh_begin[], hexaroll_wave_oh_ooh_end[];
 
 namespace hexaroll {
 
@@ -32,23 +48,12 @@ struct Wave
     int durationMs = 0;
 };
 
-// The waves are linked into the program uncompressed, so on a little-endian machine their
-// samples are played from where they lie: nothing is copied, and a wave's pages are read from the
+// The waves are linked into the program as they are, so on a little-endian machine their samples
+// are played from where they lie: nothing is copied, and a wave's pages are read from the
 // program's file only when it is first played (the four waves are half a MiB).
-Wave loadWave(const QString &path)
+Wave loadWave(std::span<const std::uint8_t> raw)
 {
-    const QResource resource(path);
-    if (!resource.isValid()) {
-        return {};
-    }
-    const bool inPlace = resource.compressionAlgorithm() == QResource::NoCompression &&
-                         std::endian::native == std::endian::little;
-    const QByteArray bytes =
-        inPlace ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
-                                          qsizetype(resource.size()))
-                : resource.uncompressedData();
-    const std::span<const std::uint8_t> raw(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-                                            std::size_t(bytes.size()));
+    constexpr bool inPlace = std::endian::native == std::endian::little;
     const std::optional<sounds::WaveLayout> layout = sounds::locateWave(raw);
     if (!layout || layout->dataBytes == 0) {
         return {};
@@ -58,7 +63,8 @@ Wave loadWave(const QString &path)
     wave.format.setChannelCount(layout->channels);
     wave.format.setSampleFormat(QAudioFormat::Int16);
     if (inPlace) {
-        wave.pcm = QByteArray::fromRawData(bytes.constData() + layout->dataOffset,
+        wave.pcm = QByteArray::fromRawData(reinterpret_cast<const char *>(raw.data()) +
+                                               layout->dataOffset,
                                            qsizetype(layout->dataBytes));
     } else {
         const std::optional<sounds::Wave> decoded =
@@ -153,7 +159,7 @@ public:
         // that plays nothing reads none of them.
         std::optional<Wave> &wave = m_waves[index(sound)];
         if (!wave) {
-            wave = loadWave(AudioSoundPlayer::resourcePath(sound));
+            wave = loadWave(AudioSoundPlayer::waveFile(sound));
         }
         if (wave->pcm.isEmpty()) {
             return;
@@ -201,17 +207,17 @@ void AudioSoundPlayer::play(Sound sound)
     QMetaObject::invokeMethod(m_feeder, [feeder = m_feeder, sound] { feeder->start(sound); });
 }
 
-QString AudioSoundPlayer::resourcePath(Sound sound)
+std::span<const std::uint8_t> AudioSoundPlayer::waveFile(Sound sound)
 {
     switch (sound) {
     case Sound::Throw:
-        return QStringLiteral(":/sounds/tern2.wav");
+        return {hexaroll_wave_tern2_begin, hexaroll_wave_tern2_end};
     case Sound::Winner:
-        return QStringLiteral(":/sounds/tada.wav");
+        return {hexaroll_wave_tada_begin, hexaroll_wave_tada_end};
     case Sound::Hiscore:
-        return QStringLiteral(":/sounds/beet.wav");
+        return {hexaroll_wave_beet_begin, hexaroll_wave_beet_end};
     case Sound::Undo:
-        return QStringLiteral(":/sounds/oh_ooh.wav");
+        return {hexaroll_wave_oh_ooh_begin, hexaroll_wave_oh_ooh_end};
     }
     return {};
 }

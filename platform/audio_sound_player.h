@@ -1,4 +1,4 @@
-// The game's four sounds, compiled into the program as resources and played on the machine's
+// The game's four sounds, linked into the program and played on the machine's
 // default audio output.
 #pragma once
 
@@ -7,7 +7,9 @@
 #include <QAudioDevice>
 #include <QString>
 #include <QThread>
+#include <cstdint>
 #include <memory>
+#include <span>
 
 namespace hexaroll {
 
@@ -28,8 +30,8 @@ public:
     // each other short, and a sound comes out whole however often it is played.
     void play(Sound sound) override;
 
-    // Where a sound's wave lives in the resources, e.g. ":/sounds/tern2.wav".
-    static QString resourcePath(Sound sound);
+    // A sound's wave file as linked into the program (sounds/tern2.wav for the throw, ...).
+    static std::span<const std::uint8_t> waveFile(Sound sound);
 
 private:
     QThread m_thread;

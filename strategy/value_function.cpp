@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
-// The fitted table, values.bin beside this file, linked in as read-only data.
-asm(".pushsection .rodata\n"
+// The fitted table, values.bin beside this file, linked in as read-only data, in the program
+// beside the other large tables read seldom, away from the data every start reads (a page read
+// brings its neighbours into memory with it).
+asm(".pushsection hexaroll_cold, \"a\"\n"
     ".balign 16\n"
     ".global hexaroll_values_begin\n"
     "hexaroll_values_begin:\n"
