@@ -14,29 +14,16 @@ for tool in Xvfb xdotool; do
   fi
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source-path=SCRIPTDIR source=private-x.sh
+source "$(dirname "$0")/private-x.sh"
 failed() {
   echo "FAILED: $*"
   [[ -s "$work/out" ]] && sed 's/^/  | /' "$work/out"
   exit 1
 }
 
-mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" >/dev/null 2>&1 &
-pids+=($!)
-display=
-read -r -t 20 display <"$work/displayfd" || true
-[[ -n "$display" ]] || failed "Xvfb did not start"
-export DISPLAY=:$display
+start_xvfb || failed "Xvfb did not start"
+export DISPLAY=$display
 
 mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"

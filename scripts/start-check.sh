@@ -16,27 +16,9 @@ exec_line=$(sed -n 's/^Exec=//p' "$entry" | head -n 1)
 # The entry's field codes (%f, %u ...) stand for files the desktop hands over: none here.
 read -r -a command <<<"${exec_line//%[fFuUik]/}"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display number itself, by trying to listen on each, and writes it to the
-# pipe. Looking for lock files misses a server whose files are elsewhere (another root sharing
-# the abstract sockets, say), whose display the game would then reach instead.
-mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" >/dev/null 2>&1 &
-pids+=($!)
-display=
-read -r -t 20 display <"$work/displayfd" || true
-[[ -n "$display" ]] || { echo "FAILED: Xvfb did not start"; exit 1; }
-display=:$display
+# shellcheck source-path=SCRIPTDIR source=private-x.sh
+source "$(dirname "$0")/private-x.sh"
+start_xvfb || { echo "FAILED: Xvfb did not start"; exit 1; }
 for _ in $(seq 50); do
   DISPLAY=$display xwininfo -root >/dev/null 2>&1 && break
   sleep 0.1
