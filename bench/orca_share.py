@@ -38,6 +38,8 @@ for kind, items in kinds.items():
             print("    not spoken: %s" % n)
 flood = [line for line in log if re.search(r"flood|Pruning|pruned|too many|queue.*(full|size)",
                                             line, re.I)]
+if not any("ORCA: Shutdown complete" in line for line in log):
+    print("Orca's log ends before its shutdown: its last lines may be missing")
 print("log lines about a flooded queue: %d" % len(flood))
 for line in flood[:5]:
     print("    " + line[:160])

@@ -25,7 +25,29 @@ here=$(cd "$(dirname "$0")" && pwd)
 # accessibility bus is never touched.
 work=$(mktemp -d)
 pids=()
+orca_pid=""
+game_pid=""
+# Orca writes its log through a buffer, which it writes out as it exits. A SIGTERM makes it shut
+# down in order and exit, but it acts on the signal only when an event of the accessibility bus
+# wakes it: the game's leaving the bus, sent just after, does. So Orca goes first, then the game,
+# with the buses still there; Orca is waited for (at most 20 s, then killed).
+stop_orca() {
+  [[ -n $orca_pid ]] || return 0
+  kill -TERM "$orca_pid" 2>/dev/null
+  if [[ -n $game_pid ]]; then
+    kill "$game_pid" 2>/dev/null
+    wait "$game_pid" 2>/dev/null
+  fi
+  for _ in $(seq 200); do
+    kill -0 "$orca_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$orca_pid" 2>/dev/null
+  wait "$orca_pid" 2>/dev/null
+  orca_pid=""
+}
 cleanup() {
+  stop_orca
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     kill "${pids[i]}" 2>/dev/null
   done
@@ -74,7 +96,7 @@ if [[ -n ${HEXAROLL_ORCA_LOG:-} ]]; then
   mkdir -p "$work/orca"
   GSETTINGS_BACKEND=memory orca -d speech -d braille -u "$work/orca" \
     --debug-file "$HEXAROLL_ORCA_LOG" >"$work/orca.log" 2>&1 &
-  pids+=($!)
+  orca_pid=$!
   sleep 4
 fi
 
@@ -84,13 +106,20 @@ cd "$work" || exit 1
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
   "$game" >"$work/game.log" 2>&1 &
-pids+=($!)
+game_pid=$!
+pids+=("$game_pid")
 
 # The setup's title: the name and version the program itself prints.
 HEXAROLL_TITLE=$("$game" --version) || exit 1
 export HEXAROLL_TITLE
 timeout "${HEXAROLL_ATSPI_TIMEOUT:-120}" "$python" "${HEXAROLL_ATSPI_SCRIPT:-$here/play_turn.py}" ${HEXAROLL_ATSPI_ARGS:-}
 status=$?
+if [[ -n $orca_pid ]]; then
+  # The player is done once it has seen the last news; Orca, told at the same moment, takes a
+  # few tenths of a second to say it. A stop any sooner drops what is still in its queue.
+  sleep 1
+  stop_orca
+fi
 if [[ $status -ne 0 ]]; then
   echo "--- game output"
   cat "$work/game.log"
