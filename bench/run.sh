@@ -227,7 +227,13 @@ if want floor; then
       : >"$work/$condition.$program.kb"
     done
     for run in $(seq 0 "$runs"); do
-      for program in floor game before tali; do
+      # Where a program stands in the turn moves its start-up: the same game program, started
+      # right after the floor, mapped 2-3 ms later (medians of 30) than in the next place,
+      # as much as the differences looked for. Every other run takes the programs in the
+      # opposite order, so that each stands in each place about as often.
+      order="floor game before tali"
+      [ $((run % 2)) -eq 1 ] && order="tali before game floor"
+      for program in $order; do
         case $program in
         floor) args=(--title "Floor" --dir "$work/home" --settle 3000 -- "$floor") ;;
         game) args=(--title "$title" --dir "$work/game" --settle 3000 -- "$game") ;;
