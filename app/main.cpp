@@ -3,7 +3,6 @@
 #include "command_line.h"
 #include "composition.h"
 #include "data_folder.h"
-#include "font_warm_up.h"
 #include "fonts.h"
 #include "game_text.h"
 #include "history.h"
@@ -11,7 +10,7 @@
 #include "game_icon.h"
 #include "look.h"
 #include "message_box.h"
-#include "session_bus_warm_up.h"
+#include "start_warm_up.h"
 #include "translations.h"
 #include "version.h"
 
@@ -53,9 +52,10 @@ int main(int argc, char *argv[])
     if (request.exit) {
         return request.exitStatus;
     }
-    // The font configuration is read beside the application's start (the connection to the
-    // display, the platform plugins), not after it inside the first window's first text.
-    hexaroll::FontConfigurationWarmUp fontWarmUp;
+    // The session bus is connected to and the font configuration read beside the application's
+    // start (the connection to the display, the platform plugins), not after it inside the first
+    // window's construction.
+    hexaroll::StartWarmUp warmUp(hexaroll::startingPlatform(arguments));
     // The folder's name as the bytes the system gave, not as text read in the locale.
     const std::optional<std::string> dataDir =
         request.dataDirGiven ? hexaroll::dataDirArgument(argc, argv) : std::nullopt;
@@ -73,9 +73,6 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // Connects to the session bus beside the application's start, so that the screen-reader
-    // layer, made inside the first window's construction, does not wait for it on this thread.
-    const hexaroll::SessionBusWarmUp busWarmUp(hexaroll::startingPlatform(arguments));
     QApplication app(argc, argv);
     // The desktop entry, the icon and the metainfo share this id, so the window system finds
     // the entry (and its icon) for the game's windows.
@@ -88,7 +85,7 @@ int main(int argc, char *argv[])
     hexaroll::applyGameLook(app);
     hexaroll::installAccessibility();
 
-    fontWarmUp.wait();
+    warmUp.wait();
     hexaroll::CompositionOptions options;
     // Held until the program ends: one program at a time writes into the folder.
     const hexaroll::DataFolderLock lock(dataFolder);
