@@ -408,7 +408,10 @@ void Game::EndGame()
         job->ready = true;
     }
     m_tellingWinner = true;
-    m_windows.messageBox(fillPattern(lookUp(m_translate, kWinsPattern), {names[winner - 1]}));
+    // The winner as every other line of the game names the player: a name left empty (or
+    // blank) reads "Player 2", so the message says who won.
+    m_windows.messageBox(
+        fillPattern(lookUp(m_translate, kWinsPattern), {playerLabel(m_s, winner, m_translate)}));
     m_tellingWinner = false;
     if (m_storing == job && job->ready) {
         finishResults(job);

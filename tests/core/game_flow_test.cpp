@@ -480,20 +480,25 @@ TEST_F(Flow, WholeGamesPlayToTheWinnerAndTheHiscoreFile)
 
 TEST_F(Flow, WinnerOnASharedHighestTotalIsTheLowestNumberedOfThem)
 {
+    const std::array<std::string, 4> named = {"Ann", "Bob", "Cid", "Dot"};
     const struct
     {
         std::array<int, 4> totals;
         const char *winner;
+        std::array<std::string, 4> names;
     } cases[] = {
-        {{50, 80, 80, 0}, "Bob Wins!"},
-        {{80, 50, 80, 80}, "Ann Wins!"},
-        {{10, 20, 30, 40}, "Dot Wins!"},
-        {{0, 0, 0, 0}, "Ann Wins!"},
+        {{50, 80, 80, 0}, "Bob Wins!", named},
+        {{80, 50, 80, 80}, "Ann Wins!", named},
+        {{10, 20, 30, 40}, "Dot Wins!", named},
+        {{0, 0, 0, 0}, "Ann Wins!", named},
+        // A name box left empty or blank: the winner is named as the board's news name them.
+        {{10, 80, 30, 40}, "Player 2 Wins!", {"Ann", "", "Cid", "Dot"}},
+        {{90, 80, 30, 40}, "Player 1 Wins!", {"  ", "", "Cid", "Dot"}},
     };
     for (const auto &c : cases) {
         GameRig rig;
         rig.game.StartGame();
-        rig.game.ConfirmSetup(4, {"Ann", "Bob", "Cid", "Dot"});
+        rig.game.ConfirmSetup(4, c.names);
         for (int p = 1; p <= 4; ++p) {
             rig.state.ScoreTable[p][20] = static_cast<std::int16_t>(c.totals[p - 1]);
             rig.state.UsedTable[p][20] = 1;
