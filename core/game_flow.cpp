@@ -185,9 +185,18 @@ bool Game::movesFor(Mover by)
     return false;
 }
 
+bool Game::refusedAsOver()
+{
+    if (!gameOver(m_s)) {
+        return false;
+    }
+    m_board.refuse(gameOverLine(m_s, m_translate));
+    return true;
+}
+
 bool Game::ThrowCommand(Mover by)
 {
-    if (!movesFor(by)) {
+    if (!movesFor(by) || refusedAsOver()) {
         return false;
     }
     const int p = m_s.CurrentPlayer;
@@ -255,7 +264,8 @@ void Game::rollShown(unsigned roll)
 
 bool Game::ToggleHold(int k, Mover by)
 {
-    if (!movesFor(by)) {
+    // The dice of the game's last throw stay on show, with nothing left to hold them for.
+    if (!movesFor(by) || refusedAsOver()) {
         return false;
     }
     // While a roll is on its way the faces on show are not the throw's yet.
@@ -287,7 +297,7 @@ void Game::DieGotFocus(int k)
 
 bool Game::ChooseCategory(int row, Mover by)
 {
-    if (!movesFor(by)) {
+    if (!movesFor(by) || refusedAsOver()) {
         return false;
     }
     const Category *category = categoryOfRow(row);
@@ -466,6 +476,9 @@ void Game::UndoChoice()
 {
     play(Sound::Undo);
     const int p = m_s.UndoPlayer;
+    if (refusedAsOver()) {
+        return;
+    }
     if (p < 1 || p > kMaxPlayers) {
         m_board.refuse(refusedUndoNews(m_translate));
         return;

@@ -158,6 +158,9 @@ private:
     void resetGame();
     // False, with the reason told, when the current player is not played by `by`.
     bool movesFor(Mover by);
+    // True, with the outcome told, once the game is over: no move is left to make, and the
+    // reasons that speak of a turn ("No throws left", "Grand is used") would mislead.
+    bool refusedAsOver();
     void recordMove();
     void showHiscoreRows();
     struct ResultsJob;

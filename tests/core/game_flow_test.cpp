@@ -1,9 +1,11 @@
+#include "announcements.h"
 #include "fakes.h"
 #include "game_flow.h"
 #include "hiscore_store.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string_view>
 
@@ -176,6 +178,51 @@ TEST_F(Flow, ThrowAndCategoryRefusals)
     rig.throwDice({6, 6, 6, 6, 6, 6});
     EXPECT_FALSE(g.ChooseCategory(6)) << "used";
     EXPECT_EQ(s.MayChoose, 1) << "the turn goes on";
+}
+
+// Once the game is over nobody has a turn: a throw, an entry, a hold of the last throw's dice and
+// an undo all do nothing, and each tells the outcome rather than a reason that speaks of a turn
+// ("No throws left", "Grand is used", a die turning green as if the turn went on).
+TEST_F(Flow, AfterTheLastEntryEveryMoveIsRefusedWithTheOutcome)
+{
+    const struct
+    {
+        const char *what;
+        std::function<bool(Game &)> command; // true when it changed the game
+    } cases[] = {
+        {"a throw", [](Game &game) { return game.ThrowCommand(); }},
+        {"an entry in a used category", [](Game &game) { return game.ChooseCategory(21); }},
+        {"a hold of the last throw's die", [](Game &game) { return game.ToggleHold(1); }},
+        {"an undo",
+         [](Game &game) {
+             const unsigned before = game.entriesMade();
+             game.UndoChoice();
+             return game.entriesMade() != before || game.state().UsedTable[2][21] == 0;
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        GameRig here;
+        here.game.StartGame();
+        here.game.ConfirmSetup(2, {"Ann", "Bob", "", ""});
+        for (const int row : kRows) {
+            for (int p = 1; p <= 2; ++p) {
+                here.throwDice({6, 6, 6, 6, 6, p});
+                ASSERT_TRUE(here.game.ChooseCategory(row));
+            }
+        }
+        ASSERT_TRUE(gameOver(here.state));
+        const GameState before = here.state;
+        here.view.refusals.clear();
+        EXPECT_FALSE(c.command(here.game));
+        EXPECT_EQ(here.state.DieHeld, before.DieHeld);
+        EXPECT_EQ(here.state.ThrowsLeft, before.ThrowsLeft);
+        EXPECT_EQ(here.state.MayChoose, 0);
+        ASSERT_EQ(here.view.refusals.size(), 1u);
+        EXPECT_EQ(here.view.refusals.back(), gameOverLine(here.state));
+        EXPECT_TRUE(here.view.refusals.back().starts_with("Bob wins with "))
+            << here.view.refusals.back();
+    }
 }
 
 TEST_F(Flow, TimersPlayTheSoundAndRollOnlyForAPendingThrow)
