@@ -342,11 +342,7 @@ void SpelplWindow::buildControls()
     m_statusTimer->setObjectName(board::kStatusTimer);
     m_statusTimer->setSingleShot(true);
     m_statusTimer->setInterval(kRefusalShownMs);
-    connect(m_statusTimer, &QTimer::timeout, this, [this] {
-        if (m_statusLine->text() == m_statusTold) {
-            m_statusLine->setText(m_statusBefore);
-        }
-    });
+    connect(m_statusTimer, &QTimer::timeout, this, &SpelplWindow::endRefusal);
     m_news = new Announcer(m_client);
     // The score cells are a table to a screen reader: read cell by cell on request, with the
     // headers of their rows and columns, not all ninety-two at once whenever the focus enters
@@ -802,8 +798,17 @@ void SpelplWindow::tellInStatusLine(const QString &text)
         m_statusBefore = m_statusLine->text();
     }
     m_statusTold = text;
+    m_statusToldIn = m_state.CurrentPlayer;
     m_statusLine->setText(text);
     m_statusTimer->start();
+}
+
+void SpelplWindow::endRefusal()
+{
+    m_statusTimer->stop();
+    if (m_statusLine->text() == m_statusTold) {
+        m_statusLine->setText(m_statusBefore);
+    }
 }
 
 void SpelplWindow::gameOver(const std::string &outcome)
@@ -872,7 +877,11 @@ void SpelplWindow::throwsChanged()
 {
     m_throwsBox->setText(QString::fromStdString(throwsText(m_state)));
     // The turn may have passed to another player, whose column the categories describe and
-    // whose name box is marked from now on, not at Timer3's next tick.
+    // whose name box is marked from now on, not at Timer3's next tick. A refusal told in the
+    // turn before ("Hal is playing", "No throws left") is no longer so, and goes at once.
+    if (m_statusTimer->isActive() && m_state.CurrentPlayer != m_statusToldIn) {
+        endRefusal();
+    }
     showPossibleScores();
     markCurrentPlayer();
     describeThrowButton();

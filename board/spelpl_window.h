@@ -99,6 +99,9 @@ private:
     // Shows `text` in the status line for a few seconds, then what was there before, unless
     // a hint has replaced it meanwhile.
     void tellInStatusLine(const QString &text);
+    // The refusal's time is over: the status line shows again what it showed before, unless a
+    // hint or an outcome has replaced the refusal meanwhile.
+    void endRefusal();
     // Takes the finished game's outcome off the status line once the board shows another game.
     void withdrawOutcome();
     void describeCell(int player, int cell);
@@ -139,6 +142,7 @@ private:
     QTimer *m_statusTimer = nullptr; // ends a refusal's time in the status line
     QString m_statusBefore;          // the status line before the refusal
     QString m_statusTold;            // the refusal shown
+    int m_statusToldIn = 0;          // the player whose turn it was when it was told
     QString m_outcome;               // the finished game's outcome, while that game is on show
     Announcer *m_news = nullptr;     // speaks the game's news to a screen reader
     QString m_latestNews;            // the latest news, which the throw button keeps

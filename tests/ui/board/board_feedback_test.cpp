@@ -101,6 +101,67 @@ TEST(BoardStatusLine, AComputersTurnIsToldToAPersonWhoClicks)
     EXPECT_EQ(rig.statusLine(), "Hal is playing");
 }
 
+// A refusal is shown for a while, but not past the turn it was about: once the turn has passed
+// to another player its reason ("Hal is playing", "No throws left") is no longer so.
+TEST(BoardStatusLine, ARefusalGoesWhenTheTurnPasses)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void(BoardRig &)> refused; // the refused command, and what led to it
+        const char *reason;
+        std::function<void(BoardRig &)> then;
+        bool stays; // the refusal is still shown after `then`
+    } cases[] = {
+        {"a person's click in a computer's turn, the computer's entry",
+         [](BoardRig &r) {
+             r.state.ComputerLevel[2] = 3;
+             r.throwDice({1, 1, 1, 1, 1, 1});
+             r.choose(board::categoryButton(1));
+             r.click(kThrow);
+         },
+         "Bo is playing",
+         [](BoardRig &r) {
+             r.scriptRoll({2, 2, 1, 3, 4, 5});
+             ASSERT_TRUE(r.game.ThrowCommand(Mover::Computer));
+             r.tick(board::kSoundTimer);
+             r.tick(board::kRollTimer);
+             r.finishRoll();
+             EXPECT_EQ(r.statusLine(), "Bo is playing") << "the computer's turn goes on";
+             ASSERT_TRUE(r.game.ChooseCategory(8, Mover::Computer));
+         },
+         false},
+        {"no throws left, the entry",
+         [](BoardRig &r) {
+             for (int k = 0; k < 3; ++k) {
+                 r.throwDice({1, 1, 1, 1, 1, 1});
+             }
+             r.click(kThrow);
+         },
+         "No throws left", [](BoardRig &r) { r.choose(board::categoryButton(1)); }, false},
+        {"a category before a throw, the throw",
+         [](BoardRig &r) { r.choose(board::categoryButton(1)); }, "Throw the dice first",
+         [](BoardRig &r) {
+             r.throwDice({1, 1, 1, 1, 1, 1});
+         },
+         true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        BoardRig rig(2);
+        c.refused(rig);
+        ASSERT_EQ(rig.statusLine(), c.reason);
+        c.then(rig);
+        if (c.stays) {
+            EXPECT_EQ(rig.statusLine(), c.reason) << "the same turn";
+            EXPECT_TRUE(rig.find<QTimer>(board::kStatusTimer)->isActive());
+        } else {
+            EXPECT_EQ(rig.statusLine(), QString()) << "the line before the refusal";
+            EXPECT_FALSE(rig.find<QTimer>(board::kStatusTimer)->isActive());
+        }
+    }
+}
+
 TEST(BoardStatusLine, SaysWhoWonAfterTheLastEntry)
 {
     BoardRig rig(2);
