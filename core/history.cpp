@@ -1266,9 +1266,12 @@ std::string historyCsv(const std::vector<GameRecord> &games)
             }
             out += ',';
             if (r.costs) {
+                // A point whatever the language: printf follows the program's locale, and
+                // a decimal comma ("2,5") would split the field in two.
                 char cost[32];
-                std::snprintf(cost, sizeof cost, "%.1f", (*r.costs)[seat]);
-                out += cost;
+                const auto written = std::to_chars(cost, cost + sizeof cost, (*r.costs)[seat],
+                                                   std::chars_format::fixed, 1);
+                out.append(cost, written.ptr);
             }
             out += "\r\n";
         }

@@ -24,7 +24,9 @@ if [[ "${1:-}" == "--test" ]]; then
     # window manager that gives the focus to the game's windows.
     dbus dbus-x11 at-spi2-core python3-pyatspi openbox
     # The package check drives the installed game to its statistics window.
-    xdotool)
+    xdotool
+    # The locale sources a test builds a Swedish locale from (a decimal comma).
+    locales)
 fi
 
 missing=()

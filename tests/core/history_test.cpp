@@ -6,6 +6,9 @@
 #include "saved_game.h"
 #include "score_sheet.h"
 
+#include <clocale>
+#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
@@ -564,4 +567,35 @@ TEST(HistoryCsv, HeaderRowsAndQuotingFollowRfc4180)
     EXPECT_EQ(lines[4], row);
     EXPECT_TRUE(lines[1].starts_with("1," + g.finished + ",1,Ann,person,"));
     EXPECT_TRUE(lines[1].ends_with(",2.0"));
+}
+
+// The program runs in the desktop's locale (the toolkit sets it from LANG); in Swedish a
+// number printed the C way has a decimal comma, which would make the cost two fields.
+TEST(HistoryCsv, CostsKeepTheirPointInALanguageWithADecimalComma)
+{
+    const TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::string made = "localedef -i sv_SE -f UTF-8 '" +
+                             (dir.path() / "sv_SE.UTF-8").string() + "' >/dev/null 2>&1";
+    if (std::system(made.c_str()) != 0) {
+        GTEST_SKIP() << "no locale with a decimal comma could be made (localedef and the "
+                        "package locales)";
+    }
+    const char *before = std::getenv("LOCPATH");
+    const std::string oldPath = before ? before : "";
+    ::setenv("LOCPATH", dir.path().c_str(), 1);
+    const bool swedish = std::setlocale(LC_ALL, "sv_SE.UTF-8") != nullptr;
+    GameRecord g = playWholeGame(1, 4);
+    g.costs = std::vector<double>{12.5};
+    const std::string csv = historyCsv({g});
+    std::setlocale(LC_ALL, "C");
+    if (before) {
+        ::setenv("LOCPATH", oldPath.c_str(), 1);
+    } else {
+        ::unsetenv("LOCPATH");
+    }
+    ASSERT_TRUE(swedish);
+    const std::string row = csv.substr(csv.find("\r\n") + 2);
+    EXPECT_TRUE(row.ends_with(",12.5\r\n")) << row;
+    EXPECT_EQ(std::count(row.begin(), row.end(), ','), 28) << "one field per column: " << row;
 }
