@@ -510,8 +510,11 @@ TEST_F(DataFolder, TheRunningGameHoldsItsLock)
         if (::stat(lockPath.c_str(), &file) != 0) {
             return false;
         }
-        const std::string pid = " " + std::to_string(game.processId()) + " ";
-        const std::string inode = ":" + std::to_string(file.st_ino) + " ";
+        // Built by appending: GCC 12 warns of an overlapping copy (-Wrestrict) in its own
+        // operator+ of a literal and a temporary string, a false alarm.
+        const std::string pid =
+            std::string(" ").append(std::to_string(game.processId())).append(" ");
+        const std::string inode = std::string(":").append(std::to_string(file.st_ino)).append(" ");
         std::ifstream locks("/proc/locks");
         for (std::string line; std::getline(locks, line);) {
             if (line.find("FLOCK") != std::string::npos && line.find(pid) != std::string::npos &&
