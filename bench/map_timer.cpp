@@ -26,6 +26,7 @@
 #include <map>
 #include <optional>
 #include <poll.h>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -191,14 +192,18 @@ private:
             switch (e.type) {
             case CreateNotify:
                 if (e.xcreatewindow.parent == m_root && !e.xcreatewindow.override_redirect) {
-                    // Asked for before the program maps the window, so its first Expose
-                    // reaches us too.
-                    XSelectInput(m_display, e.xcreatewindow.window, ExposureMask);
+                    watchExposures(e.xcreatewindow.window);
                 }
                 break;
             case MapNotify:
                 if (e.xmap.event == m_root && !e.xmap.override_redirect) {
-                    m_shown[e.xmap.window] = Shown{now, std::nullopt};
+                    Shown shown{now, std::nullopt};
+                    // Its first Expose went out before we asked for it: exposed as it was
+                    // mapped (with no window manager the server exposes a window at its map).
+                    if (m_exposedUnseen.erase(e.xmap.window) > 0) {
+                        shown.exposed = now;
+                    }
+                    m_shown[e.xmap.window] = shown;
                 }
                 break;
             case UnmapNotify:
@@ -208,6 +213,7 @@ private:
                 break;
             case DestroyNotify:
                 m_shown.erase(e.xdestroywindow.window);
+                m_exposedUnseen.erase(e.xdestroywindow.window);
                 break;
             case Expose: {
                 const auto shown = m_shown.find(e.xexpose.window);
@@ -219,6 +225,21 @@ private:
             default:
                 break;
             }
+        }
+    }
+
+    // Asks for a new top-level window's Expose events. The program often maps its window right
+    // after making it, and the server may map (and expose) it before this request arrives; the
+    // first Expose is then never seen, and the run waited until its time was up (about one
+    // start in a hundred). A window already viewable once the request is in is marked, and
+    // counts as exposed at its map.
+    void watchExposures(Window window)
+    {
+        XSelectInput(m_display, window, ExposureMask);
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(m_display, window, &attributes) != 0 &&
+            attributes.map_state == IsViewable) {
+            m_exposedUnseen.insert(window);
         }
     }
 
@@ -282,6 +303,8 @@ private:
     Atom m_netWmName;
     Atom m_utf8;
     std::map<Window, Shown> m_shown;
+    // Windows mapped before their Expose events were asked for, their MapNotify still to come.
+    std::set<Window> m_exposedUnseen;
     bool m_childGone = false;
 };
 
