@@ -17,6 +17,10 @@
 #                        section runs in turn with the game and the floor, so that "before" and
 #                        "after" come from one run
 # HEXAROLL_BENCH_RUNS    runs of each program whose median is taken (default: 5)
+# HEXAROLL_BENCH_SETTLE  milliseconds the floor section leaves each program up after its window
+#                        is mapped before it reads the peak memory (default: 3000); 0 ends each
+#                        at the map, for many start-ups in little time (the memory columns then
+#                        hold the start's own peak only)
 # HEXAROLL_BENCH_THROWS  throws of the throw benchmark (default: 10)
 # HEXAROLL_BENCH_JOBS    parallel build jobs (default: 2)
 #
@@ -30,6 +34,7 @@ build="${HEXAROLL_BENCH_BUILD:-$repo/build-bench}"
 mkdir -p "$build"
 build="$(cd "$build" && pwd)"
 runs="${HEXAROLL_BENCH_RUNS:-5}"
+settle="${HEXAROLL_BENCH_SETTLE:-3000}"
 throws="${HEXAROLL_BENCH_THROWS:-10}"
 idle_seconds=10
 before="${HEXAROLL_BENCH_BEFORE:-}"
@@ -235,15 +240,15 @@ if want floor; then
       [ $((run % 2)) -eq 1 ] && order="tali before game floor"
       for program in $order; do
         case $program in
-        floor) args=(--title "Floor" --dir "$work/home" --settle 3000 -- "$floor") ;;
-        game) args=(--title "$title" --dir "$work/game" --settle 3000 -- "$game") ;;
+        floor) args=(--title "Floor" --dir "$work/home" --settle "$settle" -- "$floor") ;;
+        game) args=(--title "$title" --dir "$work/game" --settle "$settle" -- "$game") ;;
         before)
           [ -n "$before" ] || continue
-          args=(--title "$before_title" --dir "$work/before" --settle 3000 -- "$before")
+          args=(--title "$before_title" --dir "$work/before" --settle "$settle" -- "$before")
           ;;
         tali)
           [ -n "$tali" ] || continue
-          args=(--title "Tali" --dir "$work/home" --settle 3000 -- "$tali")
+          args=(--title "Tali" --dir "$work/home" --settle "$settle" -- "$tali")
           ;;
         esac
         out="$(in_condition "$condition" "$map_timer" "${args[@]}" 2>>"$log")" ||
