@@ -76,12 +76,39 @@ public:
     }
 };
 
-// After new contents: the columns as wide as their header and their texts (of at most the
-// header's sample of rows, however long the history), and the table as wide as the columns.
-void fitColumns(QTableView *view)
+// How many rows the columns' widths are measured on: a long history's thousands of dates would
+// take longer to write than the whole window to open.
+constexpr int kMeasuredRows = 200;
+
+// After new contents: the columns as wide as their header and the texts of the rows measured,
+// and as the texts `widest` names for some of them (those the rows measured may lack), and the
+// table as wide as the columns.
+void fitColumns(QTableView *view, const QList<std::pair<int, QStringList>> &widest = {})
 {
     view->resizeColumnsToContents();
+    // The margins a cell keeps on either side of its text.
+    const int margins =
+        2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    for (const auto &[column, texts] : widest) {
+        int width = view->columnWidth(column);
+        for (const QString &text : texts) {
+            width = std::max(width, view->fontMetrics().horizontalAdvance(text) + margins);
+        }
+        view->setColumnWidth(column, width);
+    }
     view->updateGeometry();
+}
+
+// The widest the dates of the list can be: a date's width depends on its month's name and on
+// its day and hour having one digit or two.
+QStringList widestDates()
+{
+    QStringList dates;
+    for (int month = 1; month <= 12; ++month) {
+        dates << QLocale().toString(QDateTime(QDate(2000, month, 28), QTime(20, 58, 58)),
+                                    QLocale::ShortFormat);
+    }
+    return dates;
 }
 
 } // namespace
@@ -136,6 +163,7 @@ StatisticsWindow::StatisticsWindow(const ChartViews *charts, QWidget *parent)
         totalsLayout->addWidget(m_totalsChart, 1);
     }
     m_totalsView = tableView<SideTable>(statistics::kTotalsTable, m_totalsTable, totalsPage);
+    m_totalsView->horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
     totalsLayout->addWidget(m_totalsView);
     m_tabs->addTab(totalsPage, tr("Totals"));
 
@@ -335,7 +363,8 @@ void StatisticsWindow::showPlayer()
                 return QVariant(points(means[std::size_t(row)]));
             }
         });
-    fitColumns(m_totalsView);
+    // The games are numbered in order, so the last number is the widest.
+    fitColumns(m_totalsView, {{0, {QString::number(totals.size())}}, {1, widestDates()}});
 
     // The category means against Hard's.
     QStringList captions;

@@ -19,17 +19,18 @@
 
 #include <QAbstractItemModel>
 #include <QAccessible>
-#include <QApplication>
-#include <QHeaderView>
 #include <QAction>
+#include <QApplication>
 #include <QChartView>
 #include <QComboBox>
 #include <QDateTime>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -317,45 +318,68 @@ TEST_F(HistoryWindows, TheStatisticsTellAScreenReaderWhyTheyAreEmptyOrIncomplete
 }
 
 // The tables beside the charts show every column whole at the window's first size, with no
-// scroll bar to reach one: their headers and every cell's text fit their columns.
+// scroll bar to reach one: their headers and every cell's text fit their columns. A long
+// history's columns are measured on its first rows only, and its widest dates may come later.
 TEST_F(HistoryWindows, TheTablesBesideTheChartsShowEveryColumnAtTheFirstSize)
 {
     const std::int64_t now = QDateTime::currentSecsSinceEpoch();
-    std::vector<GameRecord> games;
-    for (unsigned i = 0; i < 40; ++i) {
-        games.push_back(game(i + 1, now - 1000 + i));
-        games.back().players[0].name = "Annabelle Lindqvist";
-    }
-    writeHistory(games);
-    action(board::kStatisticsItem)->trigger();
-    QWidget *window = &rig.app().statistics();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    auto *tabs = in<QTabWidget>(window, statistics::kTabs);
-    ASSERT_NE(tabs, nullptr);
-    for (const char *name : {statistics::kTotalsTable, statistics::kCategoryTable}) {
-        SCOPED_TRACE(name);
-        auto *table = in<QTableView>(window, name);
-        ASSERT_NE(table, nullptr);
-        QWidget *page = table->parentWidget();
-        tabs->setCurrentWidget(page);
-        ASSERT_TRUE(QTest::qWaitFor([table] { return table->isVisible(); }));
-        QApplication::processEvents();
-        EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
-        const QAbstractItemModel *model = table->model();
-        int columns = 0;
-        for (int c = 0; c < model->columnCount(); ++c) {
-            const QString header = model->headerData(c, Qt::Horizontal).toString();
-            int needed = table->horizontalHeader()->fontMetrics().horizontalAdvance(header);
-            for (int r = 0; r < model->rowCount(); ++r) {
-                needed = std::max(needed,
-                                  table->fontMetrics().horizontalAdvance(cellOf(table, r, c)));
-            }
-            EXPECT_GT(table->columnWidth(c), needed) << header.toStdString();
-            columns += table->columnWidth(c);
+    const auto at = [](int month, int day, int hour) {
+        return QDateTime(QDate(2026, month, day), QTime(hour, 5, 1)).toSecsSinceEpoch();
+    };
+    const struct
+    {
+        const char *what;
+        int games;
+        std::function<std::int64_t(int)> finished; // game i's end
+    } histories[] = {
+        {"300 games, the widest dates last", 300,
+         [at](int i) { return i < 280 ? at(5, 1 + i % 9, 1) + i : at(12, 28, 22) + i; }},
+        {"40 games", 40, [now](int i) { return now - 1000 + i; }},
+    };
+    for (const auto &h : histories) {
+        SCOPED_TRACE(h.what);
+        std::vector<GameRecord> games;
+        for (int i = 0; i < h.games; ++i) {
+            games.push_back(game(unsigned(i) + 1, h.finished(i)));
+            games.back().players[0].name = "Annabelle Lindqvist";
         }
-        EXPECT_LE(columns, table->viewport()->width()) << "the columns fit the table";
+        writeHistory(games);
+        action(board::kStatisticsItem)->trigger();
+        QWidget *window = &rig.app().statistics();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        auto *tabs = in<QTabWidget>(window, statistics::kTabs);
+        ASSERT_NE(tabs, nullptr);
+        for (const char *name : {statistics::kTotalsTable, statistics::kCategoryTable}) {
+            SCOPED_TRACE(name);
+            auto *table = in<QTableView>(window, name);
+            ASSERT_NE(table, nullptr);
+            QWidget *page = table->parentWidget();
+            tabs->setCurrentWidget(page);
+            ASSERT_TRUE(QTest::qWaitFor([table] { return table->isVisible(); }));
+            QApplication::processEvents();
+            EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+            const QAbstractItemModel *model = table->model();
+            // A cell keeps a margin on either side of its text, or cuts the text short.
+            const int margins =
+                2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+            int columns = 0;
+            for (int c = 0; c < model->columnCount(); ++c) {
+                const QString header = model->headerData(c, Qt::Horizontal).toString();
+                EXPECT_GT(table->columnWidth(c),
+                          table->horizontalHeader()->fontMetrics().horizontalAdvance(header))
+                    << header.toStdString();
+                int widest = 0;
+                for (int r = 0; r < model->rowCount(); ++r) {
+                    widest = std::max(widest,
+                                      table->fontMetrics().horizontalAdvance(cellOf(table, r, c)));
+                }
+                EXPECT_GE(table->columnWidth(c), widest + margins) << header.toStdString();
+                columns += table->columnWidth(c);
+            }
+            EXPECT_LE(columns, table->viewport()->width()) << "the columns fit the table";
+        }
+        window->close();
     }
-    window->close();
 }
 
 // The list of games shows who played whole where the window has the room: the players' column
