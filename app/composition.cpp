@@ -526,8 +526,8 @@ void Composition::recordFinishedGame()
         const HistoryContents contents = readHistory(m_history->path());
         const std::string why = historyProblem(contents);
         const std::string text = why.empty() ? std::string(kHistoryFailedMessage) : why;
-        QMetaObject::invokeMethod(
-            m_setup.get(), [this, text] { messageBox(text); }, Qt::QueuedConnection);
+        // The game's end is being told (the winner's box comes next): this waits for it.
+        tellWhenNoBoxIsUp(text, std::chrono::milliseconds(0));
     }
     m_log = GameLog{};
 }
@@ -550,6 +550,17 @@ void Composition::gameClosed()
     if (!m_readOnly) {
         m_keeper->remove();
     }
+}
+
+void Composition::tellWhenNoBoxIsUp(const std::string &text, std::chrono::milliseconds after)
+{
+    QTimer::singleShot(after, m_setup.get(), [this, text] {
+        if (QApplication::activeModalWidget()) {
+            tellWhenNoBoxIsUp(text, std::chrono::milliseconds(50));
+            return;
+        }
+        messageBox(text);
+    });
 }
 
 void Composition::rememberOptions()

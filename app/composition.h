@@ -151,6 +151,9 @@ private:
     void rememberOptions();
     // A finished game into the history (once; nothing while read-only).
     void recordFinishedGame();
+    // Shows `text` from the event loop once no other message box is up: a box opened from
+    // within another's (the winner's) would stand on top of it and be read first.
+    void tellWhenNoBoxIsUp(const std::string &text, std::chrono::milliseconds after);
     // A message whose %1 is a file's name.
     void tellPath(const char *pattern, const std::string &name);
     QString continueCaptionOf(const SavedGame &game) const;

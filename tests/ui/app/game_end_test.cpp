@@ -173,6 +173,23 @@ private:
 
 } // namespace
 
+// A history that cannot take the finished game: the player learns who won first, and of the
+// history's trouble after the winner's box is closed, not from a box on top of it.
+TEST_F(GameEnd, TheHistoryTroubleIsToldAfterTheWinner)
+{
+    held.releaseOnWait();
+    held.release();
+    startProgram();
+    // A folder where the history file goes: no game can be added to it.
+    ASSERT_TRUE(std::filesystem::create_directory(app().historyPath()));
+    ASSERT_NO_FATAL_FAILURE(playToTheLastEntry());
+    enter(*lastRow);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closer.count() >= 2; }));
+    EXPECT_EQ(closer.seen()[0].text.toStdString(), "Ann Wins!");
+    EXPECT_NE(closer.seen()[1].text.toStdString(), "Ann Wins!");
+    EXPECT_FALSE(closer.seen()[1].text.isEmpty());
+}
+
 TEST_F(GameEnd, TheBoardGoesOnWhileTheResultsAreStored)
 {
     startProgram();
