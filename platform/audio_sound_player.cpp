@@ -63,9 +63,9 @@ Wave loadWave(std::span<const std::uint8_t> raw)
     wave.format.setChannelCount(layout->channels);
     wave.format.setSampleFormat(QAudioFormat::Int16);
     if (inPlace) {
-        wave.pcm = QByteArray::fromRawData(reinterpret_cast<const char *>(raw.data()) +
-                                               layout->dataOffset,
-                                           qsizetype(layout->dataBytes));
+        wave.pcm =
+            QByteArray::fromRawData(reinterpret_cast<const char *>(raw.data()) + layout->dataOffset,
+                                    qsizetype(layout->dataBytes));
     } else {
         const std::optional<sounds::Wave> decoded =
             sounds::decodeWave(std::vector<std::uint8_t>(raw.begin(), raw.end()));
