@@ -418,10 +418,7 @@ void Game::EndGame()
         job->ready = true;
     }
     m_tellingWinner = true;
-    // The winner as every other line of the game names the player: a name left empty (or
-    // blank) reads "Player 2", so the message says who won.
-    m_windows.messageBox(
-        fillPattern(lookUp(m_translate, kWinsPattern), {playerLabel(m_s, winner, m_translate)}));
+    m_windows.messageBox(fillPattern(lookUp(m_translate, kWinsPattern), {names[winner - 1]}));
     m_tellingWinner = false;
     if (m_storing == job && job->ready) {
         finishResults(job);
@@ -522,11 +519,6 @@ int Game::possibleScore(int row) const
 
 bool Game::nameHighlighted(int k) const
 {
-    // The mark says whose turn it is; once the last entry is made nobody has one, and a box
-    // left yellow would tell the last player to go on.
-    if (gameOver(m_s)) {
-        return false;
-    }
     if (m_s.PlayerCount == 1) {
         return k == 1;
     }

@@ -136,8 +136,7 @@ public:
     // yet, a roll on its way, the category used, no game).
     int possibleScore(int row) const;
 
-    // Highlight of name box k (1..4) at the tick of Timer3: the box of the player whose turn it
-    // is, none once the game is over.
+    // Highlight of name box k (1..4) at the tick of Timer3.
     bool nameHighlighted(int k) const;
 
     // Sound switch: from the menu (toggles) and from the button (its new value).

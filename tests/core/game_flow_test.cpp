@@ -538,9 +538,9 @@ TEST_F(Flow, WinnerOnASharedHighestTotalIsTheLowestNumberedOfThem)
         {{80, 50, 80, 80}, "Ann Wins!", named},
         {{10, 20, 30, 40}, "Dot Wins!", named},
         {{0, 0, 0, 0}, "Ann Wins!", named},
-        // A name box left empty or blank: the winner is named as the board's news name them.
-        {{10, 80, 30, 40}, "Player 2 Wins!", {"Ann", "", "Cid", "Dot"}},
-        {{90, 80, 30, 40}, "Player 1 Wins!", {"  ", "", "Cid", "Dot"}},
+        // Names are shown as they were typed, an empty or blank one too.
+        {{10, 80, 30, 40}, " Wins!", {"Ann", "", "Cid", "Dot"}},
+        {{90, 80, 30, 40}, "   Wins!", {"  ", "", "Cid", "Dot"}},
     };
     for (const auto &c : cases) {
         GameRig rig;

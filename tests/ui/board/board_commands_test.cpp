@@ -432,9 +432,10 @@ TEST(BoardTimers, TheNameBoxOfTheCurrentPlayerIsMarked)
     }
 }
 
-// Once the last entry is made nobody has a turn: no name box stays marked, not even the one of
-// the last player (or of a player alone), until a new game begins.
-TEST(BoardTimers, NoNameBoxIsMarkedOnceTheGameIsOver)
+// The mark follows `CurrentPlayer` also past the last entry: the last player's box (or a lone
+// player's) stays marked through the end, an undo with nothing to undo and the next tick, and a
+// new game marks its first player.
+TEST(BoardTimers, TheLastPlayersBoxStaysMarkedOnceTheGameIsOver)
 {
     const QColor yellow(255, 255, 0);
     const QColor grey(128, 128, 128);
@@ -451,16 +452,19 @@ TEST(BoardTimers, NoNameBoxIsMarkedOnceTheGameIsOver)
             }
         }
         ASSERT_FALSE(rig.game.inProgress()) << players << " players";
-        for (int k = 1; k <= 4; ++k) {
-            EXPECT_EQ(colourOf(k), grey) << players << " players, Text" << k << " at the end";
-        }
+        const auto expectLastMarked = [&](const char *when) {
+            for (int k = 1; k <= 4; ++k) {
+                EXPECT_EQ(colourOf(k), k == players ? yellow : grey)
+                    << players << " players, Text" << k << " " << when;
+            }
+        };
+        expectLastMarked("at the end");
         rig.click(kUndo); // nothing to undo: the game stays over
         rig.tick(board::kPlayerMarkTimer);
-        for (int k = 1; k <= 4; ++k) {
-            EXPECT_EQ(colourOf(k), grey) << players << " players, Text" << k << " at the tick";
-        }
+        expectLastMarked("at the tick");
         rig.game.StartGame();
         rig.game.ConfirmSetup(players, {"Ann", "Bo", "Cy", "Di"});
+        rig.tick(board::kPlayerMarkTimer);
         EXPECT_EQ(colourOf(1), yellow) << players << " players, a new game";
     }
 }
