@@ -106,11 +106,13 @@ HelpWindow::HelpWindow(Game &game, FrameClock &clock, QWidget *board, QWidget *t
             const HelpTopic &topic = helpTopics()[i];
             if (name == help::kTopicButtons[i]) {
                 button->setText(gameText(topic.caption));
-                connect(button, &QAbstractButton::clicked, this,
-                        [this, button, &topic] { showTopic(button, topic); });
-                if (i == 0) {
-                    m_firstTopic = button;
-                }
+                connect(button, &QAbstractButton::clicked, this, [this, button, &topic] {
+                    m_text->setText(gameText(m_game.ShowHelpTopic(topic)));
+                    // The text box cannot take the focus: the text is spoken, and the button
+                    // that filled it keeps it.
+                    updateAccessibleDescription(button, m_text->toPlainText());
+                    m_news->announce(m_text->toPlainText());
+                });
             }
         }
         for (std::size_t i = 0; i < help::kDemoButtons.size(); ++i) {
@@ -168,23 +170,9 @@ QString HelpWindow::demoNews() const
     return parts.join(QStringLiteral(". "));
 }
 
-void HelpWindow::showTopic(QWidget *button, const HelpTopic &topic)
-{
-    m_text->setText(gameText(m_game.ShowHelpTopic(topic)));
-    // The text box cannot take the focus: the text is spoken, and the button that filled it
-    // keeps it.
-    updateAccessibleDescription(button, m_text->toPlainText());
-    m_news->announce(m_text->toPlainText());
-}
-
 void HelpWindow::open()
 {
     showWindow(this);
-    // The window opens with the focus on its first topic, whose lit face reads as the topic
-    // chosen: its text is shown with it. Later openings show what the last clicks left.
-    if (m_text->toPlainText().isEmpty() && m_firstTopic) {
-        showTopic(m_firstTopic, helpTopics()[0]);
-    }
 }
 
 DiceView &HelpWindow::dice()

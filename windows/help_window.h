@@ -13,7 +13,6 @@ namespace hexaroll {
 class Announcer;
 class Game;
 class SSPanel;
-struct HelpTopic;
 
 // The read-only topic text: the user can neither focus, select nor edit it, yet it stays
 // readable, dark blue on grey, instead of the greyed look of a disabled control.
@@ -55,14 +54,11 @@ protected:
 private:
     // What a screen reader hears after a demonstration: its description and its dice.
     QString demoNews() const;
-    // A topic button's click: the topic's text in the text box, told with the button.
-    void showTopic(QWidget *button, const HelpTopic &topic);
     void back();
 
     Game &m_game;
     QPointer<QWidget> m_board;
     QPointer<QWidget> m_throwButton;
-    QWidget *m_firstTopic = nullptr; // "Basics", the first topic and first in the focus order
     HelpTextBox *m_text = nullptr;
     SSPanel *m_description = nullptr;
     DiceRow *m_dice = nullptr;

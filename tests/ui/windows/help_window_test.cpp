@@ -238,24 +238,6 @@ TEST_F(HelpWindowTest, OpeningShowsNeutralDiceAndBackReturnsToTheThrowButton)
     EXPECT_EQ(text1().toStdString(), kTopics[6].text);
 }
 
-// The first opening lights the first topic, "Basics", with the focus: its text is shown with
-// it, not an empty box beside a button that looks chosen. Later openings keep what was shown.
-TEST_F(HelpWindowTest, TheFirstOpeningShowsTheTextOfTheTopicItLights)
-{
-    ASSERT_TRUE(waitForFocus(button(help::kBasicsButton)));
-    EXPECT_EQ(text1().toStdString(), kTopics[0].text);
-    QAccessibleInterface *basics =
-        QAccessible::queryAccessibleInterface(button(help::kBasicsButton));
-    ASSERT_NE(basics, nullptr);
-    EXPECT_EQ(basics->text(QAccessible::Description), text1()) << "read with the focus";
-    EXPECT_EQ(dice(), kNeutralOneToSix);
-
-    click(button(help::kKeysButton));
-    click(button(help::kBackButton));
-    rig.openHelp();
-    EXPECT_EQ(text1().toStdString(), kTopics[4].text) << "the topic chosen last stays, Keys";
-}
-
 TEST_F(HelpWindowTest, DiceTellScreenReadersTheirFaceAndStyle)
 {
     const auto spoken = [this](int k) {
