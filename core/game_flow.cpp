@@ -264,8 +264,7 @@ void Game::rollShown(unsigned roll)
 
 bool Game::ToggleHold(int k, Mover by)
 {
-    // The dice of the game's last throw stay on show, with nothing left to hold them for.
-    if (!movesFor(by) || refusedAsOver()) {
+    if (!movesFor(by)) {
         return false;
     }
     // While a roll is on its way the faces on show are not the throw's yet.

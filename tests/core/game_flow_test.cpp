@@ -180,9 +180,9 @@ TEST_F(Flow, ThrowAndCategoryRefusals)
     EXPECT_EQ(s.MayChoose, 1) << "the turn goes on";
 }
 
-// Once the game is over nobody has a turn: a throw, an entry, a hold of the last throw's dice and
-// an undo all do nothing, and each tells the outcome rather than a reason that speaks of a turn
-// ("No throws left", "Grand is used", a die turning green as if the turn went on).
+// Once the game is over nobody has a turn: a throw, an entry and an undo all do nothing, and each
+// tells the outcome rather than a reason that speaks of a turn ("No throws left", "Grand is
+// used"). The last throw's dice stay thrown, so they can still be held and released.
 TEST_F(Flow, AfterTheLastEntryEveryMoveIsRefusedWithTheOutcome)
 {
     const struct
@@ -192,7 +192,6 @@ TEST_F(Flow, AfterTheLastEntryEveryMoveIsRefusedWithTheOutcome)
     } cases[] = {
         {"a throw", [](Game &game) { return game.ThrowCommand(); }},
         {"an entry in a used category", [](Game &game) { return game.ChooseCategory(21); }},
-        {"a hold of the last throw's die", [](Game &game) { return game.ToggleHold(1); }},
         {"an undo",
          [](Game &game) {
              const unsigned before = game.entriesMade();
@@ -223,6 +222,18 @@ TEST_F(Flow, AfterTheLastEntryEveryMoveIsRefusedWithTheOutcome)
         EXPECT_TRUE(here.view.refusals.back().starts_with("Bob wins with "))
             << here.view.refusals.back();
     }
+    GameRig here;
+    here.game.StartGame();
+    here.game.ConfirmSetup(1, {"Ann", "", "", ""});
+    for (const int row : kRows) {
+        here.throwDice({6, 6, 6, 6, 6, 1});
+        ASSERT_TRUE(here.game.ChooseCategory(row));
+    }
+    ASSERT_TRUE(gameOver(here.state));
+    EXPECT_TRUE(here.game.ToggleHold(1)) << "the last throw's die is held";
+    EXPECT_EQ(here.state.DieHeld[1], 1);
+    EXPECT_TRUE(here.game.ToggleHold(1)) << "and released";
+    EXPECT_EQ(here.state.DieHeld[1], 0);
 }
 
 TEST_F(Flow, TimersPlayTheSoundAndRollOnlyForAPendingThrow)
