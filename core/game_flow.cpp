@@ -4,6 +4,7 @@
 #include "hiscore_store.h"
 #include "scoring.h"
 
+#include <filesystem>
 #include <limits>
 
 namespace hexaroll {
@@ -59,6 +60,7 @@ void Game::StartGame()
         if (read.status == HiscoreFileStatus::Unreadable && !toldBefore) {
             m_windows.messageBox(kHiscoreUnreadableMessage);
         }
+        tellHiscoreSetAside();
     }
     resetGame();
     m_windows.showSetup();
@@ -444,6 +446,7 @@ bool Game::finishResults(const std::shared_ptr<ResultsJob> &job)
     if (job->fate != ResultsFate::NotStored && job->closes && m_recorder) {
         m_recorder->gameClosed();
     }
+    tellHiscoreSetAside();
     switch (job->fate) {
     case ResultsFate::Stored:
         break;
@@ -551,12 +554,22 @@ void Game::ResetHiscores()
 {
     settleResults();
     // A reset that cannot be written leaves the list as it was, and says so.
-    if (const char *refused = m_hiscores.reset()) {
+    const char *refused = m_hiscores.reset();
+    tellHiscoreSetAside();
+    if (refused) {
         m_windows.messageBox(refused);
         return;
     }
     setHiscores(m_s, resetHiscoreList());
     showHiscoreRows();
+}
+
+void Game::tellHiscoreSetAside()
+{
+    if (const std::optional<std::string> aside = m_hiscores.takeSetAside()) {
+        m_windows.messageBox(fillPattern(lookUp(m_translate, kHiscoreSetAsideMessage),
+                                         {std::filesystem::path(*aside).filename().string()}));
+    }
 }
 
 void Game::showHiscoreRows()

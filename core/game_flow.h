@@ -162,6 +162,8 @@ private:
     bool refusedAsOver();
     void recordMove();
     void showHiscoreRows();
+    // Tells the player of a damaged hi.dat the store has just set aside.
+    void tellHiscoreSetAside();
     struct ResultsJob;
     // The results of `job` are stored: the list they changed, the recorder told, the player
     // told what became of them. True when the hi-score list was shown.

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdio>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace hexaroll {
@@ -16,7 +17,8 @@ namespace {
 // it whole would only cost memory.
 constexpr std::size_t kMaxFileBytes = 1 << 20;
 
-std::vector<std::string_view> splitLines(std::string_view text)
+// The first ten lines; `rest` gets the text after them.
+std::vector<std::string_view> splitLines(std::string_view text, std::string_view *rest = nullptr)
 {
     std::vector<std::string_view> lines;
     while (!text.empty() && lines.size() < 2 * kHiscorePlaces) {
@@ -27,11 +29,20 @@ std::vector<std::string_view> splitLines(std::string_view text)
         }
         lines.push_back(line);
         if (end == std::string_view::npos) {
+            text = {};
             break;
         }
         text.remove_prefix(end + 1);
     }
+    if (rest) {
+        *rest = lines.size() < 2 * kHiscorePlaces ? std::string_view{} : text;
+    }
     return lines;
+}
+
+bool allBlank(std::string_view text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
 std::string_view unquote(std::string_view field)
@@ -114,6 +125,22 @@ HiscoreList parseHiscores(std::string_view text)
         return a.score > b.score;
     });
     return list;
+}
+
+bool hiscoreTextDamaged(std::string_view text)
+{
+    std::string_view rest;
+    const std::vector<std::string_view> lines = splitLines(text, &rest);
+    int readable = 0;
+    for (std::size_t nameLine = 0; nameLine + 1 < lines.size(); nameLine += 2) {
+        int score = 0;
+        if (!parseScore(lines[nameLine + 1], score)) {
+            return true;
+        }
+        ++readable;
+    }
+    // A name line left without its score line is a file cut short, unless it is all there is.
+    return !allBlank(rest) || (readable == 0 && !allBlank(text));
 }
 
 std::string formatHiscores(const HiscoreList &list)
@@ -425,7 +452,7 @@ ResultsFate HiscoreStore::enter(PendingResults pending, HiscoreList *shown, bool
         *shown = merged;
         *changed = mergedChanged;
     }
-    if (replaceFileAtomically(m_path, after)) {
+    if (setAsideIfDamaged(now) && replaceFileAtomically(m_path, after)) {
         if (!written) {
             // Nothing was written down beside hi.dat (the folder took hi.dat but not the
             // pending file): the save goes only now that hi.dat holds the results.
@@ -483,17 +510,38 @@ ResultsFate HiscoreStore::storeResults(const std::vector<HiscoreEntry> &results,
     return fate == ResultsFate::NotStored && !continuable ? ResultsFate::Lost : fate;
 }
 
+bool HiscoreStore::setAsideIfDamaged(const HiscoreRead &now)
+{
+    if (now.status != HiscoreFileStatus::Read || !hiscoreTextDamaged(now.text)) {
+        return true;
+    }
+    // Every damaged file is kept under a name of its own: none replaces one set aside before.
+    const std::optional<std::string> aside =
+        moveAsideNumbered(m_path, m_path + kDamagedHiscoreSuffix);
+    if (!aside) {
+        return false;
+    }
+    m_setAside = aside;
+    return true;
+}
+
+std::optional<std::string> HiscoreStore::takeSetAside()
+{
+    return std::exchange(m_setAside, std::nullopt);
+}
+
 const char *HiscoreStore::reset()
 {
     if (m_readOnly) {
         return kHiscoreResetReadOnlyMessage;
     }
-    if (loadHiscoreFile(m_path).status == HiscoreFileStatus::Unreadable) {
+    const HiscoreRead now = loadHiscoreFile(m_path);
+    if (now.status == HiscoreFileStatus::Unreadable) {
         m_unreadable = true;
         return kHiscoreUnreadableMessage;
     }
     m_unreadable = false;
-    if (!writeHiscoreFile(m_path, resetHiscoreList())) {
+    if (!setAsideIfDamaged(now) || !writeHiscoreFile(m_path, resetHiscoreList())) {
         return kHiscoreResetFailedMessage;
     }
     // Results still waiting are of games before the reset.

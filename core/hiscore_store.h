@@ -27,6 +27,10 @@ using HiscoreList = std::array<HiscoreEntry, kHiscorePlaces>; // place 1 first
 // 16-bit range, reads as the reset entry ("ABC", 0). The list comes out in descending order of
 // score, equal scores in the order of the text. Never fails.
 HiscoreList parseHiscores(std::string_view text);
+// True when reading `text` throws away what is not a short list: a place whose score line is
+// there but is no score, text past the ten lines, or a text with nothing of a list in it. A
+// file that ends early (empty, or cut after a few places) is not damaged.
+bool hiscoreTextDamaged(std::string_view text);
 // The file text: ten CRLF lines, names in double quotes, scores bare. Line breaks within a
 // name are written as blanks so that the name stays one field.
 std::string formatHiscores(const HiscoreList &list);
@@ -119,6 +123,12 @@ inline constexpr const char *kResultsReadOnlyMessage = HEXAROLL_TR_NOOP(
 inline constexpr const char *kHiscoreUnreadableMessage = HEXAROLL_TR_NOOP(
     "Game", "hi.dat in the data folder cannot be read. It is left as it is, and results wait "
             "beside it until it can be read.");
+// A hi.dat that was found damaged is moved to hi.dat.bad (then .bad.2 ...) before it is first
+// written over, so that what it held can still be looked at.
+inline constexpr const char *kDamagedHiscoreSuffix = ".bad";
+inline constexpr const char *kHiscoreSetAsideMessage = HEXAROLL_TR_NOOP(
+    "Game", "hi.dat in the data folder was not a hi-score list the game can read. It was set "
+            "aside as %1 before a new hi.dat was written.");
 inline constexpr const char *kHiscoreResetFailedMessage =
     HEXAROLL_TR_NOOP("Game", "The hi-score list could not be reset: hi.dat cannot be written.");
 inline constexpr const char *kHiscoreResetReadOnlyMessage = HEXAROLL_TR_NOOP(
@@ -169,8 +179,13 @@ public:
     const char *reset();
 
     bool unreadable() const { return m_unreadable; }
+    // The name a damaged hi.dat was set aside as since the last call, to tell the player.
+    std::optional<std::string> takeSetAside();
 
 private:
+    // Before `now`, the file read from hi.dat, is written over: a damaged one is set aside.
+    // False when it could not be, and hi.dat must not be written.
+    bool setAsideIfDamaged(const HiscoreRead &now);
     std::optional<std::string> saveChecksum() const;
     void dropSave(const std::optional<std::string> &checksum);
     // The results that wait: the pending file's and those not even written down.
@@ -183,6 +198,7 @@ private:
     std::function<bool()> m_settle;
     bool m_readOnly = false;
     bool m_unreadable = false;
+    std::optional<std::string> m_setAside;
     // Results that could not even be written down beside hi.dat, for the next try.
     std::optional<PendingResults> m_unwritten;
 };

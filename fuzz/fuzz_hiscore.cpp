@@ -1,5 +1,5 @@
 // Any bytes as the text of hi.dat: reading never fails, and a list that was read survives a
-// save and a second read unchanged.
+// save and a second read unchanged, in a text that is never taken for a damaged one.
 #include "hiscore_store.h"
 
 #include <cstdint>
@@ -57,6 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     const std::string saved = hexaroll::formatHiscores(read);
+    if (hexaroll::hiscoreTextDamaged(saved)) {
+        // The game's own file would be set aside at its next write.
+        printList("written as a damaged text", read);
+        __builtin_trap();
+    }
     const hexaroll::HiscoreList reread = hexaroll::parseHiscores(saved);
     if (!sameList(read, reread)) {
         printList("read from the input", read);

@@ -602,6 +602,36 @@ TEST_F(Flow, EndGameMergesIntoHiDatAsItIsThen)
     EXPECT_EQ(rig.view.rows[0], "10  Ann");
 }
 
+// A hi.dat the game cannot read as a list is not lost to the next write: the game's end moves
+// it aside first (the player is told the name), and so does a reset; an earlier copy stays.
+TEST_F(Flow, ADamagedHiDatIsSetAsideBeforeItIsWrittenOver)
+{
+    const std::string damaged = std::string("\x89PNG\r\n\x1a\n\0\0garbage", 17);
+    writeText(rig.hiPath, damaged);
+    start(1);
+    EXPECT_EQ(readText(rig.hiPath), damaged) << "reading alone writes nothing";
+    s.ScoreTable[1][20] = 10;
+    s.UsedTable[1][20] = 1;
+    g.EndGame();
+    EXPECT_EQ(readText(rig.dir + "/hi.dat.bad"), damaged);
+    EXPECT_EQ(readHiscoreFile(rig.hiPath)[0].name, "Ann");
+    const std::string told = fillPattern(kHiscoreSetAsideMessage, {"hi.dat.bad"});
+    EXPECT_EQ(std::count(rig.view.messages.begin(), rig.view.messages.end(), told), 1);
+
+    // A good file is written over as ever; a second damaged one gets a name of its own.
+    rig.view.messages.clear();
+    g.ResetHiscores();
+    EXPECT_TRUE(rig.view.messages.empty());
+    EXPECT_FALSE(std::filesystem::exists(rig.dir + "/hi.dat.bad.2"));
+    writeText(rig.hiPath, "lots of\nlines\nthat are\nno list\n");
+    g.ResetHiscores();
+    EXPECT_EQ(readText(rig.dir + "/hi.dat.bad.2"), "lots of\nlines\nthat are\nno list\n");
+    EXPECT_EQ(readText(rig.dir + "/hi.dat.bad"), damaged);
+    EXPECT_EQ(rig.view.messages,
+              std::vector<std::string>{fillPattern(kHiscoreSetAsideMessage, {"hi.dat.bad.2"})});
+    EXPECT_EQ(readHiscoreFile(rig.hiPath), resetHiscoreList());
+}
+
 TEST_F(Flow, TheWinnersMessageIsComposedInThePlayersLanguage)
 {
     // The name is put into the translated pattern as it is, even when it looks like a pattern.

@@ -164,6 +164,44 @@ TEST(HiscoreList, ATotalRanksAgainstAListReadFromADamagedFile)
     expectList(hiscoresOf(s), list({{"A", 100}, {"C", 80}, {"D", 50}, {"F", 30}, {"E", 20}}));
 }
 
+// Whether a file's text is set aside before it is written over. A file that ends early reads
+// as a short list on purpose; only text the reader has to throw away counts as damaged.
+TEST(HiscoreFile, TellsADamagedTextFromAShortOne)
+{
+    const std::string good = formatHiscores(
+        list({{"A", 100}, {"B", 80}, {"C", 80}, {"D", 50}, {"E", 20}}));
+    const struct
+    {
+        std::string text;
+        bool damaged;
+    } cases[] = {
+        {good, false},
+        {"", false},
+        {"\r\n\r\n", false},
+        {"A\n100\nB\n80\n", false},                  // two places, LF, bare names
+        {"\"A\"\r\n100\r\n\"B\"\r\n80\r\n\"C\"\r\n", false}, // cut after a name
+        {good + "\r\n  \r\n", false},                 // blank lines after the list
+        {good.substr(0, good.size() - 2), false},       // no line break after the last score
+        {"\"A\"\r\n +7 \r\n", false},                  // a score with blanks and a sign
+        {"\"A\"\r\n-5\r\n", false},
+        {"\"A\"\r\nlots\r\n", true},                   // not a number
+        {"\"A\"\r\n40000\r\n", true},                  // out of the 16-bit range
+        {"\"A\"\r\n12x\r\n", true},
+        {"\"A\"\r\n\r\n\"B\"\r\n80\r\n", true},      // an empty score line
+        {good + "\"F\"\r\n10\r\n", true},             // more than five places
+        {"just one line of text", true},
+        {std::string("\0\xff\xfe\"\n\n\r\r\n\x01", 10), true},
+        {std::string(3000, 'x'), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.text));
+        EXPECT_EQ(hiscoreTextDamaged(c.text), c.damaged);
+    }
+    // The game's own text is never damaged, whatever the names hold.
+    EXPECT_FALSE(hiscoreTextDamaged(
+        formatHiscores(list({{"", 0}, {"\"q\"", -1}, {"a\r\nb", 5}, {"12", 3}, {" ", 2}}))));
+}
+
 TEST(HiscoreList, RowTextIsScoreTwoBlanksName)
 {
     EXPECT_EQ(hiscoreRowText({"X", 123}), "123  X");
