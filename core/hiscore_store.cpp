@@ -134,10 +134,11 @@ bool hiscoreTextDamaged(std::string_view text)
     int readable = 0;
     for (std::size_t nameLine = 0; nameLine + 1 < lines.size(); nameLine += 2) {
         int score = 0;
-        if (!parseScore(lines[nameLine + 1], score)) {
-            return true;
+        if (parseScore(lines[nameLine + 1], score)) {
+            ++readable;
+        } else if (!allBlank(lines[nameLine]) || !allBlank(lines[nameLine + 1])) {
+            return true; // two blank lines hold nothing to lose
         }
-        ++readable;
     }
     // A name line left without its score line is a file cut short, unless it is all there is.
     return !allBlank(rest) || (readable == 0 && !allBlank(text));

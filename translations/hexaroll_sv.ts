@@ -451,6 +451,10 @@
         <source>The results could not be stored: nothing can be written in the data folder, and the game could not be saved either. They are entered if the folder can be written before the program ends.</source>
         <translation>Resultaten kunde inte sparas: ingenting kan skrivas i datamappen, och spelet kunde inte heller sparas. De förs in om mappen kan skrivas innan programmet avslutas.</translation>
     </message>
+    <message>
+        <source>hi.dat in the data folder was not a hi-score list the game can read. It was set aside as %1 before a new hi.dat was written.</source>
+        <translation>hi.dat i datamappen var ingen topplista som spelet kan läsa. Den lades undan som %1 innan en ny hi.dat skrevs.</translation>
+    </message>
 </context>
 <context>
     <name>hexaroll::AboutWindow</name>
