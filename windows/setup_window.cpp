@@ -161,17 +161,14 @@ SetupWindow::SetupWindow(Game &game, std::function<BoardTarget()> board, QWidget
     m_continue->hide();
     connect(m_continue, &QAbstractButton::clicked, this, &SetupWindow::resume);
 
+    // Each player's level comes right after that player's name, as the two stand in one row;
     // "Continue" comes last, after "Ok", as it stands below it.
-    const std::array<QWidget *, 10> focusOrder{
-        m_options[0], m_options[1], m_options[2], m_options[3], m_names[0],
-        m_names[1],   m_names[2],   m_names[3],   m_ok,         m_continue};
+    const std::array<QWidget *, 14> focusOrder{
+        m_options[0], m_options[1], m_options[2], m_options[3], m_names[0], m_levels[0],
+        m_names[1],   m_levels[1],  m_names[2],   m_levels[2],  m_names[3], m_levels[3],
+        m_ok,         m_continue};
     for (std::size_t i = 1; i < focusOrder.size(); ++i) {
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
-    }
-    // The levels come after the game's own controls.
-    setTabOrder(m_continue, m_levels[0]);
-    for (std::size_t i = 1; i < m_levels.size(); ++i) {
-        setTabOrder(m_levels[i - 1], m_levels[i]);
     }
 
     placeControls(frame, kLayout);

@@ -117,7 +117,7 @@ TEST_F(SetupWindowTest, NewGameShowsThePreviousSetupAndOkRepeatsIt)
     EXPECT_TRUE(waitForFocus(rig.throwButton()));
 }
 
-TEST_F(SetupWindowTest, FocusOrderIsOptionsThenNamesThenOkThenContinueThenLevels)
+TEST_F(SetupWindowTest, FocusOrderIsOptionsThenEachNameWithItsLevelThenOkThenContinue)
 {
     // Tab itself enters the option group only at the chosen option, as option buttons do; the
     // arrow keys move within the group. The order of the chain is what the window sets; Tab
@@ -134,22 +134,19 @@ TEST_F(SetupWindowTest, FocusOrderIsOptionsThenNamesThenOkThenContinueThenLevels
         } while (w != option(1));
         return order.join(QLatin1Char(' ')).toStdString();
     };
-    // The options, the names, "Ok", "Continue" while it is shown, then the players' levels,
-    // after the game's own controls.
+    // The options, each player's name followed by that player's level, then "Ok" and
+    // "Continue" while it is shown: no level is left for after "Ok".
     const auto expected = [](bool withContinue) {
         QStringList order;
         for (int k = 1; k <= 4; ++k) {
             order << setup::playerCountOption(k);
         }
         for (int p = 1; p <= 4; ++p) {
-            order << setup::nameBox(p);
+            order << setup::nameBox(p) << setup::levelChoice(p);
         }
         order << setup::kOkButton;
         if (withContinue) {
             order << setup::kContinueButton;
-        }
-        for (int p = 1; p <= 4; ++p) {
-            order << setup::levelChoice(p);
         }
         return order.join(QLatin1Char(' ')).toStdString();
     };
@@ -159,6 +156,32 @@ TEST_F(SetupWindowTest, FocusOrderIsOptionsThenNamesThenOkThenContinueThenLevels
     EXPECT_EQ(focusOrder(), expected(true));
     rig.setup.withdrawSavedGame();
     EXPECT_EQ(focusOrder(), expected(false));
+}
+
+// The keys themselves: Tab from the first name walks each row's level before the next name, and
+// reaches "Ok" only after the last level.
+TEST_F(SetupWindowTest, TabFromTheFirstNameVisitsEachLevelBeforeOk)
+{
+    rig.game.StartGame();
+    click(option(4));
+    nameBox(1)->setFocus();
+    ASSERT_TRUE(waitForFocus(nameBox(1)));
+    QStringList expected;
+    for (int p = 1; p <= 4; ++p) {
+        if (p > 1) {
+            expected << setup::nameBox(p);
+        }
+        expected << setup::levelChoice(p);
+    }
+    expected << setup::kOkButton;
+    QStringList visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                : QStringLiteral("(none)"));
+    }
+    EXPECT_EQ(visited.join(QLatin1Char(' ')).toStdString(),
+              expected.join(QLatin1Char(' ')).toStdString());
 }
 
 // A saved game on offer: "Continue" under "Ok", across the frame, its caption whole on the
