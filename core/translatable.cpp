@@ -1,10 +1,24 @@
 #include "translatable.h"
 
+#include <charconv>
+
 namespace hexaroll {
 
 std::string lookUp(const TextLookup &translate, const char *english)
 {
     return translate ? translate(english) : std::string(english);
+}
+
+std::string formatNumber(const NumberFormat &format, double value, int decimals)
+{
+    if (format) {
+        return format(value, decimals);
+    }
+    // std::to_chars reads no locale, unlike printf.
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed,
+                                      decimals);
+    return result.ec == std::errc() ? std::string(text, result.ptr) : std::string();
 }
 
 std::string fillPattern(std::string_view pattern, const std::vector<std::string> &arguments)

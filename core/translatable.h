@@ -20,6 +20,13 @@ using TextLookup = std::function<std::string(const char *english)>;
 // `english` through `translate`, or as it is when there is no lookup.
 std::string lookUp(const TextLookup &translate, const char *english);
 
+// A number with `decimals` places after the point, in the player's language.
+using NumberFormat = std::function<std::string(double value, int decimals)>;
+
+// `value` through `format`; without one, in English ("379.6"), whatever the C library's
+// locale says: the game's language, not the machine's, chooses how a number is written.
+std::string formatNumber(const NumberFormat &format, double value, int decimals);
+
 // %1, %2 ... of `pattern` replaced by the arguments in one pass, so that an argument holding
 // a "%2" of its own stays as it is.
 std::string fillPattern(std::string_view pattern, const std::vector<std::string> &arguments);

@@ -13,4 +13,11 @@ QString gameText(const std::string &text);
 // The same as a std::string, the core's TextLookup for the texts it puts together.
 std::string translatedText(const char *english);
 
+// A number with `decimals` places as the game's language writes it ("379,6" in Swedish). Every
+// number with a fraction that the game shows goes through here, so that no window writes it
+// by the machine's locale and another by the game's.
+QString gameNumber(double value, int decimals);
+// The same as a std::string, the core's NumberFormat.
+std::string formattedNumber(double value, int decimals);
+
 } // namespace hexaroll

@@ -1,7 +1,6 @@
 #include "coach.h"
 
 #include <bit>
-#include <cstdio>
 #include <string_view>
 
 namespace hexaroll::strategy {
@@ -17,11 +16,9 @@ std::string caption(int category, const TextLookup &translate)
     return text;
 }
 
-std::string points(double value)
+std::string points(double value, const NumberFormat &format)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
+    return formatNumber(format, value, 1);
 }
 
 } // namespace
@@ -86,7 +83,7 @@ CoachAdvice Coach::advise(const GameState &s)
                             : fillPattern(
                                   lookUp(m_translate,
                                          HEXAROLL_TR_NOOP("Game", "%1 cost %2 points against %3.")),
-                                  {entered, points(cost),
+                                  {entered, points(cost, m_format),
                                    describe(m_moves.front(), m_view, m_translate)});
                 }
             }
@@ -112,7 +109,7 @@ CoachAdvice Coach::advise(const GameState &s)
             }
             for (std::size_t i = 0; i < moves.size() && i < 3; ++i) {
                 advice.moves.push_back(describe(moves[i], view, m_translate) + ": " +
-                                       points(moves[i].expected));
+                                       points(moves[i].expected, m_format));
             }
         }
     }

@@ -28,6 +28,8 @@ public:
     CoachAdvice advise(const GameState &s);
     // Puts the advice into the player's language; English without it.
     void setTextLookup(TextLookup translate) { m_translate = std::move(translate); }
+    // Writes the expected scores and costs as the player's language does; "412.3" without it.
+    void setNumberFormat(NumberFormat format) { m_format = std::move(format); }
 
     static std::string describe(const Move &move, const PlayerView &view,
                                 const TextLookup &translate = {});
@@ -41,6 +43,7 @@ private:
     std::string m_cost;
     int m_costPlayer = 0; // the person whose entry m_cost is about; kept until their next throw
     TextLookup m_translate;
+    NumberFormat m_format;
 };
 
 } // namespace hexaroll::strategy

@@ -60,6 +60,7 @@ void CoachWindow::showBeside(QWidget *board)
     if (!m_coach) {
         m_coach = std::make_unique<strategy::Coach>();
         m_coach->setTextLookup(translatedText);
+        m_coach->setNumberFormat(formattedNumber);
     }
     if (board != nullptr && board != m_board) {
         // It goes away with the board (the help, hi-score and about windows take its place)

@@ -26,7 +26,7 @@ namespace {
 
 QString points(double value)
 {
-    return QLocale().toString(value, 'f', 1);
+    return gameNumber(value, 1);
 }
 
 QTableView *tableView(const QString &name, TableModel *model, QWidget *parent)
@@ -228,7 +228,7 @@ void ReviewWindow::showReview(std::uint64_t job, strategy::GameReview review)
                 return QVariant(QString::number(decisions));
             default:
                 return QVariant(
-                    QLocale().toString(decisions > 0 ? cost / decisions : 0.0, 'f', 2));
+                    gameNumber(decisions > 0 ? cost / decisions : 0.0, 2));
             }
         });
 

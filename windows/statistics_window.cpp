@@ -34,7 +34,7 @@ QString caption(int category)
 
 QString points(double value, int decimals = 1)
 {
-    return QLocale().toString(value, 'f', decimals);
+    return gameNumber(value, decimals);
 }
 
 QString when(std::int64_t utc)
@@ -289,7 +289,7 @@ void StatisticsWindow::refresh()
         case 5:
             return QVariant(QString::number(s.worst));
         case 6:
-            return QVariant(QLocale().toString(100 * s.bonusShare, 'f', 0) + QStringLiteral(" %"));
+            return QVariant(gameNumber(100 * s.bonusShare, 0) + QStringLiteral(" %"));
         case 7:
             return QVariant(s.meanCost ? points(*s.meanCost) : tr("not known"));
         default:

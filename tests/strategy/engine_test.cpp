@@ -348,6 +348,40 @@ TEST(Coach, ListsTheThreeBestMovesAfterAThrowAndTheCostOfTheEntry)
     EXPECT_NE(after.cost.find("against Enter Grand."), std::string::npos) << after.cost;
 }
 
+// The expected scores and the cost are written by the number format the coach is given (the
+// game's language), and without one in English, whatever the C library's locale is.
+TEST(Coach, WritesItsNumbersByTheGivenFormat)
+{
+    struct Case
+    {
+        double value;
+        int decimals;
+        const char *english;
+    };
+    for (const Case &c : {Case{379.6, 1, "379.6"}, Case{0.04, 1, "0.0"}, Case{-3.25, 2, "-3.25"},
+                          Case{12.0, 0, "12"}}) {
+        EXPECT_EQ(formatNumber({}, c.value, c.decimals), c.english) << c.value;
+    }
+
+    SystemDiceRandom dice(1);
+    SoloGame game(dice);
+    Coach coach;
+    coach.setNumberFormat([](double, int decimals) { return "<" + std::to_string(decimals) + ">"; });
+    GameState &s = game.state();
+    s.DieValue = {0, 5, 5, 5, 5, 5, 5};
+    s.DieWork = s.DieValue;
+    s.ThrowsLeft[1] = 2;
+    s.MayChoose = 1;
+    const CoachAdvice advice = coach.advise(s);
+    ASSERT_EQ(advice.moves.size(), 3U);
+    for (const std::string &move : advice.moves) {
+        EXPECT_TRUE(move.ends_with(": <1>")) << move;
+    }
+    ASSERT_TRUE(game.enter(kChance));
+    const std::string cost = coach.advise(game.state()).cost;
+    EXPECT_EQ(cost.rfind("Chance cost <1> points against ", 0), 0U) << cost;
+}
+
 // After the help window a held die stays held until the next throw: every throw the coach
 // advises keeps it, as the player cannot release it.
 TEST(Coach, AdvisesOnlyMovesThePlayerCanMakeAfterTheHelpWindow)

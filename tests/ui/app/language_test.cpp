@@ -5,6 +5,8 @@
 #include "about_window.h"
 #include "app_rig.h"
 #include "board_controls.h"
+#include "coach_controls.h"
+#include "coach_window.h"
 #include "help_content.h"
 #include "help_controls.h"
 #include "help_window.h"
@@ -25,6 +27,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
@@ -152,6 +155,36 @@ TEST_F(Language, TheWinnersMessageFollowsTheLanguage)
     ASSERT_TRUE(QTest::qWaitFor([&] { return rig.closer.count() > before; }));
     EXPECT_EQ(rig.closer.last().text,
               swedish() ? QStringLiteral("Ann vinner!") : QStringLiteral("Ann Wins!"));
+}
+
+// The coach writes its expected scores as the game's language does ("412,3" in Swedish), as
+// the review and the statistics do, and not by the C library's locale: a machine without the
+// Swedish locale installed would give "412.3" beside the review's "412,3".
+TEST_F(Language, TheCoachsNumbersFollowTheLanguage)
+{
+    rig.app().start();
+    QWidget *setup = &rig.app().setup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return setup->isVisible(); }));
+    rig.click(setup, setup::playerCountOption(1));
+    rig.click(setup, setup::kOkButton);
+    QWidget *board = &rig.app().board();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->isVisible(); }));
+    auto *item = board->findChild<QAction *>(board::kCoachItem);
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    CoachWindow *coach = &rig.app().coach();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return coach->isVisible(); }));
+    scriptThrow(rig.random, rig.state(), {4, 4, 4, 4, 4, 4});
+    rig.click(board, board::kThrowButton);
+    rig.waitForRoll();
+    auto *best = coach->findChild<QLabel *>(QLatin1String(coach::advice(1)));
+    ASSERT_NE(best, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return best->text().contains(QLatin1Char(':')); }));
+    const QString point = swedish() ? QStringLiteral(",") : QStringLiteral(".");
+    EXPECT_TRUE(best->text().contains(
+        QRegularExpression(QStringLiteral(": \\d+") + QRegularExpression::escape(point) +
+                           QStringLiteral("\\d$"))))
+        << best->text().toStdString();
 }
 
 // Within each of the board's menus, and among the menus of the bar, no two entries share their
