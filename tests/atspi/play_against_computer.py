@@ -125,15 +125,14 @@ def main():
     choices = level.getChildAtIndex(0)
     index = [choices.getChildAtIndex(i).name for i in range(choices.childCount)].index(args.level)
     do_action(wait_for("the option 2 Players", lambda: find(setup, "2 Players")), "Toggle")
-    # Chosen as a player does, with the keys: Tab from the last name box past "Ok" and player
-    # 1's box, then the arrow keys; the change is spoken.
-    last_name = find(setup, "Name of player 4")
-    last_name.queryComponent().grabFocus()
-    wait_for("the focus in the last name box",
-             lambda: last_name.getState().contains(pyatspi.STATE_FOCUSED))
-    for _ in range(3):
-        pyatspi.Registry.generateKeyboardEvent(XK_TAB, None, pyatspi.KEY_SYM)
-        pump(0.1)
+    # Chosen as a player does, with the keys: Tab from player 2's name box to that player's
+    # level box, then the arrow keys; the change is spoken.
+    second_name = find(setup, "Name of player 2")
+    second_name.queryComponent().grabFocus()
+    wait_for("the focus in player 2's name box",
+             lambda: second_name.getState().contains(pyatspi.STATE_FOCUSED))
+    pyatspi.Registry.generateKeyboardEvent(XK_TAB, None, pyatspi.KEY_SYM)
+    pump(0.1)
     wait_for("the focus on the level box", lambda: level.getState().contains(pyatspi.STATE_FOCUSED))
     count = len(news)
     for _ in range(index):
