@@ -1266,12 +1266,9 @@ std::string historyCsv(const std::vector<GameRecord> &games)
             }
             out += ',';
             if (r.costs) {
-                // A point whatever the language: printf follows the program's locale, and
-                // a decimal comma ("2,5") would split the field in two.
-                char cost[32];
-                const auto written = std::to_chars(cost, cost + sizeof cost, (*r.costs)[seat],
-                                                   std::chars_format::fixed, 1);
-                out.append(cost, written.ptr);
+                // A point whatever the language: a decimal comma ("2,5") would split the
+                // field in two.
+                out += formatNumber({}, (*r.costs)[seat], 1);
             }
             out += "\r\n";
         }

@@ -325,6 +325,19 @@ TEST(Coach, NamesTheDiceToHoldByPlaceAndFace)
     }
 }
 
+namespace {
+
+// The first throw of a lone player's turn showing six fives, two throws left.
+void throwAllFives(GameState &s)
+{
+    s.DieValue = {0, 5, 5, 5, 5, 5, 5};
+    s.DieWork = s.DieValue;
+    s.ThrowsLeft[1] = 2;
+    s.MayChoose = 1;
+}
+
+} // namespace
+
 TEST(Coach, ListsTheThreeBestMovesAfterAThrowAndTheCostOfTheEntry)
 {
     SystemDiceRandom dice(1);
@@ -332,10 +345,7 @@ TEST(Coach, ListsTheThreeBestMovesAfterAThrowAndTheCostOfTheEntry)
     Coach coach;
     EXPECT_TRUE(coach.advise(game.state()).moves.empty()) << "nothing to advise before a throw";
     GameState &s = game.state();
-    s.DieValue = {0, 5, 5, 5, 5, 5, 5};
-    s.DieWork = s.DieValue;
-    s.ThrowsLeft[1] = 2;
-    s.MayChoose = 1;
+    throwAllFives(s);
     const CoachAdvice advice = coach.advise(s);
     ASSERT_EQ(advice.moves.size(), 3U);
     EXPECT_EQ(advice.moves[0].rfind("Enter Grand: ", 0), 0U) << advice.moves[0];
@@ -368,10 +378,7 @@ TEST(Coach, WritesItsNumbersByTheGivenFormat)
     Coach coach;
     coach.setNumberFormat([](double, int decimals) { return "<" + std::to_string(decimals) + ">"; });
     GameState &s = game.state();
-    s.DieValue = {0, 5, 5, 5, 5, 5, 5};
-    s.DieWork = s.DieValue;
-    s.ThrowsLeft[1] = 2;
-    s.MayChoose = 1;
+    throwAllFives(s);
     const CoachAdvice advice = coach.advise(s);
     ASSERT_EQ(advice.moves.size(), 3U);
     for (const std::string &move : advice.moves) {
