@@ -1,5 +1,6 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
 #include <QHash>
 #include <QWidget>
 #include <cmath>
@@ -39,6 +40,29 @@ const QHash<QString, QStringList> &fontMap()
     return map;
 }
 
+// The families a game font asks for: the first face of the design font's list that this machine
+// has, then the design's name. Qt looks a family it does not know up among every installed face
+// (fontconfig's sort of all of them) before it tries the substitutes, which cost the first text
+// of each design font about a millisecond; asked for a face it has, it takes that at once. Where
+// no face of the list is installed, the design's name alone goes on to Qt's own choice as before.
+const QStringList &familiesFor(const QString &design)
+{
+    static QHash<QString, QStringList> chosen;
+    auto it = chosen.constFind(design);
+    if (it == chosen.cend()) {
+        QStringList families;
+        for (const QString &face : fontMap().value(design)) {
+            if (QFontDatabase::hasFamily(face)) {
+                families << face;
+                break;
+            }
+        }
+        families << design;
+        it = chosen.insert(design, families);
+    }
+    return *it;
+}
+
 } // namespace
 
 void installGameFonts()
@@ -67,11 +91,18 @@ int pointsToPixels(double points)
 QFont gameFont(const QString &family, double points, bool bold)
 {
     installGameFonts();
-    QFont font(family);
+    QFont font;
+    font.setFamilies(familiesFor(family));
     font.setPixelSize(std::max(1, pointsToPixels(points)));
     // The heavy face stands in for one that has only a heavy weight.
     font.setBold(bold || family == QLatin1String("Impact"));
     return font;
+}
+
+QString designFontName(const QFont &font)
+{
+    const QStringList families = font.families();
+    return families.isEmpty() ? font.family() : families.constLast();
 }
 
 QFont defaultGameFont()

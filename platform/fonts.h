@@ -20,8 +20,12 @@ QStringList gameFontSubstitutes(const QString &family);
 int pointsToPixels(double points);
 
 // The font `family` at `points` points of the 96 dpi design, sized in pixels so it is the same
-// size in the layout whatever the screen's dpi.
+// size in the layout whatever the screen's dpi. Asks for the mapped face this machine has first
+// and names the design's font last (designFontName). Made on the GUI thread.
 QFont gameFont(const QString &family, double points, bool bold = false);
+
+// The design's name of a font that gameFont() made ("Impact"), whichever face shows it.
+QString designFontName(const QFont &font);
 
 // The design's font for controls that name none: "MS Sans Serif" 8.25 pt.
 QFont defaultGameFont();

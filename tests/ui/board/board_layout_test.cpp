@@ -2,6 +2,7 @@
 #include "board_controls.h"
 #include "board_layout.h"
 #include "board_rig.h"
+#include "fonts.h"
 #include "game_fonts_check.h"
 #include "game_title.h"
 #include "ss_ribbon.h"
@@ -123,7 +124,7 @@ TEST(BoardLayout, CaptionsAndFonts)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(rig.text(c.name), c.text);
         if (c.family != nullptr) {
-            EXPECT_EQ(rig.find(c.name)->font().family(), c.family);
+            EXPECT_EQ(designFontName(rig.find(c.name)->font()), c.family);
             EXPECT_EQ(rig.find(c.name)->font().pixelSize(), c.pixels);
         } else {
             EXPECT_EQ(rig.find(c.name)->font(), rig.window.font());

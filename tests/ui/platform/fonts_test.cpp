@@ -28,7 +28,12 @@ TEST(GameFonts, DesignNamesResolveToTheirFreeFaces)
                           << QFontInfo(gameFont(c.design, 12)).family().toStdString();
             continue;
         }
-        EXPECT_EQ(QFontInfo(gameFont(c.design, 12)).family(), face) << c.design;
+        const QFont font = gameFont(c.design, 12);
+        EXPECT_EQ(QFontInfo(font).family(), face) << c.design;
+        // The face is asked for first, so Qt takes it without searching every installed face
+        // for the design's name; the design's name stays with the font.
+        EXPECT_EQ(font.families(), QStringList({face, QString::fromUtf8(c.design)}));
+        EXPECT_EQ(designFontName(font), QString::fromUtf8(c.design));
     }
 }
 

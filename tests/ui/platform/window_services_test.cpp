@@ -205,7 +205,7 @@ TEST(MessageBox, ShowsTheGameFontWhateverTheApplicationsFont)
     board.show();
     ModalCloser closer;
     messageBox(&board, QStringLiteral("Anna Wins!"));
-    EXPECT_EQ(closer.last().textFont.family().toStdString(), "MS Sans Serif");
+    EXPECT_EQ(designFontName(closer.last().textFont).toStdString(), "MS Sans Serif");
     EXPECT_EQ(closer.last().textFont.pixelSize(), pointsToPixels(8.25));
 }
 

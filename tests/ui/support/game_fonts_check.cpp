@@ -35,8 +35,9 @@ QStringList controlsWithoutGameFont(const QWidget *window)
         // The game sizes its fonts in pixels of the design, and names them by the design's
         // families, which it maps to faces it installs.
         const QFont font = control->font();
-        if (gameFontSubstitutes(font.family()).isEmpty() || font.pixelSize() <= 0) {
-            found << control->objectName() + QStringLiteral(" (") + font.family() +
+        const QString design = designFontName(font);
+        if (gameFontSubstitutes(design).isEmpty() || font.pixelSize() <= 0) {
+            found << control->objectName() + QStringLiteral(" (") + design +
                          QStringLiteral(")");
         }
     }
