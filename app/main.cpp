@@ -81,11 +81,13 @@ int main(int argc, char *argv[])
     // end the game on its own; every way out goes through the game's own end.
     QApplication::setQuitOnLastWindowClosed(false);
     hexaroll::installTranslations();
+    // The game's look starts with its font, which asks the font database for its faces: the
+    // GUI thread would read fontconfig's files a second time beside the warm-up's reading.
+    warmUp.wait();
     hexaroll::installGameFonts();
     hexaroll::applyGameLook(app);
     hexaroll::installAccessibility();
 
-    warmUp.wait();
     hexaroll::CompositionOptions options;
     // Held until the program ends: one program at a time writes into the folder.
     const hexaroll::DataFolderLock lock(dataFolder);

@@ -29,7 +29,7 @@ public:
     StartWarmUp &operator=(const StartWarmUp &) = delete;
 
     // Waits until the bus is connected (or refused) and the font configuration read: call it
-    // before the first text is laid out, so that the GUI thread never reads the same files a
+    // before the first font is looked up, so that the GUI thread never reads the same files a
     // second time beside the warm-up. At once when already done.
     void wait();
 
