@@ -1,9 +1,16 @@
 // The start's warm-up connects to the session bus only on the platforms whose screen-reader
 // layer uses it; elsewhere (offscreen, as in the tests, or a VNC server) a bus connection would
-// be a round trip, or libdbus's launch of a bus, that nothing ever uses.
+// be a round trip, or libdbus's launch of a bus, that nothing ever uses. Where libdbus would
+// launch a bus, the warm-up runs the helper itself and takes the address it answers.
 #include "start_warm_up.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace hexaroll;
 
@@ -29,4 +36,57 @@ TEST(StartWarmUp, WaitsOnceAndThenReturnsAtOnce)
     warmUp.wait();
     // A second wait, and the destructor's, find the thread joined.
     warmUp.wait();
+}
+
+// libdbus launches a bus only when the address variable is unset and the runtime folder has no
+// bus socket; only then does the warm-up run the launch helper itself.
+TEST(StartWarmUp, KnowsWhenLibdbusLaunchesABus)
+{
+    QTemporaryDir withSocket;
+    QTemporaryDir withFile;
+    ASSERT_TRUE(withSocket.isValid() && withFile.isValid());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socket, 0);
+    sockaddr_un name{};
+    name.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(withSocket.filePath(QStringLiteral("bus")));
+    ASSERT_LT(std::size_t(path.size()), sizeof name.sun_path);
+    std::memcpy(name.sun_path, path.constData(), std::size_t(path.size()));
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr *>(&name), sizeof name), 0);
+    QFile plain(withFile.filePath(QStringLiteral("bus")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+
+    EXPECT_FALSE(StartWarmUp::busIsLaunched(true, QString()));
+    EXPECT_FALSE(StartWarmUp::busIsLaunched(true, withFile.path()));
+    EXPECT_FALSE(StartWarmUp::busIsLaunched(false, withSocket.path()));
+    EXPECT_TRUE(StartWarmUp::busIsLaunched(false, withFile.path()));
+    EXPECT_TRUE(StartWarmUp::busIsLaunched(false, QString()));
+    ::close(socket);
+}
+
+// All the bytes of a literal, the zero bytes in it too.
+template <std::size_t N>
+QByteArray bytes(const char (&literal)[N])
+{
+    return QByteArray(literal, N - 1);
+}
+
+TEST(StartWarmUp, TakesTheAddressTheLaunchHelperPrints)
+{
+    const struct
+    {
+        QByteArray printed;
+        QByteArray address;
+    } cases[] = {
+        // --binary-syntax: the address, a zero byte, then the helper's process and window ids.
+        {bytes("unix:path=/tmp/dbus-a1,guid=0f\0\x12\x34\0\0\0\0\0\0"),
+         "unix:path=/tmp/dbus-a1,guid=0f"},
+        {bytes("\0\x12\x34"), ""},
+        {"", ""},
+        // Cut off before its end: not taken, and libdbus tries as it always did.
+        {"unix:path=/tmp/dbus-a1", ""},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(StartWarmUp::launchedAddress(c.printed), c.address) << c.printed.toHex().data();
+    }
 }
