@@ -61,6 +61,9 @@ QByteArray launchBus()
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    // What the helper has to complain of is not the player's to read; libdbus keeps it from
+    // the program's output too.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     // The helper may start a bus daemon that outlives the game: it gets none of the game's
     // files (the data folder's lock among them).
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
