@@ -3,6 +3,8 @@
 #include "fonts.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -30,6 +32,47 @@ void keepTitleReadable(QMessageBox &box)
     }
 }
 
+// Keeps the keys of a player who was playing on from closing the box before it is read
+// (kBoxKeyGuard). Made for one box, for as long as it lives.
+class KeyGuard : public QObject
+{
+public:
+    explicit KeyGuard(QWidget *box) : QObject(box), m_box(box)
+    {
+        // On the application: a key goes to the box's focused button before the box sees it.
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+            if (watched == m_box) {
+                m_shown.start();
+            }
+            break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride: {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            if (widget && (widget == m_box || m_box->isAncestorOf(widget))) {
+                const bool early =
+                    !m_shown.isValid() || m_shown.elapsed() < qint64(kBoxKeyGuard.count());
+                return early || static_cast<QKeyEvent *>(event)->isAutoRepeat();
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_box;
+    QElapsedTimer m_shown;
+};
+
 } // namespace
 
 void messageBox(QWidget *parent, const QString &text)
@@ -47,6 +90,7 @@ void messageBox(QWidget *parent, const QString &text)
     box.setDefaultButton(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     keepTitleReadable(box);
+    new KeyGuard(&box);
     box.exec();
 }
 
@@ -67,6 +111,7 @@ bool choiceBox(QWidget *parent, const QString &text, const QString &accept, cons
     box.setEscapeButton(no);
     box.setWindowModality(Qt::ApplicationModal);
     keepTitleReadable(box);
+    new KeyGuard(&box);
     box.exec();
     return box.clickedButton() == yes;
 }

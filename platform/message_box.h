@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 
 class QWidget;
 
@@ -13,6 +14,11 @@ inline constexpr char kMessageBoxName[] = "MessageBox";
 // What a window manager's title bar takes besides the title: the icon and three buttons, with
 // some room. A box is at least this much wider than its title.
 inline constexpr int kTitleBarButtonsWidth = 120;
+
+// How long a box ignores the keyboard once it is up: a player pressing Space to throw, or Return,
+// when a box comes up would close it unread. Repeats of a held key are ignored as long as the
+// box is up. A click closes it at once.
+inline constexpr std::chrono::milliseconds kBoxKeyGuard{500};
 
 // Shows text, as plain text, in a modal box captioned "HEXAROLL" with one OK button and
 // returns when it is closed.

@@ -10,8 +10,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -207,6 +210,42 @@ TEST(MessageBox, ShowsTheGameFontWhateverTheApplicationsFont)
     messageBox(&board, QStringLiteral("Anna Wins!"));
     EXPECT_EQ(designFontName(closer.last().textFont).toStdString(), "MS Sans Serif");
     EXPECT_EQ(closer.last().textFont.pixelSize(), pointsToPixels(8.25));
+}
+
+// A player pressing on for the game when a box comes up (Space to throw) must not close it
+// unread: the keyboard goes unheeded for a moment after the box shows, and a held key's repeats
+// for as long as it is up; a key pressed afterwards closes it.
+TEST(MessageBox, IgnoresKeysAtFirstAndWhileHeld)
+{
+    QWidget board;
+    board.show();
+    bool openAfterEarlySpace = false;
+    bool openAfterRepeats = false;
+    bool closedBySpace = false;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QWidget *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        auto *ok = box->findChild<QPushButton *>();
+        ASSERT_NE(ok, nullptr);
+        QTest::keyClick(ok, Qt::Key_Space);
+        QTest::keyClick(ok, Qt::Key_Return);
+        openAfterEarlySpace = box->isVisible();
+        QTest::qWait(int(kBoxKeyGuard.count()) + 100);
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent repeat(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+            QApplication::sendEvent(ok, &repeat);
+        }
+        openAfterRepeats = box->isVisible();
+        QTest::keyClick(ok, Qt::Key_Space);
+        closedBySpace = !box->isVisible();
+        if (box->isVisible()) {
+            qobject_cast<QDialog *>(box)->done(0);
+        }
+    });
+    messageBox(&board, QStringLiteral("Anna Wins!"));
+    EXPECT_TRUE(openAfterEarlySpace);
+    EXPECT_TRUE(openAfterRepeats);
+    EXPECT_TRUE(closedBySpace);
 }
 
 TEST(WindowServices, EndProgramClosesEveryWindowAndLeavesTheEventLoop)
