@@ -712,14 +712,22 @@ QString SpelplWindow::nameBoxDescription(int player) const
         return {};
     }
     const QString name = QString::fromStdString(playerLabel(m_state, player, translatedText));
-    const int throws = m_state.ThrowsLeft[player];
-    const QString throwsPart = throws == 1 ? tr("1 throw") : tr("%1 throws").arg(throws);
+    // Once the game is over the throws left are of no more use (the Remain box is empty then):
+    // each player's total is told instead.
+    QString account;
+    if (hexaroll::gameOver(m_state)) {
+        const int total = totalOf(m_state, player);
+        account = total == 1 ? tr("1 point") : tr("%1 points").arg(total);
+    } else {
+        const int throws = m_state.ThrowsLeft[player];
+        account = throws == 1 ? tr("1 throw") : tr("%1 throws").arg(throws);
+    }
     const int level = m_state.ComputerLevel[player];
     if (level == 0) {
-        return tr("%1, %2").arg(name, throwsPart);
+        return tr("%1, %2").arg(name, account);
     }
     const QString levelName = level == 1 ? tr("Easy") : level == 2 ? tr("Medium") : tr("Hard");
-    return tr("%1, computer (%2), %3").arg(name, levelName, throwsPart);
+    return tr("%1, computer (%2), %3").arg(name, levelName, account);
 }
 
 void SpelplWindow::describeNameBoxes()

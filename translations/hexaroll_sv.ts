@@ -1065,6 +1065,14 @@
         <source>&amp;Review last game</source>
         <translation>&amp;Granska senaste spelet</translation>
     </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 poäng</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 poäng</translation>
+    </message>
 </context>
 <context>
     <name>hexaroll::StatisticsWindow</name>

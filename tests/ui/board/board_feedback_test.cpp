@@ -414,6 +414,21 @@ TEST(BoardNameBoxes, TellEachPlayersThrowsAndWhoPlays)
     EXPECT_EQ(told(2), "Bo, 1 throw");
 }
 
+TEST(BoardNameBoxes, TellEachPlayersTotalOnceTheGameIsOver)
+{
+    BoardRig rig(2);
+    playToTheEnd(rig);
+    ASSERT_TRUE(gameOver(rig.state));
+    const char *names[] = {"Ann", "Bo"};
+    for (int p = 1; p <= 2; ++p) {
+        QWidget *box = rig.find(board::nameBox(p));
+        EXPECT_EQ(box->toolTip(), descriptionOf(box)) << "Text" << p;
+        EXPECT_EQ(box->toolTip(), QStringLiteral("%1, %2 points")
+                                      .arg(QLatin1String(names[p - 1]))
+                                      .arg(totalOf(rig.state, p)));
+    }
+}
+
 // The throw button tells whose turn it is and the throws left first, then the latest news, and
 // says the turn once: also when the news tells it as well (an entry's, a resumed game's).
 TEST(BoardReader, TheThrowButtonSaysTheTurnOnceAndThenTheNews)
