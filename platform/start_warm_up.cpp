@@ -49,10 +49,47 @@ QByteArray launchBus()
         qEnvironmentVariableIsEmpty("DISPLAY")) {
         return {};
     }
-    std::string id = machineId();
+    const std::string id = machineId();
     if (id.empty()) {
         return {};
     }
+    return StartWarmUp::runLaunchHelper("dbus-launch", id);
+}
+
+} // namespace
+
+bool StartWarmUp::connectsToBusOn(const QString &platformName)
+{
+    return platformName == QLatin1String("xcb") ||
+           platformName.startsWith(QLatin1String("wayland"));
+}
+
+bool StartWarmUp::busIsLaunched(bool addressSet, const QString &runtimeFolder)
+{
+    // A variable set empty is an address too, one that libdbus fails to connect to.
+    if (addressSet) {
+        return false;
+    }
+    // libdbus takes the runtime folder's "bus" when it is a socket of this user's.
+    struct stat status
+    {
+    };
+    const QByteArray socket = QFile::encodeName(runtimeFolder + QLatin1String("/bus"));
+    return runtimeFolder.isEmpty() || ::stat(socket.constData(), &status) != 0 ||
+           !S_ISSOCK(status.st_mode) || status.st_uid != ::getuid();
+}
+
+QByteArray StartWarmUp::launchedAddress(const QByteArray &printed)
+{
+    const qsizetype end = printed.indexOf('\0');
+    if (end <= 0) {
+        return {};
+    }
+    return printed.left(end);
+}
+
+QByteArray StartWarmUp::runLaunchHelper(const char *program, std::string machineId)
+{
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
         return {};
@@ -69,10 +106,10 @@ QByteArray launchBus()
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     std::string name = "dbus-launch", autolaunch = "--autolaunch", binary = "--binary-syntax",
                 closeStderr = "--close-stderr";
-    char *arguments[] = {name.data(),   autolaunch.data(),  id.data(),
+    char *arguments[] = {name.data(),   autolaunch.data(),  machineId.data(),
                          binary.data(), closeStderr.data(), nullptr};
     pid_t helper = 0;
-    const int spawned = posix_spawnp(&helper, "dbus-launch", &actions, nullptr, arguments, environ);
+    const int spawned = posix_spawnp(&helper, program, &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeEnds[1]);
     QByteArray printed;
@@ -97,37 +134,7 @@ QByteArray launchBus()
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         return {};
     }
-    return StartWarmUp::launchedAddress(printed);
-}
-
-} // namespace
-
-bool StartWarmUp::connectsToBusOn(const QString &platformName)
-{
-    return platformName == QLatin1String("xcb") ||
-           platformName.startsWith(QLatin1String("wayland"));
-}
-
-bool StartWarmUp::busIsLaunched(bool addressSet, const QString &runtimeFolder)
-{
-    // A variable set empty is an address too, one that libdbus fails to connect to.
-    if (addressSet) {
-        return false;
-    }
-    // libdbus takes the runtime folder's "bus" when it is a socket of this user's.
-    struct stat status {};
-    const QByteArray socket = QFile::encodeName(runtimeFolder + QLatin1String("/bus"));
-    return runtimeFolder.isEmpty() || ::stat(socket.constData(), &status) != 0 ||
-           !S_ISSOCK(status.st_mode) || status.st_uid != ::getuid();
-}
-
-QByteArray StartWarmUp::launchedAddress(const QByteArray &printed)
-{
-    const qsizetype end = printed.indexOf('\0');
-    if (end <= 0) {
-        return {};
-    }
-    return printed.left(end);
+    return launchedAddress(printed);
 }
 
 StartWarmUp::StartWarmUp(const QString &platformName)

@@ -18,6 +18,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <string>
 #include <thread>
 
 namespace hexaroll {
@@ -50,6 +51,11 @@ public:
     // The bus address in what the helper printed with --binary-syntax: the text before the
     // first zero byte (then come its process and window ids); empty when there is none.
     static QByteArray launchedAddress(const QByteArray &printed);
+
+    // Runs the launch helper `program` (a name looked up in PATH, or a path) with libdbus's
+    // arguments for the machine id, none of the program's files, its output read to the end,
+    // and returns the address it printed; empty when it could not run, or did not end well.
+    static QByteArray runLaunchHelper(const char *program, std::string machineId);
 
 private:
     std::thread m_thread;

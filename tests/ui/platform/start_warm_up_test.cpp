@@ -21,8 +21,8 @@ TEST(StartWarmUp, ConnectsToTheBusOnlyWhereTheScreenReaderLayerUsesIt)
         const char *platform;
         bool connects;
     } cases[] = {
-        {"xcb", true},       {"wayland", true}, {"wayland-egl", true}, {"offscreen", false},
-        {"minimal", false},  {"vnc", false},    {"eglfs", false},      {"", false},
+        {"xcb", true},      {"wayland", true}, {"wayland-egl", true}, {"offscreen", false},
+        {"minimal", false}, {"vnc", false},    {"eglfs", false},      {"", false},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(StartWarmUp::connectsToBusOn(QLatin1String(c.platform)), c.connects)
@@ -65,8 +65,7 @@ TEST(StartWarmUp, KnowsWhenLibdbusLaunchesABus)
 }
 
 // All the bytes of a literal, the zero bytes in it too.
-template <std::size_t N>
-QByteArray bytes(const char (&literal)[N])
+template <std::size_t N> QByteArray bytes(const char (&literal)[N])
 {
     return QByteArray(literal, N - 1);
 }
@@ -89,4 +88,41 @@ TEST(StartWarmUp, TakesTheAddressTheLaunchHelperPrints)
     for (const auto &c : cases) {
         EXPECT_EQ(StartWarmUp::launchedAddress(c.printed), c.address) << c.printed.toHex().data();
     }
+}
+
+// The helper runs as a program of its own with libdbus's arguments; its answer counts only when
+// it ends well.
+TEST(StartWarmUp, RunsTheLaunchHelperAndTakesItsAnswerOnlyWhenItEndsWell)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto helper = [&](const char *name, const char *body) {
+        const QString path = dir.filePath(QLatin1String(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("#!/bin/sh\n") + body + '\n');
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                            QFileDevice::ExeOwner);
+        return QFile::encodeName(path);
+    };
+    const QByteArray arguments = QFile::encodeName(dir.filePath(QStringLiteral("arguments")));
+    const QByteArray answers = helper(
+        "answers", ("echo \"$@\" >" + arguments +
+                    "; printf 'unix:path=/tmp/dbus-t,guid=1\\000\\022\\064\\000'; echo oops >&2")
+                       .constData());
+    const QByteArray fails = helper("fails", "printf 'unix:path=/tmp/dbus-t\\000'; exit 3");
+    const QByteArray silent = helper("silent", "exit 0");
+    const std::string id = "0123456789abcdef0123456789abcdef";
+
+    EXPECT_EQ(StartWarmUp::runLaunchHelper(answers.constData(), id),
+              "unix:path=/tmp/dbus-t,guid=1");
+    QFile told(QFile::decodeName(arguments));
+    ASSERT_TRUE(told.open(QIODevice::ReadOnly));
+    EXPECT_EQ(told.readAll().trimmed(),
+              "--autolaunch 0123456789abcdef0123456789abcdef --binary-syntax --close-stderr");
+    EXPECT_EQ(StartWarmUp::runLaunchHelper(fails.constData(), id), "");
+    EXPECT_EQ(StartWarmUp::runLaunchHelper(silent.constData(), id), "");
+    const QByteArray missing = QFile::encodeName(dir.filePath(QStringLiteral("missing")));
+    EXPECT_EQ(StartWarmUp::runLaunchHelper(missing.constData(), id), "");
 }

@@ -37,8 +37,7 @@ QStringList controlsWithoutGameFont(const QWidget *window)
         const QFont font = control->font();
         const QString design = designFontName(font);
         if (gameFontSubstitutes(design).isEmpty() || font.pixelSize() <= 0) {
-            found << control->objectName() + QStringLiteral(" (") + design +
-                         QStringLiteral(")");
+            found << control->objectName() + QStringLiteral(" (") + design + QStringLiteral(")");
         }
     }
     return found;
