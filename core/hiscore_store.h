@@ -28,8 +28,9 @@ using HiscoreList = std::array<HiscoreEntry, kHiscorePlaces>; // place 1 first
 // score, equal scores in the order of the text. Never fails.
 HiscoreList parseHiscores(std::string_view text);
 // True when reading `text` throws away what is not a short list: a place whose score line is
-// there but is no score (two blank lines aside), text past the ten lines, or a text with nothing of a list in it. A
-// file that ends early (empty, or cut after a few places) is not damaged.
+// there but is no score (two blank lines aside), text past the ten lines, or a text with
+// nothing of a list in it. A file that ends early (empty, or cut after a few places) is not
+// damaged.
 bool hiscoreTextDamaged(std::string_view text);
 // The file text: ten CRLF lines, names in double quotes, scores bare. Line breaks within a
 // name are written as blanks so that the name stays one field.

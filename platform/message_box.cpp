@@ -73,11 +73,9 @@ private:
     QElapsedTimer m_shown;
 };
 
-} // namespace
-
-void messageBox(QWidget *parent, const QString &text)
+// What every box of the game has: its name and caption, the game's font and the text.
+void prepareBox(QMessageBox &box, const QString &text)
 {
-    QMessageBox box(parent);
     box.setObjectName(QLatin1String(kMessageBoxName));
     box.setWindowTitle(QLatin1String(kMessageBoxTitle));
     // A window of its own, which does not take its parent's font.
@@ -85,23 +83,33 @@ void messageBox(QWidget *parent, const QString &text)
     // A player's name is shown as typed: a name like "<b>Al</b>" is not markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
-    box.setIcon(QMessageBox::NoIcon);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
+}
+
+// Shows the box, its buttons made, and returns when it is closed.
+void runBox(QMessageBox &box)
+{
     box.setWindowModality(Qt::ApplicationModal);
     keepTitleReadable(box);
     new KeyGuard(&box);
     box.exec();
 }
 
+} // namespace
+
+void messageBox(QWidget *parent, const QString &text)
+{
+    QMessageBox box(parent);
+    prepareBox(box, text);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    runBox(box);
+}
+
 bool choiceBox(QWidget *parent, const QString &text, const QString &accept, const QString &reject)
 {
     QMessageBox box(parent);
-    box.setObjectName(QLatin1String(kMessageBoxName));
-    box.setWindowTitle(QLatin1String(kMessageBoxTitle));
-    useDefaultGameFont(&box);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    prepareBox(box, text);
     box.setIcon(QMessageBox::Question);
     QPushButton *yes = box.addButton(accept, QMessageBox::AcceptRole);
     yes->setObjectName(QStringLiteral("accept"));
@@ -109,10 +117,7 @@ bool choiceBox(QWidget *parent, const QString &text, const QString &accept, cons
     no->setObjectName(QStringLiteral("reject"));
     box.setDefaultButton(no);
     box.setEscapeButton(no);
-    box.setWindowModality(Qt::ApplicationModal);
-    keepTitleReadable(box);
-    new KeyGuard(&box);
-    box.exec();
+    runBox(box);
     return box.clickedButton() == yes;
 }
 
